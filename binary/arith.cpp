@@ -1,0 +1,201 @@
+// Element-wise a + b, a - b, a * b, a / b. Same-type real data and same-type split Plus/Minus run on
+// the SIMD driver; a split Plus with one imaginary source copies that part inside blocks (a -0.0
+// stays -0.0) but adds +0.0 in the scalar loop. Complex Times and Rdivide are in complex_arith.cpp.
+#include <type_traits>
+
+#include "binary/work_type.hpp"
+#include "frame/drivers.hpp"
+#include "vxkit/binary/arith.hpp"
+
+namespace vx {
+
+using detail::Work;
+
+template <class T0, class T1, class T2>
+T0 PlusFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
+    typedef Work<T0, T1, T2> W;
+    return T0(W(a) + W(b));
+}
+
+template <class T0, class T1, class T2>
+void PlusFtor<T0, T1, T2>::operator()(T0* re, T0* im, T1 ar, T1 ai, T2 br, T2 bi) const {
+    typedef Work<T0, T1, T2> W;
+    *re = T0(W(ar) + W(br));
+    *im = T0(W(ai) + W(bi));
+}
+
+template <class T0, class T1, class T2>
+T0 MinusFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
+    typedef Work<T0, T1, T2> W;
+    return T0(W(a) - W(b));
+}
+
+template <class T0, class T1, class T2>
+void MinusFtor<T0, T1, T2>::operator()(T0* re, T0* im, T1 ar, T1 ai, T2 br, T2 bi) const {
+    typedef Work<T0, T1, T2> W;
+    *re = T0(W(ar) - W(br));
+    *im = T0(W(ai) - W(bi));
+}
+
+template <class T0, class T1, class T2>
+T0 TimesFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
+    typedef Work<T0, T1, T2> W;
+    return T0(W(a) * W(b));
+}
+
+template <class T0, class T1, class T2>
+T0 RdivideFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
+    typedef Work<T0, T1, T2> W;
+    return T0(W(a) / W(b));
+}
+
+template <class V>
+V PlusSSE2Ftor<V>::operator()(V a, V b) const {
+    return a + b;
+}
+
+template <class V>
+V MinusSSE2Ftor<V>::operator()(V a, V b) const {
+    return a - b;
+}
+
+template <class V>
+V TimesSSE2Ftor<V>::operator()(V a, V b) const {
+    return a * b;
+}
+
+template <class V>
+V RdivideSSE2Ftor<V>::operator()(V a, V b) const {
+    return a / b;
+}
+
+namespace {
+
+template <class T>
+using VectorType = typename frame::VectorOf<T>::type;
+
+template <class T0, class T1, class T2>
+constexpr bool sameType = std::is_same_v<T0, T1> && std::is_same_v<T1, T2>;
+
+// Real data: same type on the SIMD driver, mixed precision on the plain loop.
+template <template <class> class VF, template <class, class, class> class SF, class T0, class T1, class T2>
+inline void realEntry(T0* dst, T1* a, T2* b, unsigned long sD, unsigned long sA, unsigned long sB,
+                      unsigned long count) {
+    if constexpr (sameType<T0, T1, T2>) {
+        binaryVectorSSE2OpFloat(dst, a, b, sD, sA, sB, count, VF<VectorType<T0>>(), SF<T0, T1, T2>());
+    } else {
+        frame::binaryLoop(dst, a, b, sD, sA, sB, count, SF<T0, T1, T2>());
+    }
+}
+
+template <template <class> class VF, template <class, class, class> class SF, class T0, class T1, class T2>
+inline unsigned long splitEntry(T0* dRe, T0* dIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long sD,
+                                unsigned long sA, unsigned long sB, unsigned long count) {
+    if constexpr (sameType<T0, T1, T2>) {
+        return binaryVectorSSE2OpFloat(dRe, dIm, aRe, aIm, bRe, bIm, sD, sA, sB, count, VF<VectorType<T0>>(),
+                                       SF<T0, T1, T2>());
+    } else {
+        return binaryVectorOp(dRe, dIm, aRe, aIm, bRe, bIm, sD, sA, sB, count, SF<T0, T1, T2>());
+    }
+}
+
+}  // namespace
+
+template <class T0, class T1, class T2>
+void Plus(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+          unsigned long count) {
+    realEntry<PlusSSE2Ftor, PlusFtor>(dst, a, b, strideDst, strideA, strideB, count);
+}
+
+template <class T0, class T1, class T2>
+void Minus(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+           unsigned long count) {
+    realEntry<MinusSSE2Ftor, MinusFtor>(dst, a, b, strideDst, strideA, strideB, count);
+}
+
+template <class T0, class T1, class T2>
+void Times(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+           unsigned long count) {
+    realEntry<TimesSSE2Ftor, TimesFtor>(dst, a, b, strideDst, strideA, strideB, count);
+}
+
+template <class T0, class T1, class T2>
+void Rdivide(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+             unsigned long count) {
+    realEntry<RdivideSSE2Ftor, RdivideFtor>(dst, a, b, strideDst, strideA, strideB, count);
+}
+
+template <class T0, class T1, class T2>
+unsigned long Plus(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
+                   unsigned long strideA, unsigned long strideB, unsigned long count) {
+    return splitEntry<PlusSSE2Ftor, PlusFtor>(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count);
+}
+
+template <class T0, class T1, class T2>
+unsigned long Minus(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
+                    unsigned long strideA, unsigned long strideB, unsigned long count) {
+    return splitEntry<MinusSSE2Ftor, MinusFtor>(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB,
+                                                count);
+}
+
+// Exported instances.
+#define VXKIT_ARITH_FTORS(T0, T1, T2)       \
+    template struct PlusFtor<T0, T1, T2>;   \
+    template struct MinusFtor<T0, T1, T2>;  \
+    template struct TimesFtor<T0, T1, T2>;  \
+    template struct RdivideFtor<T0, T1, T2>;
+
+#define VXKIT_ARITH_ENTRIES(T0, T1, T2)                                                                        \
+    template void Plus<T0, T1, T2>(T0*, T1*, T2*, unsigned long, unsigned long, unsigned long, unsigned long);    \
+    template void Minus<T0, T1, T2>(T0*, T1*, T2*, unsigned long, unsigned long, unsigned long, unsigned long);   \
+    template void Times<T0, T1, T2>(T0*, T1*, T2*, unsigned long, unsigned long, unsigned long, unsigned long);   \
+    template void Rdivide<T0, T1, T2>(T0*, T1*, T2*, unsigned long, unsigned long, unsigned long, unsigned long); \
+    template unsigned long Plus<T0, T1, T2>(T0*, T0*, T1*, T1*, T2*, T2*, unsigned long, unsigned long,         \
+                                            unsigned long, unsigned long);                                     \
+    template unsigned long Minus<T0, T1, T2>(T0*, T0*, T1*, T1*, T2*, T2*, unsigned long, unsigned long,        \
+                                             unsigned long, unsigned long);
+
+// Only the call operators of the vector functors are exported, not their one-sided helpers.
+#define VXKIT_ARITH_SIMD(T, V)                                                                                  \
+    template V PlusSSE2Ftor<V>::operator()(V, V) const;                                                                            \
+    template V MinusSSE2Ftor<V>::operator()(V, V) const;                                                                           \
+    template V TimesSSE2Ftor<V>::operator()(V, V) const;                                                                           \
+    template V RdivideSSE2Ftor<V>::operator()(V, V) const;                                                                         \
+    template void binaryVectorSSE2OpFloat(T*, T*, T*, unsigned long, unsigned long, unsigned long, unsigned long, \
+                                          PlusSSE2Ftor<V>, PlusFtor<T, T, T>);                                  \
+    template void binaryVectorSSE2OpFloat(T*, T*, T*, unsigned long, unsigned long, unsigned long, unsigned long, \
+                                          MinusSSE2Ftor<V>, MinusFtor<T, T, T>);                                \
+    template void binaryVectorSSE2OpFloat(T*, T*, T*, unsigned long, unsigned long, unsigned long, unsigned long, \
+                                          TimesSSE2Ftor<V>, TimesFtor<T, T, T>);                                \
+    template void binaryVectorSSE2OpFloat(T*, T*, T*, unsigned long, unsigned long, unsigned long, unsigned long, \
+                                          RdivideSSE2Ftor<V>, RdivideFtor<T, T, T>);                            \
+    template unsigned long binaryVectorSSE2OpFloat(T*, T*, T*, T*, T*, T*, unsigned long, unsigned long,        \
+                                                   unsigned long, unsigned long, PlusSSE2Ftor<V>,               \
+                                                   PlusFtor<T, T, T>);                                          \
+    template unsigned long binaryVectorSSE2OpFloat(T*, T*, T*, T*, T*, T*, unsigned long, unsigned long,        \
+                                                   unsigned long, unsigned long, MinusSSE2Ftor<V>,              \
+                                                   MinusFtor<T, T, T>);
+
+#define VXKIT_ARITH_MIXED_SPLIT(T0, T1, T2)                                                                   \
+    template unsigned long binaryVectorOp(T0*, T0*, T1*, T1*, T2*, T2*, unsigned long, unsigned long,          \
+                                          unsigned long, unsigned long, PlusFtor<T0, T1, T2>);                \
+    template unsigned long binaryVectorOp(T0*, T0*, T1*, T1*, T2*, T2*, unsigned long, unsigned long,          \
+                                          unsigned long, unsigned long, MinusFtor<T0, T1, T2>);
+
+VXKIT_ARITH_FTORS(double, double, double)
+VXKIT_ARITH_FTORS(float, float, float)
+VXKIT_ARITH_FTORS(float, float, double)
+VXKIT_ARITH_FTORS(float, double, float)
+
+VXKIT_ARITH_ENTRIES(double, double, double)
+VXKIT_ARITH_ENTRIES(float, float, float)
+VXKIT_ARITH_ENTRIES(float, float, double)
+VXKIT_ARITH_ENTRIES(float, double, float)
+
+VXKIT_ARITH_SIMD(double, f64x2)
+VXKIT_ARITH_SIMD(float, f32x4)
+
+VXKIT_ARITH_MIXED_SPLIT(float, float, double)
+VXKIT_ARITH_MIXED_SPLIT(float, double, float)
+
+}  // namespace vx

@@ -1,0 +1,15 @@
+# Flags every library translation unit is built with. The bits of the results depend on them:
+# SSE2/SSE3 only, no contraction into multiply-add, no value-changing optimisation.
+function(vxkit_kernel_flags target)
+  target_compile_options(${target} PRIVATE
+    -O2 -msse2 -msse3 -mno-ssse3 -mno-sse4 -mno-avx -mno-fma
+    -ffp-contract=off -fno-fast-math -fno-math-errno -ftrapping-math
+    -fvisibility=hidden -fvisibility-inlines-hidden
+    -Wall -Wextra)
+endfunction()
+
+# Test, tool and benchmark code: same floating-point discipline, no visibility games.
+function(vxkit_client_flags target)
+  target_compile_options(${target} PRIVATE
+    -msse2 -msse3 -ffp-contract=off -Wall -Wextra)
+endfunction()

@@ -1,0 +1,297 @@
+// Definitions of the exported drivers declared in vxkit/frame.hpp. Operation files include this and
+// instantiate the drivers they export; nothing here is compiled on its own.
+#ifndef VXKIT_FRAME_DRIVERS_HPP
+#define VXKIT_FRAME_DRIVERS_HPP
+
+#include <pmmintrin.h>
+
+#include <cstdint>
+
+#include "frame/loops.hpp"
+#include "vxkit/frame.hpp"
+
+namespace vx {
+namespace frame {
+
+template <class T>
+struct VectorOf;
+template <>
+struct VectorOf<double> {
+    typedef f64x2 type;
+    static constexpr unsigned long width = 2;
+    static type load(const double* p) { return _mm_load_pd(p); }
+    static type broadcast(const double* p) { return _mm_loaddup_pd(p); }
+    static void store(double* p, type v) { _mm_store_pd(p, v); }
+};
+template <>
+struct VectorOf<float> {
+    typedef f32x4 type;
+    static constexpr unsigned long width = 4;
+    static type load(const float* p) { return _mm_load_ps(p); }
+    static type broadcast(const float* p) { return _mm_load1_ps(p); }
+    static void store(float* p, type v) { _mm_store_ps(p, v); }
+};
+
+inline bool aligned16(const void* p) { return (reinterpret_cast<std::uintptr_t>(p) & 15u) == 0; }
+
+// Which operand, if any, is broadcast in a SIMD block loop.
+enum class Broadcast { None, A, B };
+
+// Decides whether the blocks run: destination unit-stride and aligned, and one of
+// (a broadcast, b unit), (both unit), (a unit, b broadcast), each unit-stride source aligned.
+// aOk/bOk say whether the sources' buffers are aligned (only consulted for unit strides).
+inline bool blocksRun(unsigned long sD, bool dstOk, unsigned long sA, bool aOk, unsigned long sB, bool bOk,
+                      Broadcast& mode) {
+    if (sD != 1 || !dstOk) return false;
+    if (sA == 0 && sB == 1 && bOk) {
+        mode = Broadcast::A;
+        return true;
+    }
+    if (sA == 1 && sB == 1 && aOk && bOk) {
+        mode = Broadcast::None;
+        return true;
+    }
+    if (sA == 1 && aOk && sB == 0) {
+        mode = Broadcast::B;
+        return true;
+    }
+    return false;
+}
+
+template <Broadcast M, class T, class VF>
+inline void realBlocks(T* dst, const T* a, const T* b, unsigned long n, VF vf) {
+    typedef VectorOf<T> Vec;
+    typename Vec::type va0{}, vb0{};
+    if constexpr (M == Broadcast::A) va0 = Vec::broadcast(a);
+    if constexpr (M == Broadcast::B) vb0 = Vec::broadcast(b);
+    for (unsigned long i = 0; i < n; i += Vec::width) {
+        const typename Vec::type va = M == Broadcast::A ? va0 : Vec::load(a + i);
+        const typename Vec::type vb = M == Broadcast::B ? vb0 : Vec::load(b + i);
+        Vec::store(dst + i, vf(va, vb));
+    }
+}
+
+// Imaginary parts of a split block. With both sources present the vector functor combines them;
+// with one absent the functor's one-sided rule decides (imagWithoutB(aIm), imagWithoutA(bIm)).
+template <Broadcast M, class T, class VF>
+inline void splitBlocks(T* dRe, T* dIm, const T* aRe, const T* aIm, const T* bRe, const T* bIm, unsigned long n,
+                        VF vf) {
+    typedef VectorOf<T> Vec;
+    typedef typename Vec::type V;
+    V ar0{}, ai0{}, br0{}, bi0{};
+    if constexpr (M == Broadcast::A) {
+        ar0 = Vec::broadcast(aRe);
+        if (aIm) ai0 = Vec::broadcast(aIm);
+    }
+    if constexpr (M == Broadcast::B) {
+        br0 = Vec::broadcast(bRe);
+        if (bIm) bi0 = Vec::broadcast(bIm);
+    }
+    const bool hasA = aIm != nullptr, hasB = bIm != nullptr;
+    for (unsigned long i = 0; i < n; i += Vec::width) {
+        const V ar = M == Broadcast::A ? ar0 : Vec::load(aRe + i);
+        const V br = M == Broadcast::B ? br0 : Vec::load(bRe + i);
+        const V ai = !hasA ? V{} : M == Broadcast::A ? ai0 : Vec::load(aIm + i);
+        const V bi = !hasB ? V{} : M == Broadcast::B ? bi0 : Vec::load(bIm + i);
+        const V re = vf(ar, br);
+        V im;
+        if (hasA && hasB) {
+            im = vf(ai, bi);
+        } else if (hasA) {
+            im = vf.imagWithoutB(ai);
+        } else if (hasB) {
+            im = vf.imagWithoutA(bi);
+        } else {
+            im = vf(ai, bi);
+        }
+        Vec::store(dRe + i, re);
+        Vec::store(dIm + i, im);
+    }
+}
+
+template <class T, class VF>
+inline void unaryBlocks(T* dst, const T* src, unsigned long n, bool broadcast, VF vf) {
+    typedef VectorOf<T> Vec;
+    if (broadcast) {
+        const typename Vec::type v = vf(Vec::broadcast(src));
+        for (unsigned long i = 0; i < n; i += Vec::width) Vec::store(dst + i, v);
+    } else {
+        for (unsigned long i = 0; i < n; i += Vec::width) Vec::store(dst + i, vf(Vec::load(src + i)));
+    }
+}
+
+// Real-only maybe-complex requests: stop before the first element outside the real domain and
+// return the number of elements left, 0 when all were done.
+template <class T0, class T1, class T2, class F>
+inline unsigned long binaryRealUntilComplex(T0* dst, const T1* a, const T2* b, unsigned long sD, unsigned long sA,
+                                            unsigned long sB, unsigned long count, F f) {
+    for (unsigned long i = 0; i < count; ++i, dst += sD, a += sA, b += sB) {
+        const T1 x = *a;
+        const T2 y = *b;
+        if (f.outsideRealDomain(x, y)) return count - i;
+        *dst = f(x, y);
+    }
+    return 0;
+}
+
+template <class T0, class T1, class F>
+inline unsigned long unaryRealUntilComplex(T0* dst, const T1* src, unsigned long sD, unsigned long sS,
+                                           unsigned long count, F f) {
+    for (unsigned long i = 0; i < count; ++i, dst += sD, src += sS) {
+        const T1 x = *src;
+        if (f.outsideRealDomain(x)) return count - i;
+        *dst = f(x);
+    }
+    return 0;
+}
+
+}  // namespace frame
+
+template <class T, class VF, class SF>
+void binaryVectorSSE2OpFloat(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA,
+                             unsigned long strideB, unsigned long count, VF vf, SF sf) {
+    using namespace frame;
+    if (count == 0) return;
+    constexpr unsigned long W = VectorOf<T>::width;
+    Broadcast mode = Broadcast::None;
+    const bool run = blocksRun(strideDst, aligned16(dst), strideA, aligned16(a), strideB, aligned16(b), mode);
+    unsigned long done = 0;
+    if (run) {
+        done = count / W * W;
+        if (mode == Broadcast::A) {
+            realBlocks<Broadcast::A>(dst, a, b, done, vf);
+        } else if (mode == Broadcast::B) {
+            realBlocks<Broadcast::B>(dst, a, b, done, vf);
+        } else {
+            realBlocks<Broadcast::None>(dst, a, b, done, vf);
+        }
+    }
+    binaryLoop(dst + done * strideDst, a + done * strideA, b + done * strideB, strideDst, strideA, strideB,
+               count - done, sf);
+}
+
+template <class T, class VF, class SF>
+unsigned long binaryVectorSSE2OpFloat(T* dstRe, T* dstIm, T* aRe, T* aIm, T* bRe, T* bIm, unsigned long strideDst,
+                                      unsigned long strideA, unsigned long strideB, unsigned long count, VF vf,
+                                      SF sf) {
+    using namespace frame;
+    if (count == 0) return 0;
+    constexpr unsigned long W = VectorOf<T>::width;
+    // An absent imaginary buffer is not tested for alignment.
+    const bool dOk = aligned16(dstRe) && aligned16(dstIm);
+    const bool aOk = aligned16(aRe) && (aIm == nullptr || aligned16(aIm));
+    const bool bOk = aligned16(bRe) && (bIm == nullptr || aligned16(bIm));
+    Broadcast mode = Broadcast::None;
+    unsigned long done = 0;
+    if (blocksRun(strideDst, dOk, strideA, aOk, strideB, bOk, mode)) {
+        done = count / W * W;
+        if (mode == Broadcast::A) {
+            splitBlocks<Broadcast::A>(dstRe, dstIm, aRe, aIm, bRe, bIm, done, vf);
+        } else if (mode == Broadcast::B) {
+            splitBlocks<Broadcast::B>(dstRe, dstIm, aRe, aIm, bRe, bIm, done, vf);
+        } else {
+            splitBlocks<Broadcast::None>(dstRe, dstIm, aRe, aIm, bRe, bIm, done, vf);
+        }
+    }
+    const unsigned long offD = done * strideDst, offA = done * strideA, offB = done * strideB;
+    splitLoop(dstRe + offD, dstIm + offD, aRe + offA, aIm ? aIm + offA : nullptr, bRe + offB,
+              bIm ? bIm + offB : nullptr, strideDst, strideA, strideB, count - done, sf);
+    return 0;
+}
+
+template <class T0, class T1, class T2, class F>
+void binaryVectorOp(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                    unsigned long count, F f) {
+    frame::binaryLoop(dst, a, b, strideDst, strideA, strideB, count, f);
+}
+
+template <class T0, class T1, class T2, class F>
+unsigned long binaryVectorOp(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
+                             unsigned long strideA, unsigned long strideB, unsigned long count, F f) {
+    frame::splitLoop(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count, f);
+    return 0;
+}
+
+template <class T0, class T1, class T2, class F>
+void binaryVectorOp(T0* dst, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst, unsigned long strideA,
+                    unsigned long strideB, unsigned long count, F f) {
+    frame::complexOperandLoop(dst, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count, f);
+}
+
+template <class T0, class T1, class T2, class F>
+unsigned long binaryVectorMaybeComplexOp(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm,
+                                         unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                                         unsigned long count, F f) {
+    if (dstIm == nullptr) {
+        return frame::binaryRealUntilComplex(dstRe, aRe, bRe, strideDst, strideA, strideB, count, f);
+    }
+    frame::splitLoop(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count, f);
+    return 0;
+}
+
+template <class T, class VF, class SF>
+void unaryVectorSSE2OpFloat(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count,
+                            VF vf, SF sf) {
+    using namespace frame;
+    if (count == 0) return;
+    constexpr unsigned long W = VectorOf<T>::width;
+    unsigned long done = 0;
+    const bool dstOk = strideDst == 1 && aligned16(dst);
+    const bool srcOk = (strideSrc == 1 && aligned16(src)) || strideSrc == 0;
+    if (dstOk && srcOk) {
+        done = count / W * W;
+        unaryBlocks(dst, src, done, strideSrc == 0, vf);
+    }
+    unaryLoop(dst + done * strideDst, src + done * strideSrc, strideDst, strideSrc, count - done, sf);
+}
+
+namespace frame {
+
+// Real input, complex output: the functor's real-to-complex rule for every element.
+template <class T, class F>
+inline void unaryRealToComplexSplit(T* dRe, T* dIm, const T* src, unsigned long sD, unsigned long sS,
+                                    unsigned long count, F f) {
+    for (unsigned long i = 0; i < count; ++i, dRe += sD, dIm += sD, src += sS) {
+        f.realToComplex(dRe, dIm, *src);
+    }
+}
+
+}  // namespace frame
+
+template <class T, class F>
+unsigned long unaryVectorMaybeComplexOp(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst,
+                                        unsigned long strideSrc, unsigned long count, F f) {
+    if (dstIm == nullptr) return frame::unaryRealUntilComplex(dstRe, srcRe, strideDst, strideSrc, count, f);
+    if (srcIm == nullptr) {
+        frame::unaryRealToComplexSplit(dstRe, dstIm, srcRe, strideDst, strideSrc, count, f);
+    } else {
+        frame::unarySplitLoopFixed<true>(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, f);
+    }
+    return 0;
+}
+
+template <class T, class F>
+unsigned long unaryVectorMaybeComplexOpTEMP(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst,
+                                            unsigned long strideSrc, unsigned long count, F f) {
+    if (dstIm == nullptr) return frame::unaryRealUntilComplex(dstRe, srcRe, strideDst, strideSrc, count, f);
+    if (srcIm == nullptr) {
+        frame::unaryRealToComplexSplit(dstRe, dstIm, srcRe, strideDst, strideSrc, count, f);
+        return 0;
+    }
+    for (unsigned long i = 0; i < count; ++i, dstRe += strideDst, dstIm += strideDst, srcRe += strideSrc,
+                       srcIm += strideSrc) {
+        const T xr = *srcRe;
+        const T xi = *srcIm;
+        if (xi == T(0) && !f.outsideRealDomain(xr)) {
+            *dstRe = f(xr);
+            *dstIm = T(0);
+        } else {
+            f(dstRe, dstIm, xr, xi);
+        }
+    }
+    return 0;
+}
+
+}  // namespace vx
+
+#endif

@@ -1,0 +1,174 @@
+// The scalar loops, written once. Every driver, every SIMD tail and every entry point that needs a
+// plain loop (mixed-precision real data, interleaved and RC layouts) runs one of these. Elements are
+// visited in increasing index order and the operands of element i are read before result i is
+// written, so in-place calls with equal strides give the element-wise result.
+#ifndef VXKIT_FRAME_LOOPS_HPP
+#define VXKIT_FRAME_LOOPS_HPP
+
+namespace vx::frame {
+
+// Real binary: dst[i*sD] = f(a[i*sA], b[i*sB]).
+template <class T0, class T1, class T2, class F>
+inline void binaryLoop(T0* dst, const T1* a, const T2* b, unsigned long sD, unsigned long sA,
+                       unsigned long sB, unsigned long count, F f) {
+    for (unsigned long i = 0; i < count; ++i, dst += sD, a += sA, b += sB) {
+        *dst = f(*a, *b);
+    }
+}
+
+// Reads one imaginary part; an absent buffer reads as +0.0.
+template <bool Present, class T>
+inline T imagAt(const T* p) {
+    if constexpr (Present) {
+        return *p;
+    } else {
+        return T(0);
+    }
+}
+
+template <bool HasAIm, bool HasBIm, class T0, class T1, class T2, class F>
+inline void splitLoopFixed(T0* dRe, T0* dIm, const T1* aRe, const T1* aIm, const T2* bRe, const T2* bIm,
+                           unsigned long sD, unsigned long sA, unsigned long sB, unsigned long count, F f) {
+    for (unsigned long i = 0; i < count; ++i) {
+        const T1 ar = *aRe;
+        const T1 ai = imagAt<HasAIm>(aIm);
+        const T2 br = *bRe;
+        const T2 bi = imagAt<HasBIm>(bIm);
+        f(dRe, dIm, ar, ai, br, bi);
+        dRe += sD;
+        dIm += sD;
+        aRe += sA;
+        bRe += sB;
+        if constexpr (HasAIm) aIm += sA;
+        if constexpr (HasBIm) bIm += sB;
+    }
+}
+
+// Split-complex binary with complex output: f(&dRe[i], &dIm[i], ar, ai, br, bi), absent parts +0.0.
+template <class T0, class T1, class T2, class F>
+inline void splitLoop(T0* dRe, T0* dIm, const T1* aRe, const T1* aIm, const T2* bRe, const T2* bIm,
+                      unsigned long sD, unsigned long sA, unsigned long sB, unsigned long count, F f) {
+    if (aIm && bIm) {
+        splitLoopFixed<true, true>(dRe, dIm, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
+    } else if (aIm) {
+        splitLoopFixed<true, false>(dRe, dIm, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
+    } else if (bIm) {
+        splitLoopFixed<false, true>(dRe, dIm, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
+    } else {
+        splitLoopFixed<false, false>(dRe, dIm, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
+    }
+}
+
+// Complex operands, real result: dst[i] = f(ar, ai, br, bi), absent imaginary parts +0.0.
+template <bool HasAIm, bool HasBIm, class T0, class T1, class T2, class F>
+inline void complexOperandLoopFixed(T0* dst, const T1* aRe, const T1* aIm, const T2* bRe, const T2* bIm,
+                                    unsigned long sD, unsigned long sA, unsigned long sB, unsigned long count,
+                                    F f) {
+    for (unsigned long i = 0; i < count; ++i) {
+        *dst = f(*aRe, imagAt<HasAIm>(aIm), *bRe, imagAt<HasBIm>(bIm));
+        dst += sD;
+        aRe += sA;
+        bRe += sB;
+        if constexpr (HasAIm) aIm += sA;
+        if constexpr (HasBIm) bIm += sB;
+    }
+}
+
+template <class T0, class T1, class T2, class F>
+inline void complexOperandLoop(T0* dst, const T1* aRe, const T1* aIm, const T2* bRe, const T2* bIm,
+                               unsigned long sD, unsigned long sA, unsigned long sB, unsigned long count, F f) {
+    if (aIm && bIm) {
+        complexOperandLoopFixed<true, true>(dst, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
+    } else if (aIm) {
+        complexOperandLoopFixed<true, false>(dst, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
+    } else if (bIm) {
+        complexOperandLoopFixed<false, true>(dst, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
+    } else {
+        complexOperandLoopFixed<false, false>(dst, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
+    }
+}
+
+// Interleaved complex binary: element i of a buffer with stride s is (p[2is], p[2is+1]).
+template <class T0, class T1, class T2, class F>
+inline void interleavedLoop(T0* dst, const T1* a, const T2* b, unsigned long sD, unsigned long sA,
+                            unsigned long sB, unsigned long count, F f) {
+    const unsigned long stepD = 2 * sD, stepA = 2 * sA, stepB = 2 * sB;
+    for (unsigned long i = 0; i < count; ++i, dst += stepD, a += stepA, b += stepB) {
+        f(dst, dst + 1, a[0], a[1], b[0], b[1]);
+    }
+}
+
+// Real sources (strides in reals), interleaved destination (stride in pairs): f(&re, &im, a, b).
+template <class T0, class T1, class T2, class F>
+inline void realToComplexLoop(T0* dst, const T1* a, const T2* b, unsigned long sD, unsigned long sA,
+                              unsigned long sB, unsigned long count, F f) {
+    const unsigned long stepD = 2 * sD;
+    for (unsigned long i = 0; i < count; ++i, dst += stepD, a += sA, b += sB) {
+        f(dst, dst + 1, *a, *b);
+    }
+}
+
+// Real unary: dst[i*sD] = f(src[i*sS]).
+template <class T0, class T1, class F>
+inline void unaryLoop(T0* dst, const T1* src, unsigned long sD, unsigned long sS, unsigned long count, F f) {
+    for (unsigned long i = 0; i < count; ++i, dst += sD, src += sS) {
+        *dst = f(*src);
+    }
+}
+
+// Split unary with complex output: f(&re, &im, xr, xi); a null srcIm reads as +0.0.
+template <bool HasIm, class T, class F>
+inline void unarySplitLoopFixed(T* dRe, T* dIm, const T* sRe, const T* sIm, unsigned long sD, unsigned long sS,
+                                unsigned long count, F f) {
+    for (unsigned long i = 0; i < count; ++i) {
+        f(dRe, dIm, *sRe, imagAt<HasIm>(sIm));
+        dRe += sD;
+        dIm += sD;
+        sRe += sS;
+        if constexpr (HasIm) sIm += sS;
+    }
+}
+
+template <class T, class F>
+inline void unarySplitLoop(T* dRe, T* dIm, const T* sRe, const T* sIm, unsigned long sD, unsigned long sS,
+                           unsigned long count, F f) {
+    if (sIm) {
+        unarySplitLoopFixed<true>(dRe, dIm, sRe, sIm, sD, sS, count, f);
+    } else {
+        unarySplitLoopFixed<false>(dRe, dIm, sRe, sIm, sD, sS, count, f);
+    }
+}
+
+// Interleaved unary: f(&re, &im, xr, xi) on pairs.
+template <class T, class F>
+inline void unaryInterleavedLoop(T* dst, const T* src, unsigned long sD, unsigned long sS, unsigned long count,
+                                 F f) {
+    const unsigned long stepD = 2 * sD, stepS = 2 * sS;
+    for (unsigned long i = 0; i < count; ++i, dst += stepD, src += stepS) {
+        f(dst, dst + 1, src[0], src[1]);
+    }
+}
+
+// Real source, interleaved destination: f(&re, &im, x).
+template <class T, class F>
+inline void unaryRealToComplexLoop(T* dst, const T* src, unsigned long sD, unsigned long sS, unsigned long count,
+                                   F f) {
+    const unsigned long stepD = 2 * sD;
+    for (unsigned long i = 0; i < count; ++i, dst += stepD, src += sS) {
+        f(dst, dst + 1, *src);
+    }
+}
+
+// Interleaved source, real destination: dst[i] = f(xr, xi).
+template <class T0, class T, class F>
+inline void unaryComplexToRealLoop(T0* dst, const T* src, unsigned long sD, unsigned long sS, unsigned long count,
+                                   F f) {
+    const unsigned long stepS = 2 * sS;
+    for (unsigned long i = 0; i < count; ++i, dst += sD, src += stepS) {
+        *dst = f(src[0], src[1]);
+    }
+}
+
+}  // namespace vx::frame
+
+#endif
