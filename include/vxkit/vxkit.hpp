@@ -5,5 +5,11 @@
 #include "vxkit/vxkit.h"
 #include "vxkit/frame.hpp"
 #include "vxkit/binary/arith.hpp"
+#include "vxkit/kernels/exp_log.hpp"
+#include "vxkit/kernels/inverse_trig.hpp"
+#include "vxkit/kernels/pow.hpp"
+#include "vxkit/kernels/reduction.hpp"
+#include "vxkit/kernels/remainder.hpp"
+#include "vxkit/kernels/trig.hpp"
 
 #endif

@@ -1,0 +1,7 @@
+// Declarations are added with the kernels of this family.
+#ifndef VXKIT_KERNELS_REMAINDER_HPP
+#define VXKIT_KERNELS_REMAINDER_HPP
+
+#include "vxkit/export.h"
+
+#endif

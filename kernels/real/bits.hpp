@@ -1,0 +1,43 @@
+// Bit access for the kernels: words of a double, the pattern of a float, and values written from
+// their bit patterns. Everything goes through __builtin_bit_cast, never through pointer casts.
+#ifndef VXKIT_KERNELS_REAL_BITS_HPP
+#define VXKIT_KERNELS_REAL_BITS_HPP
+
+#include <cstdint>
+
+namespace sk_scalar::detail::bits {
+
+constexpr double fromBits(std::uint64_t u) { return __builtin_bit_cast(double, u); }
+constexpr float fromBits32(std::uint32_t u) { return __builtin_bit_cast(float, u); }
+constexpr std::uint64_t toBits(double x) { return __builtin_bit_cast(std::uint64_t, x); }
+constexpr std::uint32_t toBits(float x) { return __builtin_bit_cast(std::uint32_t, x); }
+
+// hx: upper 32 bits as a signed integer; lx: lower 32 bits.
+constexpr std::int32_t highWord(double x) { return static_cast<std::int32_t>(toBits(x) >> 32); }
+constexpr std::uint32_t lowWord(double x) { return static_cast<std::uint32_t>(toBits(x)); }
+constexpr double fromWords(std::int32_t hi, std::uint32_t lo) {
+    return fromBits((static_cast<std::uint64_t>(static_cast<std::uint32_t>(hi)) << 32) | lo);
+}
+constexpr double withHighWord(double x, std::int32_t hi) { return fromWords(hi, lowWord(x)); }
+constexpr double withLowWord(double x, std::uint32_t lo) { return fromWords(highWord(x), lo); }
+
+// Single precision: hx is the whole pattern read as a signed integer.
+constexpr std::int32_t wordOf(float x) { return static_cast<std::int32_t>(toBits(x)); }
+constexpr float fromWord(std::int32_t w) { return fromBits32(static_cast<std::uint32_t>(w)); }
+
+// The NaN every kernel returns for an invalid argument, whatever the input NaN: sign set, quiet.
+constexpr std::uint64_t kDefaultNaNBits = 0xFFF8000000000000ull;
+constexpr std::uint32_t kDefaultNaNBits32 = 0xFFC00000u;
+constexpr double defaultNaN() { return fromBits(kDefaultNaNBits); }
+constexpr float defaultNaNf() { return fromBits32(kDefaultNaNBits32); }
+
+template <class T>
+constexpr T defaultNaNOf();
+template <>
+constexpr double defaultNaNOf<double>() { return defaultNaN(); }
+template <>
+constexpr float defaultNaNOf<float>() { return defaultNaNf(); }
+
+}  // namespace sk_scalar::detail::bits
+
+#endif

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the built tree into a scratch prefix, then builds and runs a consumer against it twice:
+# through find_package(vxkit) and through pkg-config.
+# Usage: run.sh <build dir> <scratch dir> <cmake>
+set -euo pipefail
+build=$1 work=$2 cmake=$3
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$work" && mkdir -p "$work"
+"$cmake" --install "$build" --prefix "$work/prefix" > "$work/install.log"
+
+"$cmake" -S "$here" -B "$work/cmake-build" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" > "$work/configure.log"
+"$cmake" --build "$work/cmake-build" > "$work/build.log"
+"$work/cmake-build/consumer"
+
+pc=$(find "$work/prefix" -name vxkit.pc | head -n 1)
+export PKG_CONFIG_PATH=$(dirname "$pc")
+# shellcheck disable=SC2046
+g++ -std=c++17 "$here/main.cpp" -o "$work/consumer-pc" $(pkg-config --cflags --libs vxkit)
+LD_LIBRARY_PATH="$(pkg-config --variable=libdir vxkit)" "$work/consumer-pc"
