@@ -17,3 +17,10 @@ export PKG_CONFIG_PATH=$(dirname "$pc")
 # shellcheck disable=SC2046
 g++ -std=c++17 "$here/main.cpp" -o "$work/consumer-pc" $(pkg-config --cflags --libs vxkit)
 LD_LIBRARY_PATH="$(pkg-config --variable=libdir vxkit)" "$work/consumer-pc"
+
+# The README's API tour compiles and runs against the installed tree.
+readme="$here/../../README.md"
+sed -n '/^#include <cstdio>/,/^}/p' "$readme" > "$work/readme_example.cpp"
+# shellcheck disable=SC2046
+g++ -std=c++17 "$work/readme_example.cpp" -o "$work/readme-example" $(pkg-config --cflags --libs vxkit)
+LD_LIBRARY_PATH="$(pkg-config --variable=libdir vxkit)" "$work/readme-example"
