@@ -169,6 +169,23 @@ inline void unaryComplexToRealLoop(T0* dst, const T* src, unsigned long sD, unsi
     }
 }
 
+// Split source, real destination: dst[i] = f(re[i], im[i]), both parts at the source stride.
+template <class T0, class T, class F>
+inline void unarySplitToRealLoop(T0* dst, const T* sRe, const T* sIm, unsigned long sD, unsigned long sS,
+                                 unsigned long count, F f) {
+    for (unsigned long i = 0; i < count; ++i, dst += sD, sRe += sS, sIm += sS) {
+        *dst = f(*sRe, *sIm);
+    }
+}
+
+// A result that does not depend on the source: the source is never read.
+template <class T0>
+inline void fillLoop(T0* dst, unsigned long sD, unsigned long count, T0 value) {
+    for (unsigned long i = 0; i < count; ++i, dst += sD) {
+        *dst = value;
+    }
+}
+
 }  // namespace vx::frame
 
 #endif

@@ -5,6 +5,7 @@
 #include "vxkit/vxkit.h"
 #include "vxkit/frame.hpp"
 #include "vxkit/binary/arith.hpp"
+#include "vxkit/unary/classification.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 #include "vxkit/kernels/inverse_trig.hpp"
 #include "vxkit/kernels/pow.hpp"

@@ -1,0 +1,42 @@
+// IsFinite, IsInf, IsNaN: one bool per element, decided by the bit pattern (or a self-comparison for
+// NaN). Instances for bool, double, float and the eight integer types; for bool and integer data the
+// answer is a constant and the source is never read.
+#ifndef VXKIT_UNARY_CLASSIFICATION_HPP
+#define VXKIT_UNARY_CLASSIFICATION_HPP
+
+#include "vxkit/export.h"
+
+namespace vx {
+
+template <class T>
+VXKIT_API void IsFinite(bool* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count);
+template <class T>
+VXKIT_API void IsInf(bool* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count);
+template <class T>
+VXKIT_API void IsNaN(bool* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count);
+
+// Split complex: srcRe and srcIm share strideSrc; both are required for double and float.
+template <class T>
+VXKIT_API void IsFinite(bool* dst, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
+                        unsigned long count);
+template <class T>
+VXKIT_API void IsInf(bool* dst, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
+                     unsigned long count);
+template <class T>
+VXKIT_API void IsNaN(bool* dst, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
+                     unsigned long count);
+
+// Interleaved complex (double, float): strideSrc counts pairs, strideDst bools.
+template <class T>
+VXKIT_API void ComplexInterleavedIsFinite(bool* dst, T* src, unsigned long strideDst, unsigned long strideSrc,
+                                          unsigned long count);
+template <class T>
+VXKIT_API void ComplexInterleavedIsInf(bool* dst, T* src, unsigned long strideDst, unsigned long strideSrc,
+                                       unsigned long count);
+template <class T>
+VXKIT_API void ComplexInterleavedIsNaN(bool* dst, T* src, unsigned long strideDst, unsigned long strideSrc,
+                                       unsigned long count);
+
+}  // namespace vx
+
+#endif

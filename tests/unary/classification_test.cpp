@@ -1,0 +1,181 @@
+// IsFinite, IsInf, IsNaN over every element type and layout, decided by the bit pattern.
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "support/bits.hpp"
+#include "support/guarded.hpp"
+#include "vxkit/unary/classification.hpp"
+
+namespace {
+
+using vxtest::dbl;
+using vxtest::flt;
+
+struct Case {
+    std::uint64_t bits;
+    bool finite, inf, nan;
+    const char* why;
+};
+
+const Case kDoubleCases[] = {
+    {0x3FF0000000000000ull, 1, 0, 0, "1"},
+    {0x8000000000000000ull, 1, 0, 0, "-0"},
+    {0x7FEFFFFFFFFFFFFFull, 1, 0, 0, "largest finite"},
+    {0x0000000000000001ull, 1, 0, 0, "smallest subnormal"},
+    {0x7FF0000000000000ull, 0, 1, 0, "+Inf"},
+    {0xFFF0000000000000ull, 0, 1, 0, "-Inf"},
+    {0x7FF0000000000001ull, 0, 0, 1, "smallest signalling NaN pattern"},
+    {0x7FF8000000000000ull, 0, 0, 1, "quiet NaN"},
+    {0xFFF8000000000000ull, 0, 0, 1, "NaN with the sign bit set"},
+    {0xFFFFFFFFFFFFFFFFull, 0, 0, 1, "all ones"},
+};
+const Case kFloatCases[] = {
+    {0x3F800000u, 1, 0, 0, "1"},
+    {0x80000000u, 1, 0, 0, "-0"},
+    {0x7F7FFFFFu, 1, 0, 0, "largest finite"},
+    {0x00000001u, 1, 0, 0, "smallest subnormal"},
+    {0x7F800000u, 0, 1, 0, "+Inf"},
+    {0xFF800000u, 0, 1, 0, "-Inf"},
+    {0x7F800001u, 0, 0, 1, "smallest signalling NaN pattern"},
+    {0xFFC00000u, 0, 0, 1, "NaN with the sign bit set"},
+};
+
+template <class T>
+T fromBits(std::uint64_t b) {
+    if constexpr (sizeof(T) == 8) {
+        return dbl(b);
+    } else {
+        return flt(static_cast<std::uint32_t>(b));
+    }
+}
+
+template <class T, std::size_t N>
+void checkReal(const Case (&cases)[N]) {
+    std::vector<T> src;
+    for (const Case& c : cases) src.push_back(fromBits<T>(c.bits));
+    bool fin[N], inf[N], nan[N];
+    vx::IsFinite<T>(fin, src.data(), 1, 1, N);
+    vx::IsInf<T>(inf, src.data(), 1, 1, N);
+    vx::IsNaN<T>(nan, src.data(), 1, 1, N);
+    for (std::size_t i = 0; i < N; ++i) {
+        EXPECT_EQ(fin[i], cases[i].finite) << cases[i].why;
+        EXPECT_EQ(inf[i], cases[i].inf) << cases[i].why;
+        EXPECT_EQ(nan[i], cases[i].nan) << cases[i].why;
+    }
+}
+
+TEST(Classification, RealClassBoundaries) {
+    checkReal<double>(kDoubleCases);
+    checkReal<float>(kFloatCases);
+}
+
+// Complex: finite when both parts are, infinite when either is, NaN when either is.
+template <class T>
+void checkComplex() {
+    const T inf = std::numeric_limits<T>::infinity(), nan = std::numeric_limits<T>::quiet_NaN();
+    struct CCase {
+        T re, im;
+        bool finite, isInf, isNaN;
+        const char* why;
+    };
+    const CCase cases[] = {
+        {1, 2, 1, 0, 0, "finite"},         {inf, nan, 0, 1, 1, "Inf and NaN: both"},
+        {nan, inf, 0, 1, 1, "NaN and Inf: both"}, {1, nan, 0, 0, 1, "NaN imaginary part"},
+        {-inf, 0, 0, 1, 0, "infinite real part"}, {0, -inf, 0, 1, 0, "infinite imaginary part"},
+    };
+    constexpr std::size_t n = sizeof cases / sizeof cases[0];
+    T re[n], im[n], pairs[2 * n];
+    for (std::size_t i = 0; i < n; ++i) {
+        pairs[2 * i] = re[i] = cases[i].re;
+        pairs[2 * i + 1] = im[i] = cases[i].im;
+    }
+    bool split[3][n], inter[3][n];
+    vx::IsFinite<T>(split[0], re, im, 1, 1, n);
+    vx::IsInf<T>(split[1], re, im, 1, 1, n);
+    vx::IsNaN<T>(split[2], re, im, 1, 1, n);
+    vx::ComplexInterleavedIsFinite<T>(inter[0], pairs, 1, 1, n);
+    vx::ComplexInterleavedIsInf<T>(inter[1], pairs, 1, 1, n);
+    vx::ComplexInterleavedIsNaN<T>(inter[2], pairs, 1, 1, n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool expected[3] = {cases[i].finite, cases[i].isInf, cases[i].isNaN};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(split[k][i], expected[k]) << cases[i].why << " split test " << k;
+            EXPECT_EQ(inter[k][i], expected[k]) << cases[i].why << " interleaved test " << k;
+        }
+    }
+}
+
+TEST(Classification, ComplexRules) {
+    checkComplex<double>();
+    checkComplex<float>();
+}
+
+TEST(Classification, StridesAndGuards) {
+    const double src[6] = {1, 0, __builtin_inf(), 0, __builtin_nan(""), 0};
+    vxtest::Guarded<bool> dst(3, 3, 1);
+    vx::IsFinite<double>(dst.data(), const_cast<double*>(src), 3, 2, 3);
+    EXPECT_TRUE(dst.get(0));
+    EXPECT_FALSE(dst.get(1));
+    EXPECT_FALSE(dst.get(2));
+    EXPECT_TRUE(dst.onlyFirstWritten(3));
+    // Interleaved stride 2 reads the pairs 0 and 2.
+    vxtest::Guarded<bool> d2(2);
+    vx::ComplexInterleavedIsNaN<double>(d2.data(), const_cast<double*>(src), 1, 2, 2);
+    EXPECT_FALSE(d2.get(0));
+    EXPECT_TRUE(d2.get(1)) << "pair (src[4], src[5])";
+    // Destination stride 0: every result goes to dst[0] and the last remains.
+    bool one[2] = {false, false};
+    vx::IsNaN<double>(one, const_cast<double*>(src), 0, 2, 3);
+    EXPECT_TRUE(one[0]);
+    EXPECT_FALSE(one[1]);
+}
+
+// Bool and integer sources are never read: the source is an inaccessible page, so any read faults.
+class Unreadable {
+public:
+    Unreadable() : size_(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) {
+        page_ = mmap(nullptr, size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    }
+    ~Unreadable() { munmap(page_, size_); }
+    template <class T>
+    T* as() const { return static_cast<T*>(page_); }
+
+private:
+    std::size_t size_;
+    void* page_;
+};
+
+template <class T>
+void checkConstant(const Unreadable& poison) {
+    vxtest::Guarded<bool> fin(5), inf(5), nan(5), sfin(5), sinf(5), snan(5);
+    vx::IsFinite<T>(fin.data(), poison.as<T>(), 1, 1, 5);
+    vx::IsInf<T>(inf.data(), poison.as<T>(), 1, 1, 5);
+    vx::IsNaN<T>(nan.data(), poison.as<T>(), 1, 1, 5);
+    vx::IsFinite<T>(sfin.data(), poison.as<T>(), poison.as<T>(), 1, 1, 5);
+    vx::IsInf<T>(sinf.data(), poison.as<T>(), poison.as<T>(), 1, 1, 5);
+    vx::IsNaN<T>(snan.data(), poison.as<T>(), poison.as<T>(), 1, 1, 5);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_TRUE(fin.get(i) && sfin.get(i));
+        EXPECT_FALSE(inf.get(i) || sinf.get(i) || nan.get(i) || snan.get(i));
+    }
+}
+
+TEST(Classification, IntegerAndLogicalSourcesAreNeverRead) {
+    Unreadable poison;
+    checkConstant<bool>(poison);
+    checkConstant<signed char>(poison);
+    checkConstant<unsigned char>(poison);
+    checkConstant<short>(poison);
+    checkConstant<unsigned short>(poison);
+    checkConstant<int>(poison);
+    checkConstant<unsigned int>(poison);
+    checkConstant<long long>(poison);
+    checkConstant<unsigned long long>(poison);
+}
+
+}  // namespace
