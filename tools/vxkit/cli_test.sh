@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Runs the vxkit binary on a table of invocations and compares exit status and exact output.
+# Usage: cli_test.sh path/to/vxkit
+set -uo pipefail
+vxkit=${1:?usage: cli_test.sh path/to/vxkit}
+
+pass=0
+fail=0
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+
+# check STATUS EXPECTED ARGS...: STATUS 0 compares stdout with EXPECTED and wants stderr empty;
+# any other STATUS compares stderr with EXPECTED (one line) and wants stdout empty. \n in EXPECTED
+# separates lines.
+check() {
+  local status=$1 expected
+  expected=$(printf '%b' "$2")
+  shift 2
+  "$vxkit" "$@" >"$out" 2>"$err"
+  local got=$?
+  local quiet=$err shown=$out
+  if [ "$status" -ne 0 ]; then quiet=$out; shown=$err; fi
+  if [ "$got" -ne "$status" ] || [ "$(cat "$shown")" != "$expected" ] || [ -s "$quiet" ] ||
+     { [ "$status" -ne 0 ] && [ "$(wc -l <"$err")" -ne 1 ]; }; then
+    echo "FAIL: vxkit $*"
+    echo "  want status $status: $expected"
+    echo "  got  status $got: $(cat "$out" "$err")"
+    fail=$((fail + 1))
+  else
+    pass=$((pass + 1))
+  fi
+}
+
+# table STATUS: checks every line "ARGS | EXPECTED" of stdin.
+table() {
+  local args expected argv
+  while IFS='|' read -r args expected; do
+    [ -z "$args" ] && continue
+    read -ra argv <<<"$args"
+    check "$1" "$expected" "${argv[@]}"
+  done
+}
+
+# Real operands: shortest decimal, then the bit pattern; IEEE special results.
+table 0 <<'EOF'
+plus 1 2                            |3  0x4008000000000000
+plus 1 2 3 4                        |3  0x4008000000000000\n7  0x401c000000000000
+Plus 0.1 0.2                        |0.30000000000000004  0x3fd3333333333334
+minus inf inf                       |-nan  0xfff8000000000000
+times 1e308 10                      |inf  0x7ff0000000000000
+times 5e-324 0.5                    |0  0x0000000000000000
+times -1 0                          |-0  0x8000000000000000
+rdivide 1 0 1 -0 0 0                |inf  0x7ff0000000000000\n-inf  0xfff0000000000000\n-nan  0xfff8000000000000
+plus 4.9406564584124654e-324 0      |5e-324  0x0000000000000001
+plus 1e100 0                        |1e+100  0x54b249ad2594c37d
+plus 0x3ff0000000000000 2.220446049250313e-16|1.0000000000000002  0x3ff0000000000001
+plus -nan 0                         |-nan  0xfff8000000000000
+plus -0x0 -0                        |-0  0x8000000000000000
+plus Infinity -INF                  |-nan  0xfff8000000000000
+--type single plus 1 0x3f800000     |2  0x40000000
+--type=single times 0.1 3           |0.3  0x3e99999a
+--type single rdivide 1 3           |0.33333334  0x3eaaaaab
+--type single plus 0x7f800001 0     |nan  0x7fc00001
+--type single plus 1 5.9604645e-8   |1  0x3f800000
+--type single rdivide 0 0           |-nan  0xffc00000
+EOF
+
+# Complex operands run the split entries; an operand written without an imaginary part has none.
+table 0 <<'EOF'
+times 1+2i 3-4i                     |11+2i  0x4026000000000000+0x4000000000000000i
+plus 1-0i 2                         |3+0i  0x4008000000000000+0x0000000000000000i
+plus 1-0i 2-0i                      |3-0i  0x4008000000000000+0x8000000000000000i
+minus 1 2i                          |1-2i  0x3ff0000000000000+0xc000000000000000i
+minus 1 0i                          |1+0i  0x3ff0000000000000+0x0000000000000000i
+plus 1-i i                          |1+0i  0x3ff0000000000000+0x0000000000000000i
+plus -0.5-3i 1e+5+2i                |99999.5-1i  0x40f869f800000000+0xbff0000000000000i
+plus 0x3ff0000000000000+0x4000000000000000i 0|1+2i  0x3ff0000000000000+0x4000000000000000i
+times inf+1i 2                      |inf+2i  0x7ff0000000000000+0x4000000000000000i
+times inf+infi 1+1i                 |0+infi  0x0000000000000000+0x7ff0000000000000i
+times 1e200+1e200i 1e200+1e200i     |0+infi  0x0000000000000000+0x7ff0000000000000i
+rdivide 1+1i 1+1i                   |1+0i  0x3ff0000000000000+0x0000000000000000i
+rdivide 1 -1-1i                     |-0.5+0.5i  0xbfe0000000000000+0x3fe0000000000000i
+rdivide 0+1i 0+0i                   |0+infi  0x0000000000000000+0x7ff0000000000000i
+rdivide 5 2i                        |0-2.5i  0x0000000000000000+0xc004000000000000i
+--type single times 1+2i 3-4i       |11+2i  0x41300000+0x40000000i
+--type single rdivide 1+0x1i 1      |1+1e-45i  0x3f800000+0x00000001i
+EOF
+
+# Printed results read back as operands with the same bits, in both their decimal and hex forms.
+for v in 0.30000000000000004 -nan 1e+100 5e-324 -0 99999.5-1i 0+infi -0.5+0.5i; do
+  line=$("$vxkit" plus "$v" -0)
+  check 0 "$line" plus "${line%%  *}" -0
+  check 0 "$line" plus "${line##* }" -0
+done
+
+# Usage errors: status 2 and one line on stderr.
+table 2 <<'EOF'
+frobnicate 1 2                      |vxkit: unknown operation 'frobnicate' (see vxkit --list)
+plus 1                              |vxkit: plus takes operands in groups of 2, got 1
+plus 1 2 3                          |vxkit: plus takes operands in groups of 2, got 3
+plus                                |vxkit: plus takes operands in groups of 2, got 0
+plus 1.2.3 4                        |vxkit: malformed number '1.2.3'
+plus 1e 4                           |vxkit: malformed number '1e'
+plus ++1 4                          |vxkit: malformed number '++1'
+plus 0x 4                           |vxkit: malformed bit pattern '0x'
+plus 0x12g4 4                       |vxkit: malformed bit pattern '0x12g4'
+plus 0x10000000000000000 4          |vxkit: bit pattern '0x10000000000000000' is wider than double (16 hex digits)
+--type single plus 0x100000000 4    |vxkit: bit pattern '0x100000000' is wider than single (8 hex digits)
+plus 1e400 4                        |vxkit: number '1e400' is out of range for double (write inf or 0, or a bit pattern)
+--type single plus 1e39 4           |vxkit: number '1e39' is out of range for single (write inf or 0, or a bit pattern)
+plus 1+2 4                          |vxkit: malformed number '1+2'
+plus 1+2x 4                         |vxkit: malformed number '1+2x'
+plus 1++2i 4                        |vxkit: malformed complex number '1++2i'
+plus nan(1) 4                       |vxkit: malformed number 'nan(1)'
+--type int8 plus 1 2                |vxkit: plus does not support type int8 (see vxkit --list)
+--type quad plus 1 2                |vxkit: unknown type 'quad' (see vxkit --help)
+plus 1 2 --type                     |vxkit: --type needs a type name (double, single, ...)
+--precise plus 1 2                  |vxkit: unknown option '--precise' (see vxkit --help)
+EOF
+check 2 "vxkit: no operation given (see vxkit --help)"
+check 2 "vxkit: malformed number ''" plus "" 1
+
+# --list names every operation with its arity and types; --help succeeds.
+listing=$("$vxkit" --list)
+for op in plus minus times rdivide; do
+  if ! grep -Eq "^$op +2 +double single +yes " <<<"$listing"; then
+    echo "FAIL: --list has no row for $op"; fail=$((fail + 1))
+  fi
+done
+if ! "$vxkit" --help | grep -q '^usage: vxkit <operation>'; then
+  echo "FAIL: --help"; fail=$((fail + 1))
+fi
+
+echo "$pass passed, $fail failed"
+[ "$fail" -eq 0 ]
