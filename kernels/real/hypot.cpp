@@ -1,0 +1,137 @@
+// Hypotenuse sqrt(x*x + y*y) in double and single precision without undue overflow or underflow:
+// operands far apart in size return the sum, large and small ones are rescaled by a power of two,
+// and the sum of squares is formed from exact head products plus tails.
+#include <cmath>
+#include <cstdint>
+
+#include "kernels/real/bits.hpp"
+#include "vxkit/kernels/remainder.hpp"
+
+namespace sk_scalar::detail {
+
+namespace {
+
+// The double works on upper words (hw); a head is the value with its lower word cleared.
+struct DoubleHypot {
+    using T = double;
+    static std::int32_t hw(double x) { return bits::highWord(x) & 0x7FFFFFFF; }
+    static double withHw(double x, std::int32_t h) { return bits::withHighWord(x, h); }
+    static bool isZero(double x) { return (hw(x) | static_cast<std::int32_t>(bits::lowWord(x))) == 0; }
+    static double head(std::int32_t h) { return bits::fromWords(h, 0); }
+    static double powerOfTwo(int k) { return bits::fromWords(0x3FF00000 + k * (1 << 20), 0); }
+    static constexpr std::int32_t kFarApart = 0x3C00000;   // ratio above 2^60
+    static constexpr std::int32_t kLarge = 0x5F300000;     // 2^500
+    static constexpr std::int32_t kSmall = 0x20B00000;     // 2^-500
+    static constexpr std::int32_t kInfOrNaN = 0x7FF00000;
+    static constexpr std::int32_t kMinNormal = 0x00100000;
+    static constexpr std::int32_t kScaleWords = 0x25800000;  // 600 in the exponent field
+    static constexpr int kScaleExp = 600;
+    static constexpr double kSubnormalScale = bits::fromBits(0x7FD0000000000000);  // 2^1022
+    static constexpr int kSubnormalExp = 1022;
+    static constexpr std::int32_t kTwo = 0x00100000;  // doubles a value through its word
+};
+
+// The single works on the whole pattern; a head keeps the upper 12 significand bits.
+struct SingleHypot {
+    using T = float;
+    static std::int32_t hw(float x) { return bits::wordOf(x) & 0x7FFFFFFF; }
+    static float withHw(float, std::int32_t h) { return bits::fromWord(h); }
+    static bool isZero(float x) { return hw(x) == 0; }
+    static float head(std::int32_t h) { return bits::fromWord(h & static_cast<std::int32_t>(0xFFFFF000)); }
+    static float powerOfTwo(int k) { return bits::fromWord(0x3F800000 + k * (1 << 23)); }
+    static constexpr std::int32_t kFarApart = 0xF000000;  // ratio above 2^30
+    static constexpr std::int32_t kLarge = 0x5D800000;    // 2^60
+    static constexpr std::int32_t kSmall = 0x21800000;    // 2^-60
+    static constexpr std::int32_t kInfOrNaN = 0x7F800000;
+    static constexpr std::int32_t kMinNormal = 0x00800000;
+    static constexpr std::int32_t kScaleWords = 0x2D000000;  // 90 in the exponent field
+    static constexpr int kScaleExp = 90;
+    static constexpr float kSubnormalScale = bits::fromBits32(0x7E800000);  // 2^126
+    static constexpr int kSubnormalExp = 126;
+    static constexpr std::int32_t kTwo = 0x00800000;
+};
+
+// Screening and the two evaluations shared by both precisions. ha and hb track the words of a and b
+// through the power-of-two rescaling by word arithmetic; the multiplication that lifts a subnormal b
+// leaves them as they were.
+template <class H>
+typename H::T hypotOf(typename H::T x, typename H::T y) {
+    using T = typename H::T;
+    std::int32_t ha = H::hw(x);
+    std::int32_t hb = H::hw(y);
+    T a = x;
+    T b = y;
+    if (hb > ha) {
+        a = y;
+        b = x;
+        const std::int32_t j = ha;
+        ha = hb;
+        hb = j;
+    }
+    a = H::withHw(a, ha);
+    b = H::withHw(b, hb);
+    if (ha - hb > H::kFarApart) return a + b;
+    int k = 0;
+    if (ha > H::kLarge) {
+        if (ha >= H::kInfOrNaN) return a + b;  // an infinity with a NaN gives the NaN
+        ha -= H::kScaleWords;
+        hb -= H::kScaleWords;
+        k += H::kScaleExp;
+        a = H::withHw(a, ha);
+        b = H::withHw(b, hb);
+    }
+    if (hb < H::kSmall) {
+        if (hb < H::kMinNormal) {
+            if (H::isZero(b)) return a;
+            b *= H::kSubnormalScale;
+            a *= H::kSubnormalScale;
+            k -= H::kSubnormalExp;
+        } else {
+            ha += H::kScaleWords;
+            hb += H::kScaleWords;
+            k -= H::kScaleExp;
+            a = H::withHw(a, ha);
+            b = H::withHw(b, hb);
+        }
+    }
+    T w = a - b;
+    if (w > b) {
+        // a^2 + b^2 = t1^2 + t2*(a + t1) + b^2 with t1 the exact head of a.
+        const T t1 = H::head(ha);
+        const T t2 = a - t1;
+        const T inner = b * (-b) - t2 * (a + t1);
+        w = std::sqrt(t1 * t1 - inner);
+    } else {
+        // a^2 + b^2 = (a - b)^2 + 2a*b with 2a and b split into heads and tails.
+        const T a2 = a + a;
+        const T y1 = H::head(hb);
+        const T y2 = b - y1;
+        const T t1 = H::head(ha + H::kTwo);
+        const T t2 = a2 - t1;
+        const T cross = t1 * y2 + t2 * b;
+        const T inner = w * (-w) - cross;
+        w = std::sqrt(t1 * y1 - inner);
+    }
+    if (k != 0) return H::powerOfTwo(k) * w;
+    return w;
+}
+
+}  // namespace
+
+// hypot(x, y)
+// Method: the larger magnitude a and the smaller b; a + b when a/b > 2^60; both rescaled by 2^-600 above
+//         2^500, by 2^600 below 2^-500 (2^1022 for a subnormal b); the root of a sum of squares built
+//         from exact head products; the scale undone last.
+// Special cases: y = +-0 -> |x| (NaN and Inf included); Inf or NaN -> a + b, so Inf with NaN is NaN.
+double skFdlibm_hypot(double x, double y) {
+    if (DoubleHypot::isZero(y)) return std::fabs(x);
+    return hypotOf<DoubleHypot>(x, y);
+}
+
+// hypot(x, y), single
+// Method: as the double with a ratio limit of 2^30, rescaling by 2^-90 above 2^60 and by 2^90 below
+//         2^-60 (2^126 for a subnormal b), heads keeping 12 significand bits.
+// Special cases: Inf or NaN -> a + b; a zero operand gives the other's magnitude.
+float skSingleLibm_hypot(float x, float y) { return hypotOf<SingleHypot>(x, y); }
+
+}  // namespace sk_scalar::detail

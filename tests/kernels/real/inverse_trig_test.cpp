@@ -1,0 +1,264 @@
+// Inverse trigonometric kernels: golden vectors for the double kernels, the rules where the library
+// departs from the reference results, and the single kernels by threshold tables and against the
+// double kernels.
+#include "vxkit/kernels/inverse_trig.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "kernels/real/inverse_trig_internal.hpp"
+#include "support/bits.hpp"
+#include "support/golden.hpp"
+#include "support/random.hpp"
+
+namespace {
+
+using namespace sk_scalar::detail;
+using vxtest::bitsOf;
+using vxtest::dbl;
+using vxtest::flt;
+using vxtest::hex;
+
+constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000ull;
+constexpr std::uint32_t kDefaultNaNf = 0xFFC00000u;
+constexpr std::uint64_t kPi = 0x400921FB54442D18ull;
+constexpr std::uint64_t kPio2 = 0x3FF921FB54442D18ull;
+constexpr std::uint64_t kPio4 = 0x3FE921FB54442D18ull;
+constexpr std::uint64_t k3Pio4 = 0x4002D97C7F3321D2ull;
+constexpr std::uint64_t kNeg = 0x8000000000000000ull;
+constexpr std::uint64_t kInf = 0x7FF0000000000000ull;
+constexpr std::uint32_t kPif = 0x40490FDBu;
+constexpr std::uint32_t kPio2f = 0x3FC90FDBu;
+constexpr std::uint32_t kInff = 0x7F800000u;
+
+// Distance in units in the last place between two finite floats of any sign.
+std::int64_t ulpDistance(float a, float b) {
+    auto key = [](float v) {
+        const std::int64_t u = bitsOf(v);
+        return (u & 0x80000000) ? 0x80000000 - u : u + 0x80000000;
+    };
+    const std::int64_t d = key(a) - key(b);
+    return d < 0 ? -d : d;
+}
+
+TEST(InverseTrigDouble, MatchesGoldenVectors) {
+    const auto cases = vxtest::loadGolden("golden_inverse_trig.txt");
+    ASSERT_GT(cases.size(), 4000u);
+    int failures = 0;
+    for (const auto& c : cases) {
+        const double x = dbl(c.args[0]);
+        double got;
+        if (c.function == "asin") {
+            got = skFdlibm_asin(x);
+        } else if (c.function == "acos") {
+            got = skFdlibm_acos(x);
+        } else if (c.function == "atan") {
+            got = skFdlibm_atan(x);
+        } else if (c.function == "atan2") {
+            got = skFdlibm_atan2(x, dbl(c.args[1]));
+        } else {
+            FAIL() << "unknown function " << c.function << " on line " << c.line;
+        }
+        if (bitsOf(got) != c.result && ++failures <= 20) {
+            ADD_FAILURE() << "line " << c.line << ": " << c.function << "(" << hex(x)
+                          << (c.argCount == 2 ? ", " + hex(dbl(c.args[1])) : std::string()) << ") = " << hex(got)
+                          << ", expected " << hex(dbl(c.result));
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// The rules where the library's results are its own: the default NaN and atan2 of two zeros.
+TEST(InverseTrigDouble, DefaultNaNAndOwnRules) {
+    struct Case {
+        const char* f;
+        std::uint64_t x, expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"asin", 0x3FF0000000000001ull, kDefaultNaN, "just above 1 is outside the domain"},
+        {"asin", 0xBFF0000000000001ull, kDefaultNaN, "just below -1 is outside the domain"},
+        {"asin", kInf, kDefaultNaN, "infinity is outside the domain"},
+        {"asin", 0x7FF8000000000123ull, kDefaultNaN, "a NaN payload is not propagated"},
+        {"asin", 0x7FF0000000000001ull, kDefaultNaN, "a signalling NaN gives the default NaN"},
+        {"acos", 0x4000000000000000ull, kDefaultNaN, "2 is outside the domain"},
+        {"acos", kNeg | kInf, kDefaultNaN, "-Inf is outside the domain"},
+        {"acos", 0x7FF8000000000001ull, kDefaultNaN, "a NaN payload is not propagated"},
+        {"atan", 0x7FF8000000000001ull, kDefaultNaN, "a NaN payload is not propagated"},
+        {"atan", 0xFFF0000000000001ull, kDefaultNaN, "a negative signalling NaN gives the default NaN"},
+    };
+    for (const auto& c : cases) {
+        const std::string f = c.f;
+        const double x = dbl(c.x);
+        const double got = f == "asin" ? skFdlibm_asin(x) : f == "acos" ? skFdlibm_acos(x) : skFdlibm_atan(x);
+        EXPECT_EQ(bitsOf(got), c.expected) << c.f << "(" << hex(x) << ") = " << hex(got) << ": " << c.why;
+    }
+}
+
+TEST(InverseTrigDouble, Atan2SpecialOperands) {
+    struct Case {
+        std::uint64_t y, x, expected;
+        const char* why;
+    };
+    const std::uint64_t one = 0x3FF0000000000000ull;
+    const Case cases[] = {
+        {0, 0, 0, "two zeros give +0"},
+        {0, kNeg, 0, "+0 over -0 gives +0, not pi"},
+        {kNeg, kNeg, 0, "-0 over -0 gives +0, not -pi"},
+        {kNeg, 0, 0, "-0 over +0 gives +0, not -0"},
+        {0, kNeg | one, kPi, "+0 over a negative number is pi"},
+        {kNeg, kNeg | one, kNeg | kPi, "-0 over a negative number is -pi"},
+        {kNeg, one, kNeg, "-0 over 1 is atan(-0)"},
+        {kNeg, 0x4000000000000000ull, kNeg, "-0 over a positive number keeps the zero"},
+        {one, 0, kPio2, "a zero x gives pi/2 with the sign of y"},
+        {kNeg | one, kNeg, kNeg | kPio2, "a zero x gives pi/2 with the sign of y"},
+        {kInf, kNeg | kInf, k3Pio4, "two infinities in the second quadrant"},
+        {kNeg | kInf, kInf, kNeg | kPio4, "two infinities in the fourth quadrant"},
+        {kNeg | one, kInf, kNeg, "finite over +Inf is a zero with the sign of y"},
+        {one, kNeg | kInf, kPi, "finite over -Inf is pi"},
+        {kNeg | kInf, 0x4000000000000000ull, kNeg | kPio2, "an infinite y gives pi/2 with its sign"},
+        {0x7FF8000000000123ull, one, 0x7FF8000000000123ull, "a NaN y is returned through y + x, before x = 1"},
+        {0x7FF0000000000123ull, 0x4000000000000000ull, 0x7FF8000000000123ull, "a signalling NaN y comes back quiet"},
+        {0, 0xFFF8000000000456ull, 0xFFF8000000000456ull, "a NaN x is returned through y + x"},
+    };
+    for (const auto& c : cases) {
+        const double got = skFdlibm_atan2(dbl(c.y), dbl(c.x));
+        EXPECT_EQ(bitsOf(got), c.expected)
+            << "atan2(" << hex(dbl(c.y)) << ", " << hex(dbl(c.x)) << ") = " << hex(got) << ": " << c.why;
+    }
+    EXPECT_TRUE(std::isnan(skFdlibm_atan2(dbl(0x7FF8000000000001ull), dbl(0xFFF8000000000002ull))));
+}
+
+TEST(InverseTrigDouble, Atan2WithUnitXIsAtan) {
+    SCOPED_TRACE(vxtest::seedNote());
+    vxtest::Random rng(21);
+    for (int i = 0; i < 2000; ++i) {
+        const double y = i % 2 ? rng.anyDouble() : rng.uniform(-4, 4);
+        if (std::isnan(y)) continue;
+        ASSERT_TRUE(vxtest::sameBits(skFdlibm_atan2(y, 1.0), skFdlibm_atan(y))) << "y = " << hex(y);
+    }
+}
+
+// Values from the single kernels' own thresholds and constants.
+TEST(InverseTrigSingle, ThresholdsAndSpecialValues) {
+    struct Case {
+        const char* f;
+        std::uint32_t x, expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"asin", 0x3F800000, kPio2f, "asin(1) = pi/2"},
+        {"asin", 0xBF800000, 0x80000000 | kPio2f, "asin(-1) = -pi/2"},
+        {"asin", 0x3F800001, kDefaultNaNf, "just above 1 is outside the domain"},
+        {"asin", 0x7FC00001, kDefaultNaNf, "a NaN payload is not propagated"},
+        {"asin", kInff, kDefaultNaNf, "infinity is outside the domain"},
+        {"asin", 0x80000000, 0x80000000, "asin(-0) = -0"},
+        {"asin", 0x31FFFFFF, 0x31FFFFFF, "below 2^-27 asin(x) = x"},
+        {"asin", 0x80000001, 0x80000001, "a subnormal is its own arcsine"},
+        {"acos", 0x3F800000, 0x00000000, "acos(1) = +0"},
+        {"acos", 0xBF800000, kPif, "acos(-1) = pi"},
+        {"acos", 0x00000000, kPio2f, "acos(0) = pi/2"},
+        {"acos", 0x23000000, kPio2f, "|x| <= 2^-57 gives pi/2"},
+        {"acos", 0x40000000, kDefaultNaNf, "2 is outside the domain"},
+        {"acos", 0xFFC00001, kDefaultNaNf, "a NaN payload is not propagated"},
+        {"atan", kInff, kPio2f, "atan(+Inf) = pi/2"},
+        {"atan", 0x80000000 | kInff, 0x80000000 | kPio2f, "atan(-Inf) = -pi/2"},
+        {"atan", 0x60800000, kPio2f, "from 2^66 on atan is pi/2"},
+        {"atan", 0x7FC00001, kDefaultNaNf, "a NaN payload is not propagated"},
+        {"atan", 0x80000000, 0x80000000, "atan(-0) = -0"},
+        {"atan", 0x30FFFFFF, 0x30FFFFFF, "below 2^-29 atan(x) = x"},
+        {"atan", 0x3F800000, 0x3F490FDB, "atan(1) = pi/4 from the head and tail of atan(1)"},
+    };
+    for (const auto& c : cases) {
+        const std::string f = c.f;
+        const float x = flt(c.x);
+        const float got = f == "asin" ? skSingleLibm_asin(x) : f == "acos" ? skSingleLibm_acos(x) : singleAtan(x);
+        EXPECT_EQ(bitsOf(got), c.expected) << c.f << "(" << hex(x) << ") = " << hex(got) << ": " << c.why;
+    }
+}
+
+TEST(InverseTrigSingle, Atan2SpecialOperands) {
+    struct Case {
+        std::uint32_t y, x, expected;
+        const char* why;
+    };
+    const std::uint32_t one = 0x3F800000, neg = 0x80000000;
+    const Case cases[] = {
+        {neg, neg, 0, "two zeros give +0"},
+        {0, neg, 0, "+0 over -0 gives +0"},
+        {0, neg | one, kPif, "+0 over a negative number is pi"},
+        {neg, neg | one, neg | kPif, "-0 over a negative number is -pi"},
+        {neg, one, neg, "-0 over 1 is atan(-0)"},
+        {one, neg, kPio2f, "a zero x gives pi/2 with the sign of y"},
+        {kInff, neg | kInff, 0x4016CBE4, "two infinities in the second quadrant: 3pi/4"},
+        {neg | kInff, kInff, neg | 0x3F490FDB, "two infinities in the fourth quadrant: -pi/4"},
+        {neg | one, kInff, neg, "finite over +Inf is a zero with the sign of y"},
+        {neg | one, neg | kInff, neg | kPif, "finite over -Inf is -pi"},
+        {one, 0x1C800000, kPio2f, "a ratio of 2^70 is beyond the 60 limit: pi/2"},
+        {0x1C800000, neg | one, kPif, "a ratio of 2^-70 with x < 0 is pi"},
+        {0x7FC00123, one, 0x7FC00123, "a NaN y is returned through y + x"},
+        {one, 0xFF800001, 0xFFC00001, "a signalling NaN x comes back quiet"},
+    };
+    for (const auto& c : cases) {
+        const float got = skSingleLibm_atan2(flt(c.y), flt(c.x));
+        EXPECT_EQ(bitsOf(got), c.expected)
+            << "atan2(" << hex(flt(c.y)) << ", " << hex(flt(c.x)) << ") = " << hex(got) << ": " << c.why;
+    }
+    for (float y : {0.3f, -2.0f, 1e-30f, 3e30f}) EXPECT_BITS(skSingleLibm_atan2(y, 1.0f), singleAtan(y));
+}
+
+// The single kernels against the double kernels rounded to single. Observed maxima over these inputs:
+// 1 ulp for atan, asin and acos; 3 ulp for atan2, whose tail of pi (positive, while the single pi lies
+// above pi) moves results for x < 0 away from the true angle.
+TEST(InverseTrigSingle, CloseToDoubleKernels) {
+    SCOPED_TRACE(vxtest::seedNote());
+    vxtest::Random rng(22);
+    std::int64_t worstAtan = 0, worstAsin = 0, worstAcos = 0, worstAtan2 = 0;
+    for (int i = 0; i < 200000; ++i) {
+        float x = rng.anyFloat();
+        if (std::isnan(x)) continue;
+        worstAtan = std::max(worstAtan, ulpDistance(singleAtan(x), static_cast<float>(skFdlibm_atan(x))));
+        const float u = static_cast<float>(rng.uniform(-1, 1));
+        worstAsin = std::max(worstAsin, ulpDistance(skSingleLibm_asin(u), static_cast<float>(skFdlibm_asin(u))));
+        worstAcos = std::max(worstAcos, ulpDistance(skSingleLibm_acos(u), static_cast<float>(skFdlibm_acos(u))));
+        const float y = static_cast<float>(rng.uniform(-4, 4));
+        const float z = static_cast<float>(rng.uniform(-4, 4));
+        worstAtan2 = std::max(worstAtan2, ulpDistance(skSingleLibm_atan2(y, z), static_cast<float>(skFdlibm_atan2(y, z))));
+    }
+    EXPECT_LE(worstAtan, 1);
+    EXPECT_LE(worstAsin, 1);
+    EXPECT_LE(worstAcos, 1);
+    EXPECT_LE(worstAtan2, 3);
+}
+
+TEST(InverseTrigSingle, DegreesAndArccotangent) {
+    struct Case {
+        const char* f;
+        std::uint32_t x, expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"atanD", kInff, 0x42B40000, "atanD(+Inf) = 90 exactly"},
+        {"atanD", 0x80000000 | kInff, 0xC2B40000, "atanD(-Inf) = -90 exactly"},
+        {"atanD", 0x80000000, 0x80000000, "atanD(-0) = -0"},
+        {"atanD", 0x3F800000, 0x42340000, "atanD(1) = 45 exactly"},
+        {"atanD", 0x7FC00001, kDefaultNaNf, "a NaN gives the default NaN"},
+        {"acot", 0x00000000, kPio2f, "acot(+0) = pi/2"},
+        {"acot", 0x80000000, 0x80000000 | kPio2f, "acot(-0) = -pi/2"},
+        {"acot", kInff, 0x00000000, "acot(+Inf) = +0"},
+        {"acot", 0x80000000 | kInff, 0x80000000, "acot(-Inf) = -0"},
+        {"acot", 0xFFC00001, kDefaultNaNf, "a NaN gives the default NaN"},
+        {"acot", 0x3F800000, 0x3F490FDB, "acot(1) = pi/4"},
+    };
+    for (const auto& c : cases) {
+        const float x = flt(c.x);
+        const float got = std::string(c.f) == "atanD" ? locAtanD<float>(x) : locAcot<float>(x);
+        EXPECT_EQ(bitsOf(got), c.expected) << c.f << "(" << hex(x) << ") = " << hex(got) << ": " << c.why;
+    }
+}
+
+}  // namespace
