@@ -108,6 +108,27 @@ inline void realToComplexLoop(T0* dst, const T1* a, const T2* b, unsigned long s
     }
 }
 
+// Interleaved complex operands, real destination (stride in reals): dst[i] = f(ar, ai, br, bi).
+template <class T0, class T1, class T2, class F>
+inline void interleavedToRealLoop(T0* dst, const T1* a, const T2* b, unsigned long sD, unsigned long sA,
+                                  unsigned long sB, unsigned long count, F f) {
+    const unsigned long stepA = 2 * sA, stepB = 2 * sB;
+    for (unsigned long i = 0; i < count; ++i, dst += sD, a += stepA, b += stepB) {
+        *dst = f(a[0], a[1], b[0], b[1]);
+    }
+}
+
+// Adapts a real binary functor to the real-to-complex loop: the real result with +0.0 imaginary part.
+template <class F>
+struct RealResultAsComplex {
+    F f;
+    template <class T0, class T1, class T2>
+    void operator()(T0* re, T0* im, T1 a, T2 b) const {
+        *re = f(a, b);
+        *im = T0(0);
+    }
+};
+
 // Real unary: dst[i*sD] = f(src[i*sS]).
 template <class T0, class T1, class F>
 inline void unaryLoop(T0* dst, const T1* src, unsigned long sD, unsigned long sS, unsigned long count, F f) {

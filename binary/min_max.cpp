@@ -1,0 +1,254 @@
+// Element-wise minimum and maximum. A NaN operand loses to a number on either side; equal operands
+// (+0.0 against -0.0 included) give a. Complex values are ordered by magnitude, equal magnitudes by a
+// fixed cascade of tie-breaks. The result is always a copy of one operand.
+#include <emmintrin.h>
+
+#include <cmath>
+#include <type_traits>
+
+#include "binary/work_type.hpp"
+#include "frame/drivers.hpp"
+#include "binary/real_kernels.hpp"
+#include "vxkit/binary/min_max.hpp"
+
+namespace sk_scalar::detail {
+
+namespace {
+
+// The larger and the smaller of |re| and |im|.
+template <class T>
+struct Extent {
+    T absRe, absIm, max, min;
+    Extent(T re, T im) : absRe(std::fabs(re)), absIm(std::fabs(im)) {
+        min = absRe < absIm ? absRe : absIm;
+        max = absIm > absRe ? absIm : absRe;
+    }
+};
+
+}  // namespace
+
+template <class T>
+bool locTieBreakForComplexMin(T ar, T ai, T br, T bi, bool magnitudeIsInfinite) {
+    if (magnitudeIsInfinite) {
+        // Halved magnitudes separate finite operands whose magnitude overflowed.
+        const T ha = hypotOf(ar * T(0.5), ai * T(0.5));
+        const T hb = hypotOf(br * T(0.5), bi * T(0.5));
+        if (hb > ha) return false;
+        if (ha > hb) return true;
+    }
+    const Extent<T> ea(ar, ai), eb(br, bi);
+    if (ea.max == eb.max) {
+        if (eb.min > ea.min) return false;
+        if (ea.min > eb.min) return true;
+    } else {
+        if (eb.max > ea.max && eb.min >= ea.min) return false;
+        if (ea.max > eb.max && ea.min >= eb.min) return true;
+        return !(eb.min / eb.max > ea.min / ea.max);
+    }
+    const T ta = atan2Of(ai, ar);
+    const T tb = atan2Of(bi, br);
+    if (tb > ta) return false;
+    if (ta > tb) return true;
+    if (ar < T(0) && br < T(0)) return br > ar ? (ai > T(0)) : !(ai > T(0));
+    if (ea.absRe > ea.absIm) return !(bi >= ai);
+    if (ai > T(0)) return !(ar >= br);
+    return !(br >= ar);
+}
+
+template <class T>
+bool locTieBreakForComplexMax(T ar, T ai, T br, T bi, bool magnitudeIsInfinite) {
+    if (magnitudeIsInfinite) {
+        const T ha = hypotOf(ar * T(0.5), ai * T(0.5));
+        const T hb = hypotOf(br * T(0.5), bi * T(0.5));
+        if (ha > hb) return false;
+        if (hb > ha) return true;
+    }
+    const Extent<T> ea(ar, ai), eb(br, bi);
+    if (ea.max == eb.max) {
+        if (ea.min > eb.min) return false;
+        if (eb.min > ea.min) return true;
+    } else {
+        if (ea.max > eb.max && ea.min >= eb.min) return false;
+        if (eb.max > ea.max && eb.min >= ea.min) return true;
+        return !(ea.min / ea.max > eb.min / eb.max);
+    }
+    const T ta = atan2Of(ai, ar);
+    const T tb = atan2Of(bi, br);
+    if (ta > tb) return false;
+    if (tb > ta) return true;
+    if (ar < T(0) && br < T(0)) return br > ar ? !(ai > T(0)) : (ai > T(0));
+    if (ea.absRe > ea.absIm) return !(ai >= bi);
+    if (ai > T(0)) return !(br >= ar);
+    return !(ar >= br);
+}
+
+template VXKIT_API bool locTieBreakForComplexMin<double>(double, double, double, double, bool);
+template VXKIT_API bool locTieBreakForComplexMin<float>(float, float, float, float, bool);
+template VXKIT_API bool locTieBreakForComplexMax<double>(double, double, double, double, bool);
+template VXKIT_API bool locTieBreakForComplexMax<float>(float, float, float, float, bool);
+
+}  // namespace sk_scalar::detail
+
+namespace vx {
+
+using detail::Work;
+
+namespace {
+
+// Complex selection: true when b is chosen. Identical operands give a without a magnitude; a NaN
+// magnitude loses, and equal magnitudes go to the tie-break.
+template <bool IsMax, class W>
+inline bool complexChoosesB(W ar, W ai, W br, W bi) {
+    if (ar == br && ai == bi) return false;
+    const W ma = sk_scalar::detail::hypotOf(ar, ai);
+    const W mb = sk_scalar::detail::hypotOf(br, bi);
+    if constexpr (IsMax) {
+        if (ma > mb || std::isnan(mb)) return false;
+        if (mb > ma || std::isnan(ma)) return true;
+        return sk_scalar::detail::locTieBreakForComplexMax<W>(ar, ai, br, bi, ma == W(HUGE_VAL));
+    } else {
+        if (mb > ma || std::isnan(mb)) return false;
+        if (ma > mb || std::isnan(ma)) return true;
+        return sk_scalar::detail::locTieBreakForComplexMin<W>(ar, ai, br, bi, ma == W(HUGE_VAL));
+    }
+}
+
+template <bool IsMax, class T0, class T1, class T2>
+inline void complexSelect(T0* re, T0* im, T1 ar, T1 ai, T2 br, T2 bi) {
+    typedef Work<T0, T1, T2> W;
+    if (complexChoosesB<IsMax, W>(ar, ai, br, bi)) {
+        *re = T0(br);
+        *im = T0(bi);
+    } else {
+        *re = T0(ar);
+        *im = T0(ai);
+    }
+}
+
+// Lane select: a where the mask is set, b elsewhere.
+inline f64x2 selectA(f64x2 mask, f64x2 a, f64x2 b) { return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b)); }
+inline f32x4 selectA(f32x4 mask, f32x4 a, f32x4 b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); }
+inline f64x2 lessEqual(f64x2 a, f64x2 b) { return _mm_cmple_pd(a, b); }
+inline f32x4 lessEqual(f32x4 a, f32x4 b) { return _mm_cmple_ps(a, b); }
+inline f64x2 isNaN(f64x2 a) { return _mm_cmpunord_pd(a, a); }
+inline f32x4 isNaN(f32x4 a) { return _mm_cmpunord_ps(a, a); }
+inline f64x2 either(f64x2 a, f64x2 b) { return _mm_or_pd(a, b); }
+inline f32x4 either(f32x4 a, f32x4 b) { return _mm_or_ps(a, b); }
+
+}  // namespace
+
+template <class T0, class T1, class T2>
+T0 MinFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
+    typedef Work<T0, T1, T2> W;
+    const W x = a, y = b;
+    return (y < x || (x != x && y == y)) ? T0(y) : T0(x);
+}
+
+template <class T0, class T1, class T2>
+T0 MaxFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
+    typedef Work<T0, T1, T2> W;
+    const W x = a, y = b;
+    return (y > x || (x != x && y == y)) ? T0(y) : T0(x);
+}
+
+template <class T0, class T1, class T2>
+void MinFtor<T0, T1, T2>::operator()(T0* re, T0* im, T1 ar, T1 ai, T2 br, T2 bi) const {
+    complexSelect<false>(re, im, ar, ai, br, bi);
+}
+
+template <class T0, class T1, class T2>
+void MaxFtor<T0, T1, T2>::operator()(T0* re, T0* im, T1 ar, T1 ai, T2 br, T2 bi) const {
+    complexSelect<true>(re, im, ar, ai, br, bi);
+}
+
+// a where a <= b or b is NaN: the scalar rule lane by lane, NaN and signed zeros included.
+template <class V>
+V MinSSE2Ftor<V>::operator()(V a, V b) const {
+    return selectA(either(lessEqual(a, b), isNaN(b)), a, b);
+}
+
+template <class V>
+V MaxSSE2Ftor<V>::operator()(V a, V b) const {
+    return selectA(either(lessEqual(b, a), isNaN(b)), a, b);
+}
+
+namespace {
+
+template <template <class> class VF, template <class, class, class> class SF, class T0, class T1, class T2>
+inline void realEntry(T0* dst, T1* a, T2* b, unsigned long sD, unsigned long sA, unsigned long sB,
+                      unsigned long count) {
+    if constexpr (std::is_same_v<T0, T1> && std::is_same_v<T1, T2>) {
+        binaryVectorSSE2OpFloat(dst, a, b, sD, sA, sB, count, VF<typename frame::VectorOf<T0>::type>(),
+                                SF<T0, T1, T2>());
+    } else {
+        binaryVectorOp(dst, a, b, sD, sA, sB, count, SF<T0, T1, T2>());
+    }
+}
+
+}  // namespace
+
+template <class T0, class T1, class T2>
+void Min(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+         unsigned long count) {
+    realEntry<MinSSE2Ftor, MinFtor>(dst, a, b, strideDst, strideA, strideB, count);
+}
+
+template <class T0, class T1, class T2>
+void Max(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+         unsigned long count) {
+    realEntry<MaxSSE2Ftor, MaxFtor>(dst, a, b, strideDst, strideA, strideB, count);
+}
+
+template <class T0, class T1, class T2>
+unsigned long Min(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
+                  unsigned long strideA, unsigned long strideB, unsigned long count) {
+    return binaryVectorOp(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count,
+                          MinFtor<T0, T1, T2>());
+}
+
+template <class T0, class T1, class T2>
+unsigned long Max(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
+                  unsigned long strideA, unsigned long strideB, unsigned long count) {
+    return binaryVectorOp(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count,
+                          MaxFtor<T0, T1, T2>());
+}
+
+// Exported instances.
+#define VXKIT_MIN_MAX(T0, T1, T2)                                                                             \
+    template struct MinFtor<T0, T1, T2>;                                                                      \
+    template struct MaxFtor<T0, T1, T2>;                                                                      \
+    template void Min<T0, T1, T2>(T0*, T1*, T2*, unsigned long, unsigned long, unsigned long, unsigned long);  \
+    template void Max<T0, T1, T2>(T0*, T1*, T2*, unsigned long, unsigned long, unsigned long, unsigned long);  \
+    template unsigned long Min<T0, T1, T2>(T0*, T0*, T1*, T1*, T2*, T2*, unsigned long, unsigned long,        \
+                                           unsigned long, unsigned long);                                    \
+    template unsigned long Max<T0, T1, T2>(T0*, T0*, T1*, T1*, T2*, T2*, unsigned long, unsigned long,        \
+                                           unsigned long, unsigned long);                                    \
+    template unsigned long binaryVectorOp(T0*, T0*, T1*, T1*, T2*, T2*, unsigned long, unsigned long,         \
+                                          unsigned long, unsigned long, MinFtor<T0, T1, T2>);                \
+    template unsigned long binaryVectorOp(T0*, T0*, T1*, T1*, T2*, T2*, unsigned long, unsigned long,         \
+                                          unsigned long, unsigned long, MaxFtor<T0, T1, T2>);
+
+#define VXKIT_MIN_MAX_SIMD(T, V)                                                                               \
+    template V MinSSE2Ftor<V>::operator()(V, V) const;                                                         \
+    template V MaxSSE2Ftor<V>::operator()(V, V) const;                                                         \
+    template void binaryVectorSSE2OpFloat(T*, T*, T*, unsigned long, unsigned long, unsigned long, unsigned long, \
+                                          MinSSE2Ftor<V>, MinFtor<T, T, T>);                                   \
+    template void binaryVectorSSE2OpFloat(T*, T*, T*, unsigned long, unsigned long, unsigned long, unsigned long, \
+                                          MaxSSE2Ftor<V>, MaxFtor<T, T, T>);
+
+#define VXKIT_MIN_MAX_MIXED(T0, T1, T2)                                                                          \
+    template void binaryVectorOp(T0*, T1*, T2*, unsigned long, unsigned long, unsigned long, unsigned long,       \
+                                 MinFtor<T0, T1, T2>);                                                           \
+    template void binaryVectorOp(T0*, T1*, T2*, unsigned long, unsigned long, unsigned long, unsigned long,       \
+                                 MaxFtor<T0, T1, T2>);
+
+VXKIT_MIN_MAX(double, double, double)
+VXKIT_MIN_MAX(float, float, float)
+VXKIT_MIN_MAX(float, float, double)
+VXKIT_MIN_MAX(float, double, float)
+VXKIT_MIN_MAX_SIMD(double, f64x2)
+VXKIT_MIN_MAX_SIMD(float, f32x4)
+VXKIT_MIN_MAX_MIXED(float, float, double)
+VXKIT_MIN_MAX_MIXED(float, double, float)
+
+}  // namespace vx
