@@ -1,84 +1,180 @@
-// The single-precision arctangent. It has no exported symbol: every single kernel and scalar function
-// that needs atan of a float calls this one inline function, so all of them agree bit for bit.
+// Shared pieces of the inverse trigonometric kernels: the bit views, thresholds and constants of each
+// precision, and the arctangent written once for both. The single arctangent has no exported symbol:
+// every kernel and scalar function that needs atan of a float calls singleAtan, so all agree bit for bit.
 #ifndef VXKIT_KERNELS_REAL_INVERSE_TRIG_INTERNAL_HPP
 #define VXKIT_KERNELS_REAL_INVERSE_TRIG_INTERNAL_HPP
 
+#include <cmath>
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
 
 namespace sk_scalar::detail {
 
-namespace atanf_consts {
-using bits::fromBits32;
-// atan(0.5), atan(1), atan(1.5), atan(inf) as a short head and a tail.
-constexpr float kAtanHi[4] = {
-    fromBits32(0x3EED6000),  // 0.463623046875
-    fromBits32(0x3F490000),  // 0.78515625
-    fromBits32(0x3F7B9000),  // 0.982666015625
-    fromBits32(0x3FC90000),  // 1.5703125
-};
-constexpr float kAtanLo[4] = {
-    fromBits32(0x37CE0AC3),  // 2.4562125e-05
-    fromBits32(0x397DAA22),  // 2.4191340e-04
-    fromBits32(0x3905E941),  // 1.2770762e-04
-    fromBits32(0x39FDAA22),  // 4.8382679e-04
-};
-constexpr float kAT0 = fromBits32(0x3EAAAAAA);  //  0.33333331
-constexpr float kAT1 = fromBits32(0xBE4CCB05);  // -0.19999321
-constexpr float kAT2 = fromBits32(0x3E11FCE2);  //  0.14256623
-constexpr float kAT3 = fromBits32(0xBDDA7B04);  // -0.10667995
-constexpr float kAT4 = fromBits32(0x3D7E7ADE);  //  0.062128894
-constexpr float kPio2 = fromBits32(0x3FC90FDB);  // 1.5707964
-}  // namespace atanf_consts
+// Double: hx is the upper word, thresholds compare it; the lower word takes part in exact tests.
+struct ArcDouble {
+    using T = double;
+    static std::int32_t hx(double x) { return bits::highWord(x); }
+    static bool isNaN(double x) { return (bits::toBits(x) & 0x7FFFFFFFFFFFFFFFull) > 0x7FF0000000000000ull; }
+    static bool isUnit(double x) { return (bits::toBits(x) & 0x7FFFFFFFFFFFFFFFull) == 0x3FF0000000000000ull; }
+    static bool isZero(double x) { return (bits::toBits(x) & 0x7FFFFFFFFFFFFFFFull) == 0; }
+    static constexpr int kExpShift = 20;
+    static constexpr std::int32_t kInf = 0x7FF00000;
+    static constexpr std::int32_t kOne = 0x3FF00000;
+    static constexpr std::int32_t kHalf = 0x3FE00000;
+    static constexpr std::int32_t kAsinTiny = 0x3E400000;   // 2^-27
+    static constexpr std::int32_t kAsinNearOne = 0x3FEF3333;  // 0.975
+    static constexpr std::int32_t kAcosTinyMax = 0x3C600000;  // 2^-57
+    static constexpr std::int32_t kAtanHuge = 0x44100000;  // 2^66
+    static constexpr std::int32_t kAtanTiny = 0x3E200000;  // 2^-29
+    // Upper ends of the atan ranges: 0.4375, 0.6875, 1.1875, 2.4375.
+    static constexpr std::int32_t kAtanRange[4] = {0x3FDC0000, 0x3FE60000, 0x3FF30000, 0x40038000};
 
-// atan(x), single
+    static constexpr double kPi = bits::fromBits(0x400921FB54442D18);      // 3.141592653589793
+    static constexpr double kPio2Hi = bits::fromBits(0x3FF921FB54442D18);  // 1.5707963267948966
+    static constexpr double kPio2Lo = bits::fromBits(0x3C91A62633145C07);  // 6.123233995736766e-17
+    static constexpr double kPio4Hi = bits::fromBits(0x3FE921FB54442D18);  // 0.7853981633974483
+    static constexpr double k3Pio4 = bits::fromBits(0x4002D97C7F3321D2);   // 2.356194490192345
+    // Tail of pi, subtracted as pi - (z - piLo); held negated and added, which rounds the same.
+    static constexpr double kNegPiLo = bits::fromBits(0xBCA1A62633145C07);  // -1.2246467991473532e-16
+    static double minusPiLo(double z) { return z + kNegPiLo; }
+
+    // atan(0.5), atan(1), atan(1.5), atan(inf) as head + tail.
+    static constexpr double kAtanHi[4] = {
+        bits::fromBits(0x3FDDAC670561BB4F),  // 0.4636476090008061
+        bits::fromBits(0x3FE921FB54442D18),  // 0.7853981633974483
+        bits::fromBits(0x3FEF730BD281F69B),  // 0.982793723247329
+        bits::fromBits(0x3FF921FB54442D18),  // 1.5707963267948966
+    };
+    static constexpr double kAtanLo[4] = {
+        bits::fromBits(0x3C7A2B7F222F65E2),  // 2.2698777452961687e-17
+        bits::fromBits(0x3C81A62633145C07),  // 3.061616997868383e-17
+        bits::fromBits(0x3C7007887AF0CBBD),  // 1.3903311031230998e-17
+        bits::fromBits(0x3C91A62633145C07),  // 6.123233995736766e-17
+    };
+    static constexpr double kAT[11] = {
+        bits::fromBits(0x3FD555555555550D),  //  0.3333333333333293
+        bits::fromBits(0xBFC999999998EBC4),  // -0.19999999999876483
+        bits::fromBits(0x3FC24924920083FF),  //  0.14285714272503466
+        bits::fromBits(0xBFBC71C6FE231671),  // -0.11111110405462356
+        bits::fromBits(0x3FB745CDC54C206E),  //  0.09090887133436507
+        bits::fromBits(0xBFB3B0F2AF749A6D),  // -0.0769187620504483
+        bits::fromBits(0x3FB10D66A0D03D51),  //  0.06661073137387531
+        bits::fromBits(0xBFADDE2D52DEFD9A),  // -0.058335701337905735
+        bits::fromBits(0x3FA97B4B24760DEB),  //  0.049768779946159324
+        bits::fromBits(0xBFA2B4442C6A6C2F),  // -0.036531572744216916
+        bits::fromBits(0x3F90AD3AE322DA11),  //  0.016285820115365782
+    };
+    // Odd terms s1 and even terms s2 of the series in z = t*t, w = z*z.
+    static void atanSeries(double z, double w, double& s1, double& s2) {
+        s1 = z * (kAT[0] + w * (kAT[2] + w * (kAT[4] + w * (kAT[6] + w * (kAT[8] + w * kAT[10])))));
+        s2 = w * (kAT[1] + w * (kAT[3] + w * (kAT[5] + w * (kAT[7] + w * kAT[9]))));
+    }
+};
+
+// Single: hx is the whole pattern.
+struct ArcSingle {
+    using T = float;
+    static std::int32_t hx(float x) { return bits::wordOf(x); }
+    static bool isNaN(float x) { return (bits::wordOf(x) & 0x7FFFFFFF) > 0x7F800000; }
+    static bool isUnit(float x) { return (bits::wordOf(x) & 0x7FFFFFFF) == 0x3F800000; }
+    static bool isZero(float x) { return (bits::wordOf(x) & 0x7FFFFFFF) == 0; }
+    static constexpr int kExpShift = 23;
+    static constexpr std::int32_t kInf = 0x7F800000;
+    static constexpr std::int32_t kOne = 0x3F800000;
+    static constexpr std::int32_t kHalf = 0x3F000000;
+    static constexpr std::int32_t kAsinTiny = 0x32000000;     // 2^-27
+    static constexpr std::int32_t kAsinNearOne = 0x3F79999A;  // 0.975
+    static constexpr std::int32_t kAcosTinyMax = 0x23000000;  // 2^-57
+    static constexpr std::int32_t kAtanHuge = 0x60800000;     // 2^66
+    static constexpr std::int32_t kAtanTiny = 0x31000000;     // 2^-29
+    static constexpr std::int32_t kAtanRange[4] = {0x3EE00000, 0x3F300000, 0x3F980000, 0x401C0000};
+
+    static constexpr float kPi = bits::fromBits32(0x40490FDB);       //  3.1415927
+    static constexpr float kPio2Hi = bits::fromBits32(0x3FC90FDB);   //  1.5707964
+    static constexpr float kPio2Lo = bits::fromBits32(0xB33BBD2E);   // -4.3711388e-08
+    static constexpr float kPio4Hi = bits::fromBits32(0x3F490FDB);   //  0.78539819
+    static constexpr float k3Pio4 = bits::fromBits32(0x4016CBE4);    //  2.3561945
+    // Positive although the single pi lies above pi: for x < 0 it moves atan2 away from the true
+    // angle, by up to about 3 ulp.
+    static constexpr float kPiLo = bits::fromBits32(0x33BBBD2E);  // 8.742278e-08
+    static float minusPiLo(float z) { return z - kPiLo; }
+
+    static constexpr float kAtanHi[4] = {
+        bits::fromBits32(0x3EED6000),  // 0.463623046875
+        bits::fromBits32(0x3F490000),  // 0.78515625
+        bits::fromBits32(0x3F7B9000),  // 0.982666015625
+        bits::fromBits32(0x3FC90000),  // 1.5703125
+    };
+    static constexpr float kAtanLo[4] = {
+        bits::fromBits32(0x37CE0AC3),  // 2.4562125e-05
+        bits::fromBits32(0x397DAA22),  // 2.4191340e-04
+        bits::fromBits32(0x3905E941),  // 1.2770762e-04
+        bits::fromBits32(0x39FDAA22),  // 4.8382679e-04
+    };
+    static constexpr float kAT[5] = {
+        bits::fromBits32(0x3EAAAAAA),  //  0.33333331
+        bits::fromBits32(0xBE4CCB05),  // -0.19999321
+        bits::fromBits32(0x3E11FCE2),  //  0.14256623
+        bits::fromBits32(0xBDDA7B04),  // -0.10667995
+        bits::fromBits32(0x3D7E7ADE),  //  0.062128894
+    };
+    static void atanSeries(float z, float w, float& s1, float& s2) {
+        s1 = z * (kAT[0] + w * (kAT[2] + w * kAT[4]));
+        s2 = w * (kAT[1] + w * kAT[3]);
+    }
+};
+
+// atan(x)
 // Method: for |x| >= 7/16 reduce to a small argument t around one of 0.5, 1, 1.5 or infinity
 //         ((2x-1)/(2+x), (x-1)/(x+1), (x-1.5)/(1+1.5x), -1/x), then
 //         atan(x) = atan(c) + t - t^3*P(t^2) with atan(c) held as head + tail.
 // Special cases: NaN -> default NaN; |x| >= 2^66 -> +-pi/2; |x| < 2^-29 -> x.
-inline float singleAtan(float x) {
-    using namespace atanf_consts;
-    const std::int32_t hx = bits::wordOf(x);
+template <class A>
+inline typename A::T atanOf(typename A::T x) {
+    using T = typename A::T;
+    const std::int32_t hx = A::hx(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
-    if (ix >= 0x60800000) {
-        if (ix > 0x7F800000) return bits::defaultNaNf();
-        return hx > 0 ? kPio2 : -kPio2;
+    if (ix >= A::kAtanHuge) {
+        if (A::isNaN(x)) return bits::defaultNaNOf<T>();
+        return hx > 0 ? A::kPio2Hi : -A::kPio2Hi;
     }
     int id;
-    if (ix < 0x3EE00000) {  // |x| < 0.4375
-        if (ix < 0x31000000) return x;
+    if (ix < A::kAtanRange[0]) {
+        if (ix < A::kAtanTiny) return x;
         id = -1;
     } else {
-        x = bits::fromWord(ix);
-        if (ix < 0x3F980000) {      // |x| < 1.1875
-            if (ix < 0x3F300000) {  // |x| < 0.6875
+        x = std::fabs(x);
+        if (ix < A::kAtanRange[2]) {
+            if (ix < A::kAtanRange[1]) {
                 id = 0;
-                const float num = 2.0f * x - 1.0f;
-                x = num / (2.0f + x);
+                const T num = T(2) * x - T(1);
+                x = num / (T(2) + x);
             } else {
                 id = 1;
-                const float num = x - 1.0f;
-                x = num / (x + 1.0f);
+                const T num = x - T(1);
+                x = num / (x + T(1));
             }
-        } else if (ix < 0x401C0000) {  // |x| < 2.4375
+        } else if (ix < A::kAtanRange[3]) {
             id = 2;
-            const float num = x - 1.5f;
-            x = num / (1.0f + 1.5f * x);
+            const T num = x - T(1.5);
+            x = num / (T(1) + T(1.5) * x);
         } else {
             id = 3;
-            x = -1.0f / x;
+            x = T(-1) / x;
         }
     }
-    const float z = x * x;
-    const float w = z * z;
-    // Odd and even powers in two halves, summed once.
-    const float s1 = z * (kAT0 + w * (kAT2 + w * kAT4));
-    const float s2 = w * (kAT1 + w * kAT3);
+    const T z = x * x;
+    const T w = z * z;
+    T s1, s2;
+    A::atanSeries(z, w, s1, s2);
     if (id < 0) return x - x * (s1 + s2);
-    const float r = kAtanHi[id] - ((x * (s1 + s2) - kAtanLo[id]) - x);
+    const T r = A::kAtanHi[id] - ((x * (s1 + s2) - A::kAtanLo[id]) - x);
     return hx < 0 ? -r : r;
 }
+
+// The single arctangent.
+inline float singleAtan(float x) { return atanOf<ArcSingle>(x); }
 
 }  // namespace sk_scalar::detail
 
