@@ -14,7 +14,8 @@ public class InverseTrigGolden {
     static String hex(double d) { return String.format("%016X", Double.doubleToRawLongBits(d)); }
     static double fromWords(int hi, int lo) { return Double.longBitsToDouble(((long) hi << 32) | (lo & 0xFFFFFFFFL)); }
 
-    // Values at and beside an upper-word threshold: words hw-1, hw, hw+1 with edge and random low words.
+    // Values at and beside an upper-word threshold: words hw-1, hw, hw+1 with edge and random low words,
+    // and random values within 1/16 of the threshold on either side, where the two paths meet.
     static void around(Set<Double> s, int hw) {
         for (int d = -1; d <= 1; d++) {
             for (int lo : new int[] {0, 1, 0xFFFFFFFF, RNG.nextInt()}) {
@@ -22,6 +23,11 @@ public class InverseTrigGolden {
                 s.add(v);
                 s.add(-v);
             }
+        }
+        double t = fromWords(hw, 0);
+        for (int i = 0; i < 40; i++) {
+            double v = t * (1 + (RNG.nextDouble() - 0.5) / 8);
+            s.add(RNG.nextBoolean() ? v : -v);
         }
     }
 

@@ -200,6 +200,8 @@ TEST(InverseTrigSingle, Atan2SpecialOperands) {
         {neg | one, neg | kInff, neg | kPif, "finite over -Inf is -pi"},
         {one, 0x1C800000, kPio2f, "a ratio of 2^70 is beyond the 60 limit: pi/2"},
         {0x1C800000, neg | one, kPif, "a ratio of 2^-70 with x < 0 is pi"},
+        {one, 0xBDCCCCCD, 0x3FD5D1CE, "x < 0: pi - (z - piLo) with the positive tail, 2 ulp above the angle"},
+        {neg | one, 0xBDCCCCCD, 0xBFD5D1CE, "the fourth quadrant mirrors it: (z - piLo) - pi"},
         {0x7FC00123, one, 0x7FC00123, "a NaN y is returned through y + x"},
         {one, 0xFF800001, 0xFFC00001, "a signalling NaN x comes back quiet"},
     };
