@@ -1,0 +1,255 @@
+// Polynomial kernels of sine, cosine and tangent on a reduced argument |x| <~ pi/4, in double and
+// single precision. Every radian and degree kernel that needs them uses these, so all agree bit for bit.
+//   kernelSin(x)        x + x^3*(S1 + x^2*P(x^2)), the form for an argument that needs no reduction
+//   kernelSin(x, y)     sin(x + y) with the tail y entering to first order
+//   kernelCos(x, y)     cos(x + y)
+//   kernelTan(x, y, iy) tan(x + y) for iy = 1, -1/tan(x + y) for iy = -1
+// Tiny arguments: kernelSin returns x and kernelCos returns 1 below 2^-27.
+#ifndef VXKIT_KERNELS_REAL_TRIG_INTERNAL_HPP
+#define VXKIT_KERNELS_REAL_TRIG_INTERNAL_HPP
+
+#include <cstdint>
+
+#include "kernels/real/bits.hpp"
+
+namespace sk_scalar::detail {
+
+namespace trig_coef {
+
+using bits::fromBits;
+using bits::fromBits32;
+
+// sin(x) ~ x + S1*x^3 + ... + S6*x^13 on [-pi/4, pi/4].
+inline constexpr double S1 = fromBits(0xBFC5555555555549);  // -0.16666666666666632
+inline constexpr double S2 = fromBits(0x3F8111111110F8A6);  //  0.00833333333332249
+inline constexpr double S3 = fromBits(0xBF2A01A019C161D5);  // -0.0001984126982985795
+inline constexpr double S4 = fromBits(0x3EC71DE357B1FE7D);  //  2.7557313707070068e-06
+inline constexpr double S5 = fromBits(0xBE5AE5E68A2B9CEB);  // -2.5050760253406863e-08
+inline constexpr double S6 = fromBits(0x3DE5D93A5ACFD57C);  //  1.58969099521155e-10
+
+// cos(x) ~ 1 - x^2/2 + C1*x^4 + ... + C6*x^14.
+inline constexpr double C1 = fromBits(0x3FA555555555554C);  //  0.0416666666666666
+inline constexpr double C2 = fromBits(0xBF56C16C16C15177);  // -0.001388888888887411
+inline constexpr double C3 = fromBits(0x3EFA01A019CB1590);  //  2.480158728947673e-05
+inline constexpr double C4 = fromBits(0xBE927E4F809C52AD);  // -2.7557314351390663e-07
+inline constexpr double C5 = fromBits(0x3E21EE9EBDB4B1C4);  //  2.087572321298175e-09
+inline constexpr double C6 = fromBits(0xBDA8FAE9BE8838D4);  // -1.1359647557788195e-11
+inline constexpr double qxMax = fromBits(0x3FD2000000000000);  // 0.28125
+
+// tan(x) ~ x + T0*x^3 + ... + T12*x^27 on [-0.6744, 0.6744]; beyond, tan(pi/4 - x).
+inline constexpr double T[13] = {
+    fromBits(0x3FD5555555555563),  //  0.3333333333333341
+    fromBits(0x3FC111111110FE7A),  //  0.13333333333320124
+    fromBits(0x3FABA1BA1BB341FE),  //  0.05396825397622605
+    fromBits(0x3F9664F48406D637),  //  0.021869488294859542
+    fromBits(0x3F8226E3E96E8493),  //  0.0088632398235993
+    fromBits(0x3F6D6D22C9560328),  //  0.0035920791075913124
+    fromBits(0x3F57DBC8FEE08315),  //  0.0014562094543252903
+    fromBits(0x3F4344D8F2F26501),  //  0.0005880412408202641
+    fromBits(0x3F3026F71A8D1068),  //  0.0002464631348184699
+    fromBits(0x3F147E88A03792A6),  //  7.817944429395571e-05
+    fromBits(0x3F12B80F32F0A7E9),  //  7.140724913826082e-05
+    fromBits(0xBEF375CBDB605373),  // -1.8558637485527546e-05
+    fromBits(0x3EFB2A7074BF7AD4),  //  2.590730518636337e-05
+};
+inline constexpr double pio4 = fromBits(0x3FE921FB54442D18);    // 0.7853981633974483
+inline constexpr double pio4lo = fromBits(0x3C81A62633145C07);  // 3.061616997868383e-17
+
+// Single precision: shorter polynomials of their own.
+inline constexpr float S1f = fromBits32(0xBE2AAAAB);  // -0.16666667
+inline constexpr float S2f = fromBits32(0x3C088887);  //  0.008333332
+inline constexpr float S3f = fromBits32(0xB95009C3);  // -0.00019840062
+inline constexpr float S4f = fromBits32(0x3636D9C0);  //  2.7246861e-06
+
+inline constexpr float C1f = fromBits32(0x3D2AAAAB);  //  0.041666668
+inline constexpr float C2f = fromBits32(0xBAB60B60);  // -0.0013888888
+inline constexpr float C3f = fromBits32(0x37D00AD5);  //  2.4800576e-05
+inline constexpr float C4f = fromBits32(0xB4928E05);  // -2.7297952e-07
+inline constexpr float qxMaxf = fromBits32(0x3E900000);  // 0.28125
+
+inline constexpr float Tf[6] = {
+    fromBits32(0x3EAAAAAA),  // 0.33333331
+    fromBits32(0x3E088913),  // 0.1333354
+    fromBits32(0x3D5CD8E8),  // 0.053917795
+    fromBits32(0x3CB6D1BC),  // 0.022316806
+    fromBits32(0x3BE8E61A),  // 0.0071075084
+    fromBits32(0x3BD7F1BA),  // 0.0065900953
+};
+inline constexpr float pio4f = fromBits32(0x3F490FDB);    //  0.78539819
+inline constexpr float pio4lof = fromBits32(0xB2BBBD2E);  // -2.1855694e-08
+
+}  // namespace trig_coef
+
+// ---- double ----
+
+// sin(x), |x| <= pi/4, no tail.
+inline double kernelSin(double x) {
+    using namespace trig_coef;
+    if ((bits::highWord(x) & 0x7FFFFFFF) < 0x3E400000) return x;  // |x| < 2^-27
+    const double z = x * x;
+    const double v = z * x;
+    const double r = S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)));
+    return x + v * (S1 + z * r);
+}
+
+// sin(x + y), |x + y| <~ pi/4; y is the tail of a reduced argument.
+inline double kernelSin(double x, double y) {
+    using namespace trig_coef;
+    if ((bits::highWord(x) & 0x7FFFFFFF) < 0x3E400000) return x;  // |x| < 2^-27
+    const double z = x * x;
+    const double v = z * x;
+    const double r = S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)));
+    return x - ((z * (0.5 * y - v * r) - y) - v * S1);
+}
+
+// cos(x + y), |x + y| <~ pi/4. Beyond 0.3, 1 - x^2/2 is computed as (1 - qx) - (x^2/2 - qx) with qx
+// about |x|/4 (at most 0.28125) so that the leading subtraction is exact.
+inline double kernelCos(double x, double y) {
+    using namespace trig_coef;
+    const std::int32_t ix = bits::highWord(x) & 0x7FFFFFFF;
+    if (ix < 0x3E400000) return 1.0;  // |x| < 2^-27
+    const double z = x * x;
+    const double r = z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
+    if (ix <= 0x3FD33332) return 1.0 - (0.5 * z - (z * r - x * y));  // |x| < 0.3
+    const double qx = ix > 0x3FE90000 ? qxMax : bits::fromWords(ix - 0x00200000, 0);
+    const double hz = 0.5 * z - qx;
+    const double a = 1.0 - qx;
+    return a - (hz - (z * r - x * y));
+}
+
+// -1/(x + y) with the quotient split so the result is accurate to about one ulp: heads with cleared
+// lower words make t*z exact.
+inline double carefulNegReciprocal(double x, double y) {
+    const double w = x + y;
+    const double z = bits::withLowWord(w, 0);
+    const double v = y - (z - x);
+    const double a = -1.0 / w;
+    const double t = bits::withLowWord(a, 0);
+    const double s = 1.0 + t * z;
+    return t + a * (s + t * v);
+}
+
+// tan(x + y) (iy = 1) or -1/tan(x + y) (iy = -1), |x| <~ pi/4. From 0.6744 on the argument is
+// replaced by pi/4 - |x| and the result recovered from tan(pi/4 - u) = (1 - tan u)/(1 + tan u).
+inline double kernelTan(double x, double y, int iy) {
+    using namespace trig_coef;
+    const std::int32_t hx = bits::highWord(x);
+    const std::int32_t ix = hx & 0x7FFFFFFF;
+    if (ix < 0x3E300000) {  // |x| < 2^-28
+        if ((static_cast<std::uint32_t>(ix) | bits::lowWord(x)) == 0 && iy == -1) return 1.0 / (x < 0 ? -x : x);
+        if (iy == 1) return x;
+        return carefulNegReciprocal(x, y);
+    }
+    const bool big = ix >= 0x3FE59428;  // |x| >= 0.6744
+    if (big) {
+        if (hx < 0) {
+            x = -x;
+            y = -y;
+        }
+        const double z = pio4 - x;
+        const double w = pio4lo - y;
+        x = z + w;
+        y = 0.0;
+    }
+    const double z = x * x;
+    const double w = z * z;
+    // Odd and even powers evaluated as two interleaved polynomials in w = x^4.
+    double r = T[1] + w * (T[3] + w * (T[5] + w * (T[7] + w * (T[9] + w * T[11]))));
+    const double v = z * (T[2] + w * (T[4] + w * (T[6] + w * (T[8] + w * (T[10] + w * T[12])))));
+    const double s = z * x;
+    r = y + z * (s * (r + v) + y);
+    r = r + T[0] * s;
+    const double wt = x + r;
+    if (big) {
+        const double fiy = static_cast<double>(iy);
+        const double sign = hx < 0 ? -1.0 : 1.0;
+        return sign * (fiy - 2.0 * (x - (wt * wt / (wt + fiy) - r)));
+    }
+    if (iy == 1) return wt;
+    return carefulNegReciprocal(x, r);
+}
+
+// ---- single ----
+
+inline float kernelSin(float x) {
+    using namespace trig_coef;
+    if ((bits::wordOf(x) & 0x7FFFFFFF) < 0x32000000) return x;  // |x| < 2^-27
+    const float z = x * x;
+    const float v = z * x;
+    const float r = S2f + z * (S3f + z * S4f);
+    return x + v * (S1f + z * r);
+}
+
+inline float kernelSin(float x, float y) {
+    using namespace trig_coef;
+    if ((bits::wordOf(x) & 0x7FFFFFFF) < 0x32000000) return x;  // |x| < 2^-27
+    const float z = x * x;
+    const float v = z * x;
+    const float r = S2f + z * (S3f + z * S4f);
+    return x - ((z * (0.5f * y - v * r) - y) - v * S1f);
+}
+
+inline float kernelCos(float x, float y) {
+    using namespace trig_coef;
+    const std::int32_t ix = bits::wordOf(x) & 0x7FFFFFFF;
+    if (ix < 0x32000000) return 1.0f;  // |x| < 2^-27
+    const float z = x * x;
+    const float r = z * (C1f + z * (C2f + z * (C3f + z * C4f)));
+    if (ix <= 0x3E999999) return 1.0f - (0.5f * z - (z * r - x * y));  // |x| < 0.3
+    const float qx = ix > 0x3F480000 ? qxMaxf : bits::fromWord((ix & 0x7FFFF000) - 0x01000000);
+    const float hz = 0.5f * z - qx;
+    const float a = 1.0f - qx;
+    return a - (hz - (z * r - x * y));
+}
+
+// -1/(x + r) as in double; the heads keep the upper 12 bits of the significand.
+inline float carefulNegReciprocal(float x, float r) {
+    const float w = x + r;
+    const float z = bits::fromWord(bits::wordOf(w) & static_cast<std::int32_t>(0xFFFFF000));
+    const float v = r - (z - x);
+    const float a = -1.0f / w;
+    const float t = bits::fromWord(bits::wordOf(a) & static_cast<std::int32_t>(0xFFFFF000));
+    const float s = 1.0f + t * z;
+    return t + a * (s + t * v);
+}
+
+inline float kernelTan(float x, float y, int iy) {
+    using namespace trig_coef;
+    const std::int32_t hx = bits::wordOf(x);
+    const std::int32_t ix = hx & 0x7FFFFFFF;
+    if (ix <= 0x31800015) {  // |x| <~ 3.7253e-9: the tail is below the rounding of x
+        if (ix == 0 && iy == -1) return 1.0f / (x < 0 ? -x : x);
+        if (iy == 1) return x;
+        return -1.0f / x;
+    }
+    const bool big = ix >= 0x3F2CA57A;  // |x| >= 0.6744
+    if (big) {
+        if (hx < 0) {
+            x = -x;
+            y = -y;
+        }
+        const float z = pio4f - x;
+        const float w = pio4lof - y;
+        x = z + w;
+        y = 0.0f;
+    }
+    const float z = x * x;
+    const float w = z * z;
+    float r = Tf[1] + w * (Tf[3] + w * Tf[5]);
+    const float v = z * (Tf[2] + w * Tf[4]);
+    const float s = x * z;
+    r = (s * (r + v) + y) * z + y;
+    r = r + Tf[0] * s;
+    const float wt = x + r;
+    if (big) {
+        const float fiy = static_cast<float>(iy);
+        const float sign = hx < 0 ? -1.0f : 1.0f;
+        return sign * (fiy - 2.0f * (x - (wt * wt / (wt + fiy) - r)));
+    }
+    if (iy == 1) return wt;
+    return carefulNegReciprocal(x, r);
+}
+
+}  // namespace sk_scalar::detail
+
+#endif
