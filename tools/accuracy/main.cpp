@@ -50,6 +50,7 @@ std::string number(double v, bool single) {
 
 std::string argumentText(const Row& row, const Outcome& o) {
     if (!o.tested) return "-";
+    if (o.maxErr == 0) return "exact on every input";
     if (!row.binary()) return "x = " + number(o.a, row.single());
     const std::string names = row.argNames;  // "a, b"
     const std::size_t comma = names.find(',');
@@ -57,11 +58,11 @@ std::string argumentText(const Row& row, const Outcome& o) {
            number(o.b, row.single());
 }
 
-std::string errorText(const Outcome& o) {
+std::string errorText(const Outcome& o, int digits = 3) {
     if (!o.tested) return "-";
     if (std::isinf(o.maxErr)) return "wrong special value";
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", o.maxErr);
+    std::snprintf(buf, sizeof buf, "%.*f", digits, o.maxErr);
     return buf;
 }
 
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
         refGap = std::fmax(refGap, o.refGap);
         refChecked += o.refChecked;
         std::fprintf(stderr, "%-6s %s  %s ulp over %s inputs (%s skipped) in %.1f s\n", r->name, prec,
-                     errorText(o).c_str(), withCommas(o.tested).c_str(), withCommas(o.skipped).c_str(), o.seconds);
+                     errorText(o, 6).c_str(), withCommas(o.tested).c_str(), withCommas(o.skipped).c_str(), o.seconds);
         if (check) {
             const char* why = nullptr;
             if (r->bound < 0) {
@@ -181,8 +182,9 @@ int main(int argc, char** argv) {
                     "over %s sampled inputs.\n",
                     refGap, withCommas(refChecked).c_str());
     }
+    mpfr_free_cache();
     if (check) {
-        std::fprintf(stderr, "%zu kernels checked, %d above their bounds\n", rows.size(), failures);
+        std::fprintf(stderr, "%zu kernels checked, %d failed\n", rows.size(), failures);
         return failures ? 1 : 0;
     }
     return 0;
