@@ -56,8 +56,8 @@ inline UOf<T> fractionMask(int e) {
     return (UOf<T>(1) << (Format<T>::kFracBits - e)) - 1;
 }
 
-// Significand with its implicit bit, normalised so that the implicit bit is set, and the unbiased
-// exponent of that bit; subnormals count their leading zero bits.
+// Significand with its implicit bit, normalised so that the implicit bit is set, and the biased
+// exponent of that bit; a subnormal is shifted up, its exponent counting down from 1 (to 0 or below).
 template <class T>
 inline void unpackMagnitude(UOf<T> a, UOf<T>& m, int& e) {
     using F = Format<T>;
