@@ -1,0 +1,50 @@
+// Integer Power over the eight integer types, alone or with a double operand. Results saturate; an
+// exponent must be a non-negative integer: a negative, fractional or NaN one throws scalarPowerError.
+#ifndef VXKIT_INTEGER_POWER_HPP
+#define VXKIT_INTEGER_POWER_HPP
+
+#include <exception>
+
+#include "vxkit/export.h"
+#include "vxkit/integer/drivers.hpp"
+
+VXKIT_INT_BINARY_ENTRY(IntVectorPower)
+
+namespace vx {
+
+// Thrown for an invalid integer exponent; carries nothing beyond std::exception.
+class VXKIT_API scalarPowerError : public std::exception {
+public:
+    ~scalarPowerError() override;
+};
+
+// Throws a default-constructed scalarPowerError.
+[[noreturn]] VXKIT_API void IntScalarPowerErrorMsg();
+
+// Checks the exponent of every element and throws on an invalid one.
+template <class T>
+struct VXKIT_API IntPowerFtor {
+    VXKIT_INT_BINARY_FTOR_MEMBERS
+};
+
+// The power by a double for unsigned 64-bit integers, with the check.
+template <>
+VXKIT_API unsigned long long IntPowerFtor<unsigned long long>::operator()(unsigned long long a, double x) const;
+
+// No check: only for exponents known to be valid.
+template <class T>
+struct VXKIT_API IntPowerNoCheckFtor {
+    T operator()(T a, T b) const;
+};
+
+// Lane-wise saturating power by square-and-multiply in 16-bit lanes (8- and 16-bit types).
+struct VXKIT_API IntPowerSSE2NoCheckFtor {
+    VXKIT_INT_VF2(i8x16) VXKIT_INT_VF2(u8x16) VXKIT_INT_VF2(i16x8) VXKIT_INT_VF2(u16x8)
+};
+
+// a^b for b >= 0, exactly, saturated.
+VXKIT_API long long IntPowerFtorIMPL(long long a, long long b);
+
+}  // namespace vx
+
+#endif

@@ -1,0 +1,214 @@
+// Definitions of the integer drivers declared in vxkit/integer/drivers.hpp, and the vector helpers
+// the SIMD functors share. Operation files include this and instantiate the drivers they export.
+#ifndef VXKIT_INTEGER_DRIVERS_IMPL_HPP
+#define VXKIT_INTEGER_DRIVERS_IMPL_HPP
+
+#include <emmintrin.h>
+
+#include <cstdint>
+
+#include "integer/model.hpp"
+#include "vxkit/integer/drivers.hpp"
+
+namespace vx::integer {
+
+template <class V>
+inline __m128i raw(V v) {
+    return (__m128i)v;
+}
+template <class V>
+inline V typed(__m128i v) {
+    return (V)v;
+}
+
+inline bool aligned16(const void* p) { return (reinterpret_cast<std::uintptr_t>(p) & 15u) == 0; }
+
+template <class T>
+using VecOf = typename IntVectorOf<T>::type;
+
+template <class T>
+constexpr unsigned long kLanes = 16 / sizeof(T);
+
+// How a block obtains one source vector: an aligned load, the broadcast vector built once before the
+// loop, or L elements read one by one at the source's stride.
+enum class Fetch { Load, Broadcast, Gather };
+
+template <class T>
+inline VecOf<T> gather(const T* p, unsigned long s) {
+    alignas(16) T lanes[kLanes<T>];
+    for (unsigned long j = 0; j < kLanes<T>; ++j) lanes[j] = p[j * s];
+    return typed<VecOf<T>>(_mm_load_si128(reinterpret_cast<const __m128i*>(lanes)));
+}
+
+template <class T>
+inline VecOf<T> splat(T x) {
+    alignas(16) T lanes[kLanes<T>];
+    for (unsigned long j = 0; j < kLanes<T>; ++j) lanes[j] = x;
+    return typed<VecOf<T>>(_mm_load_si128(reinterpret_cast<const __m128i*>(lanes)));
+}
+
+template <class T>
+inline VecOf<T> loadAligned(const T* p) {
+    return typed<VecOf<T>>(_mm_load_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+template <class T>
+inline void storeAligned(T* p, VecOf<T> v) {
+    _mm_store_si128(reinterpret_cast<__m128i*>(p), raw(v));
+}
+
+// The L lanes of v written one by one at stride s.
+template <class T>
+inline void scatter(T* p, unsigned long s, VecOf<T> v) {
+    alignas(16) T lanes[kLanes<T>];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), raw(v));
+    for (unsigned long j = 0; j < kLanes<T>; ++j) p[j * s] = lanes[j];
+}
+
+template <Fetch K, class T>
+inline VecOf<T> fetch(const T* p, unsigned long i, unsigned long s, VecOf<T> fixed) {
+    if constexpr (K == Fetch::Load) {
+        return loadAligned(p + i);
+    } else if constexpr (K == Fetch::Broadcast) {
+        return fixed;
+    } else {
+        return gather(p + i * s, s);
+    }
+}
+
+// Blocks of L elements from index i while a whole block remains; returns the index after the last one.
+// Aligned destinations are stored whole, others lane by lane at strideDst.
+template <Fetch KA, Fetch KB, bool StoreAligned, class T, class VF>
+inline unsigned long binaryBlocks(T* dst, const T* a, const T* b, unsigned long sD, unsigned long sA,
+                                  unsigned long sB, unsigned long i, unsigned long count, VF vf) {
+    constexpr unsigned long L = kLanes<T>;
+    VecOf<T> a0{}, b0{};
+    if constexpr (KA == Fetch::Broadcast) a0 = splat(*a);
+    if constexpr (KB == Fetch::Broadcast) b0 = splat(*b);
+    for (; i + L <= count; i += L) {
+        const VecOf<T> r = vf(fetch<KA>(a, i, sA, a0), fetch<KB>(b, i, sB, b0));
+        if constexpr (StoreAligned) {
+            storeAligned(dst + i, r);
+        } else {
+            scatter(dst + i * sD, sD, r);
+        }
+    }
+    return i;
+}
+
+template <Fetch KA, bool StoreAligned, class T, class VF>
+inline unsigned long binaryBlocksB(T* dst, const T* a, const T* b, unsigned long sD, unsigned long sA,
+                                   unsigned long sB, unsigned long i, unsigned long count, VF vf) {
+    if (sB == 0) return binaryBlocks<KA, Fetch::Broadcast, StoreAligned>(dst, a, b, sD, sA, sB, i, count, vf);
+    return binaryBlocks<KA, Fetch::Gather, StoreAligned>(dst, a, b, sD, sA, sB, i, count, vf);
+}
+
+template <bool StoreAligned, class T, class VF>
+inline unsigned long binaryBlocksAB(T* dst, const T* a, const T* b, unsigned long sD, unsigned long sA,
+                                    unsigned long sB, unsigned long i, unsigned long count, VF vf) {
+    if (sA == 0) return binaryBlocksB<Fetch::Broadcast, StoreAligned>(dst, a, b, sD, sA, sB, i, count, vf);
+    return binaryBlocksB<Fetch::Gather, StoreAligned>(dst, a, b, sD, sA, sB, i, count, vf);
+}
+
+// One element at a time through the scalar functor from index i while `misaligned(i)` holds.
+template <class T, class SF, class P>
+inline unsigned long peel(T* dst, const T* a, const T* b, unsigned long sA, unsigned long sB, unsigned long i,
+                          unsigned long count, SF sf, P misaligned) {
+    for (; i < count && misaligned(i); ++i) dst[i] = sf(a[i * sA], b[i * sB]);
+    return i;
+}
+
+}  // namespace vx::integer
+
+namespace vx {
+
+template <class T0, class T1, class VF, class SF>
+void binaryVectorSSE2Op(T0* dst, T1* a, T1* b, unsigned long strideDst, unsigned long strideA,
+                        unsigned long strideB, unsigned long count, VF vf, SF sf) {
+    using namespace integer;
+    static_assert(std::is_same_v<T0, T1>, "same-type operations only");
+    constexpr unsigned long L = kLanes<T0>;
+    const unsigned long sD = strideDst, sA = strideA, sB = strideB;
+    if (count == 0) return;
+    if (count < L) {
+        frame::binaryLoop(dst, a, b, sD, sA, sB, count, sf);
+        return;
+    }
+    unsigned long i = 0;
+    if (sA == 1 && sB == 1 && sD == 1) {
+        i = peel(dst, a, b, 1, 1, 0, count, sf, [&](unsigned long k) {
+            return !(aligned16(dst + k) && aligned16(a + k) && aligned16(b + k));
+        });
+        i = binaryBlocks<Fetch::Load, Fetch::Load, true>(dst, a, b, 1, 1, 1, i, count, vf);
+    } else if (sA == 1 && sD == 1) {
+        i = peel(dst, a, b, 1, sB, 0, count, sf,
+                 [&](unsigned long k) { return !(aligned16(dst + k) && aligned16(a + k)); });
+        i = binaryBlocksB<Fetch::Load, true>(dst, a, b, 1, 1, sB, i, count, vf);
+    } else if (sB == 1 && sD == 1) {
+        i = peel(dst, a, b, sA, 1, 0, count, sf,
+                 [&](unsigned long k) { return !(aligned16(dst + k) && aligned16(b + k)); });
+        if (sA == 0) {
+            i = binaryBlocks<Fetch::Broadcast, Fetch::Load, true>(dst, a, b, 1, sA, 1, i, count, vf);
+        } else {
+            i = binaryBlocks<Fetch::Gather, Fetch::Load, true>(dst, a, b, 1, sA, 1, i, count, vf);
+        }
+    } else if (sD == 1) {
+        i = peel(dst, a, b, sA, sB, 0, count, sf, [&](unsigned long k) { return !aligned16(dst + k); });
+        i = binaryBlocksAB<true>(dst, a, b, 1, sA, sB, i, count, vf);
+    } else {
+        i = binaryBlocksAB<false>(dst, a, b, sD, sA, sB, 0, count, vf);
+    }
+    frame::binaryLoop(dst + i * sD, a + i * sA, b + i * sB, sD, sA, sB, count - i, sf);
+}
+
+template <class T0, class T1, class VF, class SF>
+void unaryVectorSSE2Op(T0* dst, T1* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count,
+                       VF vf, SF sf) {
+    using namespace integer;
+    static_assert(std::is_same_v<T0, T1>, "same-type operations only");
+    constexpr unsigned long L = kLanes<T0>;
+    const unsigned long sD = strideDst, sS = strideSrc;
+    if (count == 0) return;
+    unsigned long i = 0;
+    if (count >= L) {
+        if (sD == 1 && sS == 1) {
+            for (; i < count && !(aligned16(dst + i) && aligned16(src + i)); ++i) dst[i] = sf(src[i]);
+            for (; i + L <= count; i += L) storeAligned(dst + i, vf(loadAligned(src + i)));
+        } else if (sS == 0) {
+            const VecOf<T0> r = vf(splat(*src));
+            for (; i + L <= count; i += L) scatter(dst + i * sD, sD, r);
+        } else {
+            for (; i + L <= count; i += L) scatter(dst + i * sD, sD, vf(gather(src + i * sS, sS)));
+        }
+    }
+    frame::unaryLoop(dst + i * sD, src + i * sS, sD, sS, count - i, sf);
+}
+
+}  // namespace vx
+
+namespace vx::integer {
+
+// Same-type carriers: the SIMD driver where the operation has a vector path for T, else the entry's
+// own loop with the scalar functor.
+template <bool Simd, class T, class VF, class SF>
+inline void sameType(T* dst, T* a, T* b, unsigned long sD, unsigned long sA, unsigned long sB, unsigned long count,
+                     VF vf, SF sf) {
+    if constexpr (Simd) {
+        binaryVectorSSE2Op(dst, a, b, sD, sA, sB, count, vf, sf);
+    } else {
+        entryLoop(dst, a, b, sD, sA, sB, count, sf);
+    }
+}
+
+template <bool Simd, class T, class VF, class SF>
+inline void sameTypeUnary(T* dst, T* src, unsigned long sD, unsigned long sS, unsigned long count, VF vf, SF sf) {
+    if constexpr (Simd) {
+        unaryVectorSSE2Op(dst, src, sD, sS, count, vf, sf);
+    } else {
+        entryLoop(dst, src, sD, sS, count, sf);
+    }
+}
+
+}  // namespace vx::integer
+
+#endif

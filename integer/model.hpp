@@ -1,0 +1,231 @@
+// The integer element model: limits, the rounding conversion of a double result to an integer type
+// (halves away from zero, NaN 0, saturation at the limits), exact rounding helpers on the bit pattern
+// of a double for the 64-bit rules, and the plain strided loops of the entries.
+#ifndef VXKIT_INTEGER_MODEL_HPP
+#define VXKIT_INTEGER_MODEL_HPP
+
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+#include "frame/loops.hpp"
+#include "kernels/real/bits.hpp"
+
+namespace vx::integer {
+
+using sk_scalar::detail::bits::fromBits;
+using sk_scalar::detail::bits::toBits;
+
+typedef unsigned long long u64;
+typedef long long i64;
+typedef unsigned __int128 u128;
+
+template <class T>
+constexpr T kMin = std::numeric_limits<T>::min();
+template <class T>
+constexpr T kMax = std::numeric_limits<T>::max();
+template <class T>
+constexpr bool kSigned = std::is_signed_v<T>;
+template <class T>
+constexpr bool kNarrow = sizeof(T) <= 4;
+
+constexpr double kTwo63 = fromBits(0x43E0000000000000);  // 9223372036854775808
+constexpr double kTwo64 = fromBits(0x43F0000000000000);  // 18446744073709551616
+constexpr double kTwo65 = fromBits(0x4400000000000000);  // 36893488147419103232
+
+// Rounding conversion of a double result to a narrow type. The half is added in double arithmetic,
+// so a value whose sum with 0.5 rounds up to the next integer goes up with it.
+template <class T>
+inline T fromDouble(double v) {
+    static_assert(kNarrow<T>, "narrow types only");
+    constexpr double lo = double(kMin<T>), hi = double(kMax<T>);
+    if constexpr (kSigned<T>) {
+        if (v != v) return 0;
+        if (v < lo) return kMin<T>;
+        const double w = v < hi ? v : hi;
+        const double s = w >= 0 ? w + 0.5 : w - 0.5;
+        return T(static_cast<i64>(s));
+    } else {
+        if (v >= 0) {
+            const double w = v < hi ? v : hi;
+            return T(static_cast<u64>(w + 0.5));
+        }
+        return 0;
+    }
+}
+
+// The 64-bit conversion of Min, Max and Power with a double base: +-0.5 and truncation inside the
+// type's range, saturation by the sign outside it.
+template <class T>
+inline T fromDoubleWide(double v) {
+    static_assert(!kNarrow<T>, "64-bit types only");
+    if (v != v) return 0;
+    if constexpr (kSigned<T>) {
+        if (v >= kTwo63) return kMax<T>;
+        if (v < -kTwo63) return kMin<T>;
+        return v >= 0 ? T(static_cast<i64>(v + 0.5)) : T(static_cast<i64>(v - 0.5));
+    } else {
+        if (v >= kTwo64) return kMax<T>;
+        if (v < 0) return 0;
+        return T(static_cast<u64>(v + 0.5));
+    }
+}
+
+// Unbiased exponent of a double (-1023 for zeros and subnormals, 1024 for Inf and NaN).
+inline int exponentOf(double x) { return int((toBits(x) >> 52) & 0x7FF) - 1023; }
+
+inline bool isFinite(double x) { return (toBits(x) & 0x7FF0000000000000ull) != 0x7FF0000000000000ull; }
+inline bool isNegativeZero(double x) { return toBits(x) == 0x8000000000000000ull; }
+inline bool signBit(double x) { return (toBits(x) >> 63) != 0; }
+inline double absOf(double x) { return fromBits(toBits(x) & 0x7FFFFFFFFFFFFFFFull); }
+
+// round(x): the integral double nearest x, halves away from zero; computed by adding half a unit at
+// the integer position of the magnitude and clearing the fraction bits.
+inline double roundHalfAway(double x) {
+    const int e = exponentOf(x);
+    if (e >= 52) return x;
+    const u64 u = toBits(x), sign = u & 0x8000000000000000ull;
+    if (e < 0) return e == -1 ? fromBits(sign | 0x3FF0000000000000ull) : fromBits(sign);
+    const u64 fraction = (1ull << (52 - e)) - 1;
+    return fromBits((u + (1ull << (51 - e))) & ~fraction);
+}
+
+// floor(x), exactly.
+inline double floorExact(double x) {
+    const int e = exponentOf(x);
+    if (e >= 52) return x;
+    const u64 u = toBits(x);
+    const bool negative = (u >> 63) != 0;
+    if (e < 0) {
+        if ((u << 1) == 0) return x;  // +-0
+        return negative ? -1.0 : 0.0;
+    }
+    const u64 fraction = (1ull << (52 - e)) - 1;
+    if ((u & fraction) == 0) return x;
+    return negative ? fromBits((u + (1ull << (52 - e))) & ~fraction) : fromBits(u & ~fraction);
+}
+
+// x - floor(x) = 0.5.
+inline bool isTie(double x) {
+    const int e = exponentOf(x);
+    if (e >= 52 || e < -1) return false;
+    const u64 u = toBits(x) & 0x000FFFFFFFFFFFFFull;
+    if (e == -1) return u == 0;
+    const u64 fraction = (1ull << (52 - e)) - 1;
+    return (u & fraction) == (1ull << (51 - e));
+}
+
+// Finite and equal to its floor.
+inline bool isIntegral(double x) { return isFinite(x) && floorExact(x) == x; }
+
+// A positive finite x as M * 2^E with M the 53-bit integer significand (subnormals scaled by 2^54).
+inline void splitDouble(double x, u64& m, int& e) {
+    int shift = 0;
+    if (exponentOf(x) == -1023) {
+        x = x * fromBits(0x4350000000000000);  // 2^54
+        shift = 54;
+    }
+    const u64 u = toBits(x);
+    m = (u & 0x000FFFFFFFFFFFFFull) | 0x0010000000000000ull;
+    e = int((u >> 52) & 0x7FF) - 1075 - shift;
+}
+
+// A 128-bit value shifted right by s >= 1 bits, rounded half up (the last bit shifted out is added).
+inline u128 shiftRightRoundUp(u128 v, int s) { return ((v >> (s - 1)) + 1) >> 1; }
+
+// The stride variants of an entry's own loop: first operand broadcast, second operand broadcast, all
+// contiguous, general. Each applies the same rule in the same order.
+template <class T0, class T1, class T2, class F>
+inline void entryLoop(T0* dst, const T1* a, const T2* b, unsigned long sD, unsigned long sA, unsigned long sB,
+                      unsigned long count, F f) {
+    if (sD == 1 && sA == 0 && sB == 1) {
+        frame::binaryLoop(dst, a, b, 1, 0, 1, count, f);
+    } else if (sD == 1 && sA == 1 && sB == 0) {
+        frame::binaryLoop(dst, a, b, 1, 1, 0, count, f);
+    } else if (sD == 1 && sA == 1 && sB == 1) {
+        frame::binaryLoop(dst, a, b, 1, 1, 1, count, f);
+    } else {
+        frame::binaryLoop(dst, a, b, sD, sA, sB, count, f);
+    }
+}
+
+template <class T0, class T1, class F>
+inline void entryLoop(T0* dst, const T1* src, unsigned long sD, unsigned long sS, unsigned long count, F f) {
+    if (sD == 1 && sS == 1) {
+        frame::unaryLoop(dst, src, 1, 1, count, f);
+    } else {
+        frame::unaryLoop(dst, src, sD, sS, count, f);
+    }
+}
+
+// Every destination element receives v.
+template <class T>
+inline void fill(T* dst, unsigned long sD, unsigned long count, T v) {
+    for (unsigned long i = 0; i < count; ++i, dst += sD) *dst = v;
+}
+
+// The common broadcast condition: x is an integral value of T and not -0.0; k receives T(x).
+template <class T>
+inline bool asInteger(double x, T& k) {
+    if (isNegativeZero(x)) return false;
+    if constexpr (kNarrow<T>) {
+        if (!(isIntegral(x) && x >= double(kMin<T>) && x <= double(kMax<T>))) return false;
+        k = T(x);
+        return true;
+    } else {
+        constexpr double lo = kSigned<T> ? -kTwo63 : 0.0, hi = kSigned<T> ? kTwo63 : kTwo64;
+        if (!(x >= lo && x < hi)) return false;
+        const T t = T(x);
+        if (double(t) != x) return false;
+        k = t;
+        return true;
+    }
+}
+
+// With-double entries on the common broadcast path: an integral broadcast double runs the same-type
+// operation `same` with that integer in its place; everything else runs f element by element.
+template <class T, class Same, class F>
+inline void intDoubleEntry(T* dst, T* a, double* b, unsigned long sD, unsigned long sA, unsigned long sB,
+                           unsigned long count, Same same, F f) {
+    if (count == 0) return;
+    T k;
+    if (sB == 0 && asInteger(*b, k)) {
+        same(dst, a, &k, sD, sA, 0ul, count);
+        return;
+    }
+    entryLoop(dst, a, b, sD, sA, sB, count, f);
+}
+
+template <class T, class Same, class F>
+inline void doubleIntEntry(T* dst, double* a, T* b, unsigned long sD, unsigned long sA, unsigned long sB,
+                           unsigned long count, Same same, F f) {
+    if (count == 0) return;
+    T k;
+    if (sA == 0 && asInteger(*a, k)) {
+        same(dst, &k, b, sD, 0ul, sB, count);
+        return;
+    }
+    entryLoop(dst, a, b, sD, sA, sB, count, f);
+}
+
+}  // namespace vx::integer
+
+// The two with-double entries of an operation on the common broadcast path: Ftor is its scalar
+// functor for T, the same-type entry Name<T> runs when the broadcast double is an integral value.
+#define VXKIT_INT_COMMON_DOUBLE_ENTRIES(Name, Ftor)                                                         \
+    template <class T>                                                                                     \
+    void Name(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB, \
+              unsigned long count) {                                                                       \
+        integer::intDoubleEntry(                                                                           \
+            dst, a, b, strideDst, strideA, strideB, count,                                                 \
+            [](T* d, T* x, T* y, auto... s) { Name<T>(d, x, y, s...); }, Ftor());                          \
+    }                                                                                                      \
+    template <class T>                                                                                     \
+    void Name(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB, \
+              unsigned long count) {                                                                       \
+        integer::doubleIntEntry(                                                                           \
+            dst, a, b, strideDst, strideA, strideB, count,                                                 \
+            [](T* d, T* x, T* y, auto... s) { Name<T>(d, x, y, s...); }, Ftor());                          \
+    }
+
+#endif

@@ -1,0 +1,221 @@
+// Saturating integer a + b and a - b. A broadcast double is first replaced by an integer where the
+// integer operation gives the element-wise results, NaN and infinities become fills; ties, and narrow
+// values so close to a tie that the double rounding of the element rule could go either way, take the
+// element-wise path.
+#include "integer/instances.hpp"
+#include "integer/plus_minus.hpp"
+
+namespace vx {
+
+using namespace integer;
+
+namespace {
+
+constexpr double kInf = fromBits(0x7FF0000000000000);
+
+// MIN <= x <= MAX for the narrow types, MIN <= x < 2^63 (2^64) for the 64-bit ones.
+template <class T>
+bool inRange(double x) {
+    if constexpr (kNarrow<T>) {
+        return x >= double(kMin<T>) && x <= double(kMax<T>);
+    } else {
+        return x >= (kSigned<T> ? -kTwo63 : 0.0) && x < (kSigned<T> ? kTwo63 : kTwo64);
+    }
+}
+
+// The integer replacing an in-range broadcast x: the rounding conversion, or round(x).
+template <class T>
+T integerFor(double x) {
+    if constexpr (kNarrow<T>) {
+        return fromDouble<T>(x);
+    } else {
+        return T(roundHalfAway(x));
+    }
+}
+
+// False for a narrow x whose distance from a tie is nonzero but within the rounding error of the
+// element rule's double arithmetic (sums below 2^(w+2)); there the integer path could differ.
+template <class T>
+bool clearOfTie(double x) {
+    if constexpr (!kNarrow<T>) {
+        return true;
+    } else {
+        constexpr int w = 8 * sizeof(T);
+        constexpr double margin = fromBits(u64(1023 + w - 49) << 52);  // 2^(w-49)
+        if (!(absOf(x) < fromBits(0x4330000000000000))) return true;   // |x| >= 2^52: integral
+        const double d = absOf((x - floorExact(x)) - 0.5);
+        return d == 0 || d >= margin;
+    }
+}
+
+template <class T>
+bool integerPathFits(double x) {
+    return isFinite(x) && inRange<T>(x) && clearOfTie<T>(x);
+}
+
+template <class T>
+void plusSameType(T* dst, T* a, T* b, unsigned long sD, unsigned long sA, unsigned long sB, unsigned long count) {
+    sameType<kNarrow<T>>(dst, a, b, sD, sA, sB, count, IntPlusSSE2Ftor(), IntPlusFtor<T>());
+}
+
+template <class T>
+void minusSameType(T* dst, T* a, T* b, unsigned long sD, unsigned long sA, unsigned long sB,
+                   unsigned long count) {
+    sameType<kNarrow<T>>(dst, a, b, sD, sA, sB, count, IntMinusSSE2Ftor(), IntMinusFtor<T>());
+}
+
+// other + x (and x + other) with x broadcast; false when the element-wise loop must run.
+template <class T>
+bool plusBroadcast(T* dst, T* other, unsigned long sD, unsigned long sO, unsigned long count, double x) {
+    if constexpr (kSigned<T>) {
+        if (integerPathFits<T>(x) && !isTie(x)) {
+            T k = integerFor<T>(x);
+            plusSameType(dst, other, &k, sD, sO, 0, count);
+        } else if (x != x) {
+            fill(dst, sD, count, T(0));
+        } else if (x == -kInf) {
+            fill(dst, sD, count, kMin<T>);
+        } else if (x == kInf) {
+            fill(dst, sD, count, kMax<T>);
+        } else {
+            return false;
+        }
+    } else {
+        // Both operands non-negative: a half rounds up either way, so ties need no test.
+        if (isFinite(x) && x >= 0) {
+            if (inRange<T>(x) && !clearOfTie<T>(x)) return false;
+            T k = inRange<T>(x) ? integerFor<T>(x) : kMax<T>;
+            plusSameType(dst, other, &k, sD, sO, 0, count);
+        } else if (isFinite(x)) {
+            double m = -x;
+            IntVectorMinus<T>(dst, other, &m, sD, sO, 0, count);
+        } else if (x == kInf) {
+            fill(dst, sD, count, kMax<T>);
+        } else {
+            fill(dst, sD, count, T(0));  // NaN, -Inf
+        }
+    }
+    return true;
+}
+
+// a - x with x broadcast.
+template <class T>
+bool minusSecondBroadcast(T* dst, T* a, unsigned long sD, unsigned long sA, unsigned long count, double x) {
+    if (integerPathFits<T>(x) && !isTie(x)) {
+        T k = integerFor<T>(x);
+        minusSameType(dst, a, &k, sD, sA, 0, count);
+        return true;
+    }
+    if (x < 0) {
+        double m = -x;
+        IntVectorPlus<T>(dst, a, &m, sD, sA, 0, count);
+        return true;
+    }
+    if constexpr (kSigned<T>) {
+        if (x != x) {
+            fill(dst, sD, count, T(0));
+        } else if (x == kInf) {
+            fill(dst, sD, count, kMin<T>);
+        } else {
+            return false;
+        }
+    } else {
+        if (!isFinite(x)) {
+            fill(dst, sD, count, T(0));  // NaN, +Inf
+            return true;
+        }
+        // a - (m + 0.5) rounds up to a - m when positive: a tie rounds down. Beyond the range every
+        // difference is at most 0.
+        T k;
+        if (!inRange<T>(x)) {
+            k = kMax<T>;
+        } else if (isTie(x)) {
+            k = T(floorExact(x));
+        } else {
+            return false;
+        }
+        minusSameType(dst, a, &k, sD, sA, 0, count);
+    }
+    return true;
+}
+
+// x - b with x broadcast.
+template <class T>
+bool minusFirstBroadcast(T* dst, T* b, unsigned long sD, unsigned long sB, unsigned long count, double x) {
+    if (x != x || (!kSigned<T> && isFinite(x) && x < 0)) {
+        fill(dst, sD, count, T(0));
+        return true;
+    }
+    // Unsigned: both operands non-negative, ties need no test.
+    if (integerPathFits<T>(x) && (!kSigned<T> || !isTie(x))) {
+        T k = integerFor<T>(x);
+        minusSameType(dst, &k, b, sD, 0, sB, count);
+        return true;
+    }
+    if (x == -kInf) {
+        fill(dst, sD, count, kMin<T>);  // 0 for unsigned types
+    } else if (x == kInf) {
+        fill(dst, sD, count, kMax<T>);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+template <class T>
+void IntVectorPlus(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                   unsigned long count) {
+    plusSameType(dst, a, b, strideDst, strideA, strideB, count);
+}
+
+template <class T>
+void IntVectorPlus(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,
+                   unsigned long strideB, unsigned long count) {
+    if (count == 0) return;
+    if (strideB == 0 && plusBroadcast(dst, a, strideDst, strideA, count, *b)) return;
+    entryLoop(dst, a, b, strideDst, strideA, strideB, count, IntPlusFtor<T>());
+}
+
+template <class T>
+void IntVectorPlus(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,
+                   unsigned long strideB, unsigned long count) {
+    if (count == 0) return;
+    if (strideA == 0 && plusBroadcast(dst, b, strideDst, strideB, count, *a)) return;
+    entryLoop(dst, a, b, strideDst, strideA, strideB, count, IntPlusFtor<T>());
+}
+
+template <class T>
+void IntVectorMinus(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                    unsigned long count) {
+    minusSameType(dst, a, b, strideDst, strideA, strideB, count);
+}
+
+template <class T>
+void IntVectorMinus(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,
+                    unsigned long strideB, unsigned long count) {
+    if (count == 0) return;
+    if (strideB == 0 && minusSecondBroadcast(dst, a, strideDst, strideA, count, *b)) return;
+    entryLoop(dst, a, b, strideDst, strideA, strideB, count, IntMinusFtor<T>());
+}
+
+template <class T>
+void IntVectorMinus(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,
+                    unsigned long strideB, unsigned long count) {
+    if (count == 0) return;
+    if (strideA == 0 && minusFirstBroadcast(dst, b, strideDst, strideB, count, *a)) return;
+    entryLoop(dst, a, b, strideDst, strideA, strideB, count, IntMinusFtor<T>());
+}
+
+#define VXKIT_PLUS_MINUS_INSTANCES(T)          \
+    VXKIT_INT_BINARY_INSTANCES(IntVectorPlus, T) \
+    VXKIT_INT_BINARY_INSTANCES(IntVectorMinus, T)
+VXKIT_INT_ALL_TYPES(VXKIT_PLUS_MINUS_INSTANCES)
+
+#define VXKIT_PLUS_MINUS_DRIVERS(T)                                     \
+    VXKIT_INT_BINARY_DRIVER_INSTANCE(T, IntPlusSSE2Ftor, IntPlusFtor<T>) \
+    VXKIT_INT_BINARY_DRIVER_INSTANCE(T, IntMinusSSE2Ftor, IntMinusFtor<T>)
+VXKIT_INT_NARROW_TYPES(VXKIT_PLUS_MINUS_DRIVERS)
+
+}  // namespace vx
