@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/trig_internal.hpp"
 #include "vxkit/kernels/remainder.hpp"
 
 namespace sk_scalar::detail {
@@ -29,7 +31,10 @@ struct DegreeFormat<double> {
     static constexpr U kFracMask = 0x000FFFFFFFFFFFFFull;
     static constexpr double kPi = fromBits(0x400921FB54442D18);           // 3.141592653589793
     static constexpr double kAllEven = fromBits(0x4330000000000000);      // 2^52
+    // sqrt(1/2) one ulp below its correctly rounded value, the pattern returned at 45 degrees.
+    static constexpr double kSqrtHalf = fromBits(0x3FE6A09E667F3BCC);     // 0.7071067811865475
     static double fmod(double x, double y) { return skFdlibm_fmod(x, y); }
+    static int rem90(double x, double* y) { return skFdlibm_rem90(x, y); }
 };
 
 template <>
@@ -41,7 +46,9 @@ struct DegreeFormat<float> {
     static constexpr U kFracMask = 0x007FFFFFu;
     static constexpr float kPi = fromBits32(0x40490FDB);       // 3.14159274
     static constexpr float kAllEven = fromBits32(0x4B800000);  // 2^24
+    static constexpr float kSqrtHalf = fromBits32(0x3F3504F3);  // 0.70710677
     static float fmod(float x, float y) { return skSingleLibm_fmod(x, y); }
+    static int rem90(float x, float* y) { return skSingleLibm_rem90(x, y); }
 };
 
 template <class T>
@@ -126,9 +133,65 @@ int rem90Of(T x, T* y) {
     return -2;
 }
 
+// Values at a = 45*k degrees, k = |code - 10| = 1 .. 4 (entry 0 is never used): the sine has the sign
+// of a, so +-180 give +-0; the cosine depends on |a| only, so +-90 give +0.
+template <class T>
+T exactSin(int code, T y0) {
+    const T r = DegreeFormat<T>::kSqrtHalf;
+    const T magnitude[5] = {T(0), r, T(1), r, T(0)};
+    return std::copysign(magnitude[std::abs(code - 10)], y0);
+}
+
+template <class T>
+T exactCos(int code) {
+    const T r = DegreeFormat<T>::kSqrtHalf;
+    const T value[5] = {T(1), r, T(0), -r, T(-1)};
+    return value[std::abs(code - 10)];
+}
+
+// sind(x)
+// Method: reduce with rem90. Exact multiples of 45 take the values above; otherwise the code mod 4
+//         selects +-sin or +-cos of the reduced angle, as a radian quadrant does.
+// Special cases: +-Inf, NaN -> default NaN; a multiple of 180 -> a zero with the sign of x.
+template <class T>
+T sindOf(T x) {
+    if (!isFinite(x)) return bits::defaultNaNOf<T>();
+    T y[2];
+    const int code = DegreeFormat<T>::rem90(x, y);
+    if (code >= 6) return exactSin(code, y[0]);
+    switch (code & 3) {
+        case 0: return kernelSin(y[0], T(0));
+        case 1: return kernelCos(y[0], T(0));
+        case 2: return -kernelSin(y[0], T(0));
+        default: return -kernelCos(y[0], T(0));
+    }
+}
+
+// cosd(x)
+// Method: as sind, with the quadrant selection of the cosine.
+// Special cases: +-Inf, NaN -> default NaN; a multiple of 360 -> 1; an odd multiple of 90 -> +0.
+template <class T>
+T cosdOf(T x) {
+    if (!isFinite(x)) return bits::defaultNaNOf<T>();
+    T y[2];
+    const int code = DegreeFormat<T>::rem90(x, y);
+    if (code >= 6) return exactCos<T>(code);
+    switch (code & 3) {
+        case 0: return kernelCos(y[0], T(0));
+        case 1: return -kernelSin(y[0], T(0));
+        case 2: return -kernelCos(y[0], T(0));
+        default: return kernelSin(y[0], T(0));
+    }
+}
+
 }  // namespace
 
 int skFdlibm_rem90(double x, double* y) { return rem90Of(x, y); }
 int skSingleLibm_rem90(float x, float* y) { return rem90Of(x, y); }
+
+double skFdlibm_sind(double x) { return sindOf(x); }
+double skFdlibm_cosd(double x) { return cosdOf(x); }
+float skSingleLibm_sind(float x) { return sindOf(x); }
+float skSingleLibm_cosd(float x) { return cosdOf(x); }
 
 }  // namespace sk_scalar::detail

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "support/bits.hpp"
 #include "support/random.hpp"
@@ -24,12 +25,20 @@ struct Kernels;
 template <>
 struct Kernels<double> {
     static int rem90(double x, double* y) { return skFdlibm_rem90(x, y); }
+    static double sind(double x) { return skFdlibm_sind(x); }
+    static double cosd(double x) { return skFdlibm_cosd(x); }
     static constexpr double kPi = 3.141592653589793;
+    static constexpr double kSqrtHalf = 0x1.6a09e667f3bccp-1;  // one ulp below the rounded root
+    static constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000ull;
 };
 template <>
 struct Kernels<float> {
     static int rem90(float x, float* y) { return skSingleLibm_rem90(x, y); }
+    static float sind(float x) { return skSingleLibm_sind(x); }
+    static float cosd(float x) { return skSingleLibm_cosd(x); }
     static constexpr float kPi = 3.14159274f;
+    static constexpr float kSqrtHalf = 0x1.6a09e6p-1f;
+    static constexpr std::uint32_t kDefaultNaN = 0xFFC00000u;
 };
 
 // The reduced angle as the reduction must form it: degrees times pi, then divided by 180.
@@ -207,6 +216,159 @@ TEST(DegreeReduction, HugeArgumentsReduceExactly) {
         EXPECT_EQ(skFdlibm_rem90(c.x, y), c.code) << hex(c.x);
         EXPECT_BITS(y[0], radians(c.degrees)) << hex(c.x);
     }
+}
+
+// ---- sind and cosd ----
+
+// The eight angles 45*p, p = (x/45) mod 8 (floored), and the exact results there. At p = 0 and 4 the
+// sine is a zero with the sign of x: the remainder modulo 360 keeps the sign of x and the angle left
+// is +-0 or +-180.
+struct Pattern {
+    double sind, cosd;
+    bool sinZeroTakesSignOfX;
+    const char* why;
+};
+template <class T>
+Pattern patternOf(int p) {
+    const double r = Kernels<T>::kSqrtHalf;
+    const Pattern patterns[8] = {
+        {0, 1, true, "multiple of 360: sind is the signed zero left by the remainder, cosd 1"},
+        {r, r, false, "45: both the fixed root pattern"},
+        {1, 0, false, "90: sind 1, cosd +0"},
+        {r, -r, false, "135"},
+        {0, -1, true, "180: sind a zero with the sign of x, cosd -1"},
+        {-r, -r, false, "225 (-135)"},
+        {-1, 0, false, "270 (-90): sind -1, cosd +0, not -0"},
+        {-r, r, false, "315 (-45)"},
+    };
+    return patterns[p];
+}
+
+template <class T>
+void checkMultipleOf45(T x) {
+    const std::uint32_t r = integerMod360(x);
+    ASSERT_EQ(r % 45, 0u) << hex(x);
+    const int k = static_cast<int>(r / 45);
+    const int p = std::signbit(x) ? (8 - k) % 8 : k;
+    const Pattern pat = patternOf<T>(p);
+    const T s = pat.sinZeroTakesSignOfX ? std::copysign(T(0), x) : static_cast<T>(pat.sind);
+    const T c = static_cast<T>(pat.cosd);
+    ASSERT_TRUE(vxtest::sameBits(Kernels<T>::sind(x), s)) << "sind(" << hex(x) << "), angle " << 45 * p << ": " << pat.why;
+    ASSERT_TRUE(vxtest::sameBits(Kernels<T>::cosd(x), c)) << "cosd(" << hex(x) << "), angle " << 45 * p << ": " << pat.why;
+}
+
+template <class T>
+void checkAllMultiplesOf45() {
+    // Every multiple of 45 in [-1e6, 1e6], exact in both precisions.
+    for (int k = -22222; k <= 22222; ++k) checkMultipleOf45(static_cast<T>(45 * k));
+    // Near the top of every binade from 2^digits up to the largest finite value: the multiples of 45
+    // among the smallest and largest significands. From 2^(digits + 3) on they are all multiples of 360.
+    const int digits = std::numeric_limits<T>::digits;
+    const std::int64_t lo = std::int64_t(1) << (digits - 1), hi = std::int64_t(1) << digits;
+    for (int e = 0; e <= std::numeric_limits<T>::max_exponent - digits; ++e) {
+        for (int i = 0; i < 16; ++i) {
+            const std::int64_t ms[2] = {(lo / 45 + 1 + i) * 45, (hi / 45 - i) * 45};
+            for (std::int64_t m : ms) {
+                const T x = std::ldexp(static_cast<T>(m), e);
+                checkMultipleOf45(x);
+                checkMultipleOf45(-x);
+            }
+        }
+    }
+}
+
+TEST(DegreeSinCos, ExactAtEveryMultipleOf45) {
+    checkAllMultiplesOf45<double>();
+    checkAllMultiplesOf45<float>();
+}
+
+TEST(DegreeSinCos, SpecialArguments) {
+    struct Case {
+        double x;
+        std::uint64_t sind, cosd;
+        const char* why;
+    };
+    const std::uint64_t kNaN = Kernels<double>::kDefaultNaN;
+    const Case cases[] = {
+        {0.0, bitsOf(0.0), bitsOf(1.0), "+0"},
+        {-0.0, bitsOf(-0.0), bitsOf(1.0), "-0: sind keeps the sign, cosd 1"},
+        {-360, bitsOf(-0.0), bitsOf(1.0), "-360 reduces to -0"},
+        {-90, bitsOf(-1.0), bitsOf(0.0), "cosd(-90) is +0"},
+        {1e300, bitsOf(0.0), bitsOf(1.0), "1e300 is an exact multiple of 360"},
+        {1e22, bitsOf(-skFdlibm_cosd(10)), bitsOf(skFdlibm_sind(10)), "1e22 mod 360 is 280 = -80 degrees"},
+        {std::numeric_limits<double>::infinity(), kNaN, kNaN, "+Inf"},
+        {-std::numeric_limits<double>::infinity(), kNaN, kNaN, "-Inf"},
+        {dbl(0x7FF8000000000123ull), kNaN, kNaN, "a NaN payload is not propagated"},
+        {dbl(0x7FF4000000000000ull), kNaN, kNaN, "signalling NaN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(bitsOf(skFdlibm_sind(c.x)), c.sind) << "sind(" << hex(c.x) << "): " << c.why;
+        EXPECT_EQ(bitsOf(skFdlibm_cosd(c.x)), c.cosd) << "cosd(" << hex(c.x) << "): " << c.why;
+    }
+    for (float x : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), flt(0x7FC00123u),
+                    flt(0xFF800001u)}) {
+        EXPECT_EQ(bitsOf(skSingleLibm_sind(x)), Kernels<float>::kDefaultNaN) << hex(x);
+        EXPECT_EQ(bitsOf(skSingleLibm_cosd(x)), Kernels<float>::kDefaultNaN) << hex(x);
+    }
+    EXPECT_EQ(bitsOf(skFdlibm_sind(45)), 0x3FE6A09E667F3BCCull);
+    EXPECT_EQ(bitsOf(skSingleLibm_sind(45)), 0x3F3504F3u);
+    EXPECT_EQ(bitsOf(skSingleLibm_cosd(180)), bitsOf(-1.0f));
+}
+
+// Ulps between two finite values of the same precision, through order-preserving integer keys.
+template <class T>
+double ulpsBetween(T a, T b) {
+    using I = std::conditional_t<sizeof(T) == 8, std::int64_t, std::int32_t>;
+    auto key = [](T v) -> long double {
+        const I u = static_cast<I>(bitsOf(v));
+        return u < 0 ? -static_cast<long double>(u & std::numeric_limits<I>::max()) : static_cast<long double>(u);
+    };
+    return static_cast<double>(std::fabs(key(a) - key(b)));
+}
+
+// sin and cos of x degrees in long double: x mod 360 is exact, and so is its distance d to the nearest
+// multiple 90*k, which leaves |d| <= 45 for the long double functions.
+void referenceSinCos(long double x, long double& s, long double& c) {
+    const long double pi = 3.141592653589793238462643383279502884L;
+    const long double r = std::fmod(x, 360.0L);
+    const long double k = std::nearbyint(r / 90.0L);
+    const long double t = (r - 90.0L * k) * pi / 180.0L;
+    const long double st = std::sin(t), ct = std::cos(t);
+    switch (static_cast<int>(std::fmod(k + 8.0L, 4.0L))) {
+        case 0: s = st, c = ct; break;
+        case 1: s = ct, c = -st; break;
+        case 2: s = -st, c = -ct; break;
+        default: s = -ct, c = st; break;
+    }
+}
+
+// Elsewhere: close to the reference, odd and even bit for bit, and periodic in 360 degrees wherever
+// x + 360 is exact.
+template <class T>
+void checkAgainstReference(double range, double maxUlps, std::uint64_t salt) {
+    SCOPED_TRACE(vxtest::seedNote());
+    vxtest::Random rng(salt);
+    for (int i = 0; i < 200000; ++i) {
+        const T x = static_cast<T>(i % 2 ? rng.uniform(-range, range) : rng.uniform(-400, 400));
+        if (std::fmod(x, T(45)) == 0) continue;  // exact values, checked above
+        long double rs, rc;
+        referenceSinCos(x, rs, rc);
+        const T s = Kernels<T>::sind(x), c = Kernels<T>::cosd(x);
+        ASSERT_LE(ulpsBetween(s, static_cast<T>(rs)), maxUlps) << "sind(" << hex(x) << ") = " << hex(s);
+        ASSERT_LE(ulpsBetween(c, static_cast<T>(rc)), maxUlps) << "cosd(" << hex(x) << ") = " << hex(c);
+        ASSERT_TRUE(vxtest::sameBits(Kernels<T>::sind(-x), -s)) << "sind is odd at " << hex(x);
+        ASSERT_TRUE(vxtest::sameBits(Kernels<T>::cosd(-x), c)) << "cosd is even at " << hex(x);
+        const T ax = std::fabs(x), shifted = ax + T(360);
+        if (shifted - T(360) == ax && shifted - ax == T(360)) {
+            ASSERT_TRUE(vxtest::sameBits(Kernels<T>::sind(shifted), Kernels<T>::sind(ax))) << "period at " << hex(ax);
+            ASSERT_TRUE(vxtest::sameBits(Kernels<T>::cosd(shifted), Kernels<T>::cosd(ax))) << "period at " << hex(ax);
+        }
+    }
+}
+
+TEST(DegreeSinCos, AccurateAndSymmetricElsewhere) {
+    checkAgainstReference<double>(1e15, 2, 21);
+    checkAgainstReference<float>(1e7, 2, 22);
 }
 
 }  // namespace
