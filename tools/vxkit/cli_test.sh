@@ -132,5 +132,102 @@ if ! "$vxkit" --help | grep -q '^usage: vxkit <operation>'; then
   echo "FAIL: --help"; fail=$((fail + 1))
 fi
 
+# min and max: a NaN loses to a number, both NaN keep a's, equal operands (+0 and -0) give a.
+table 0 <<'EOF2'
+min nan 3 3 nan                     |3  0x4008000000000000\n3  0x4008000000000000
+min 0x7ff8000000000001 0x7ff8000000000002|nan  0x7ff8000000000001
+min 0 -0 -0 0                       |0  0x0000000000000000\n-0  0x8000000000000000
+max -0 0 nan -inf 1 2               |-0  0x8000000000000000\n-inf  0xfff0000000000000\n2  0x4000000000000000
+--type single min nan 2 -0 0        |2  0x40000000\n-0  0x80000000
+--type single max 0x7fc00001 0x7fc00002|nan  0x7fc00001
+EOF2
+
+# Complex min and max: by magnitude, then the tie-break cascade; a real operand has no imaginary part.
+table 0 <<'EOF2'
+min 3+4i 5                          |5+0i  0x4014000000000000+0x0000000000000000i
+max 3+4i 5                          |3+4i  0x4008000000000000+0x4010000000000000i
+min 5 3+4i                          |5+0i  0x4014000000000000+0x0000000000000000i
+min 1 1i                            |1+0i  0x3ff0000000000000+0x0000000000000000i
+max 1 1i                            |0+1i  0x0000000000000000+0x3ff0000000000000i
+min -1+0i -1-0i                     |-1+0i  0xbff0000000000000+0x0000000000000000i
+min nan+0i 1                        |1+0i  0x3ff0000000000000+0x0000000000000000i
+min 1 nan+0i                        |1+0i  0x3ff0000000000000+0x0000000000000000i
+min 2+0i 1                          |1+0i  0x3ff0000000000000+0x0000000000000000i
+max 1.5e308+1e308i 1.6e308+1e308i   |1.6e+308+1e+308i  0x7fec7b1f3cac7433+0x7fe1ccf385ebc8a0i
+min 1.5e308+1e308i 1.6e308+1e308i   |1.5e+308+1e+308i  0x7feab36d48e1acf0+0x7fe1ccf385ebc8a0i
+--type single min 3+4i 5            |5+0i  0x40a00000+0x00000000i
+--type single max 1 1i              |0+1i  0x00000000+0x3f800000i
+EOF2
+
+# mod takes the sign of the divisor, rem that of the dividend; a quotient that is an integer up to
+# rounding gives +0 unless the divisor is an integer.
+table 0 <<'EOF2'
+mod 5 3 -5 3 5 -3 -5 -3             |2  0x4000000000000000\n1  0x3ff0000000000000\n-1  0xbff0000000000000\n-2  0xc000000000000000
+rem 5 3 -5 3 5 -3                   |2  0x4000000000000000\n-2  0xc000000000000000\n2  0x4000000000000000
+mod 3 -3 -0 2 -0 0.5                |-0  0x8000000000000000\n-0  0x8000000000000000\n0  0x0000000000000000
+mod 5 0 nan 0 5 inf                 |5  0x4014000000000000\nnan  0x7ff8000000000000\n-nan  0xfff8000000000000
+rem 5 0 5 inf inf 2                 |-nan  0xfff8000000000000\n-nan  0xfff8000000000000\n-nan  0xfff8000000000000
+mod -1e-20 1                        |1  0x3ff0000000000000
+rem 0.3 0.1 -0.3 0.1 1 0.3          |0  0x0000000000000000\n0  0x0000000000000000\n0.10000000000000003  0x3fb999999999999c
+mod -0.3 0.1 1e308 1e-10            |0  0x0000000000000000\n0  0x0000000000000000
+--type single mod 5.5 -2            |-0.5  0xbf000000
+--type single rem 0.3 0.1 -5 3      |0  0x00000000\n-2  0xc0000000
+EOF2
+
+# atan2(a, b) is the angle of (b, a); atan2d multiplies by 180, then divides by pi.
+table 0 <<'EOF2'
+atan2 1 1 0 -1 -0 -1                |0.7853981633974483  0x3fe921fb54442d18\n3.141592653589793  0x400921fb54442d18\n-3.141592653589793  0xc00921fb54442d18
+atan2 nan 1                         |nan  0x7ff8000000000000
+atan2d 1 1 0 -1 -0 1                |45  0x4046800000000000\n180  0x4066800000000000\n-0  0x8000000000000000
+atan2d -1 0 inf inf                 |-90  0xc056800000000000\n45  0x4046800000000000
+--type single atan2 1 1             |0.7853982  0x3f490fdb
+--type single atan2d 1 0            |90  0x42b40000
+EOF2
+
+# hypot: real operands, or complex ones by their magnitudes (the result is real).
+table 0 <<'EOF2'
+hypot 3 4 -3 -4 1e300 1e300         |5  0x4014000000000000\n5  0x4014000000000000\n1.4142135623730952e+300  0x7e40e4d50f99b211
+hypot inf nan -nan 0 -inf 0         |nan  0x7ff8000000000000\nnan  0x7ff8000000000000\ninf  0x7ff0000000000000
+hypot 3+4i 0+0i 3+4i 0 3 4i         |5  0x4014000000000000\n5  0x4014000000000000\n5  0x4014000000000000
+hypot 3-4i 12i                      |13  0x402a000000000000
+--type single hypot 3 4 3+4i 5      |5  0x40a00000\n7.071068  0x40e24630
+EOF2
+
+# Classification prints the logical the library writes: 1 or 0.
+table 0 <<'EOF2'
+isfinite 1 -0 inf -inf nan 0x7fefffffffffffff 5e-324|1  0x01\n1  0x01\n0  0x00\n0  0x00\n0  0x00\n1  0x01\n1  0x01
+isinf inf -inf nan 1e308            |1  0x01\n1  0x01\n0  0x00\n0  0x00
+isnan -nan 0x7ff0000000000001 inf   |1  0x01\n1  0x01\n0  0x00
+isfinite inf+nani 1+nani 1-0i       |0  0x00\n0  0x00\n1  0x01
+isinf inf+nani 1+nani 1-infi        |1  0x01\n0  0x00\n1  0x01
+isnan inf+nani 1+nani nan+1i        |1  0x01\n1  0x01\n1  0x01
+--type single isinf 0x7f800000 0xff800000 0x7f7fffff|1  0x01\n1  0x01\n0  0x00
+--type single isnan 0x7f800001+0i 1+infi|1  0x01\n0  0x00
+--type int32 isfinite 0x7fffffff    |1  0x01
+--type uint8 isinf 255              |0  0x00
+--type int64 isnan -1               |0  0x00
+EOF2
+
+table 2 <<'EOF2'
+mod 1+2i 3                          |vxkit: mod does not take complex operands: '1+2i'
+atan2d 1 2i                         |vxkit: atan2d does not take complex operands: '2i'
+--type int8 min 1 2                 |vxkit: min does not support type int8 (see vxkit --list)
+--type int32 isnan 1i               |vxkit: int32 operand '1i' cannot be complex
+isnan                               |vxkit: isnan takes operands in groups of 1, got 0
+hypot 1 2 3                         |vxkit: hypot takes operands in groups of 2, got 3
+EOF2
+
+listing=$("$vxkit" --list)
+for row in "min 2 double single yes" "max 2 double single yes" "hypot 2 double single yes" \
+           "mod 2 double single no" "rem 2 double single no" "atan2 2 double single no" \
+           "atan2d 2 double single no" \
+           "isfinite 1 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 yes" \
+           "isinf 1 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 yes" \
+           "isnan 1 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 yes"; do
+  if ! tr -s ' ' <<<"$listing" | grep -q "^$row "; then
+    echo "FAIL: --list has no row '$row'"; fail=$((fail + 1))
+  fi
+done
+
 echo "$pass passed, $fail failed"
 [ "$fail" -eq 0 ]

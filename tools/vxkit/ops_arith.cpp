@@ -2,32 +2,12 @@
 // either operand is complex, the split-complex entry runs, with a real operand's imaginary buffer null.
 #include <vxkit/binary/arith.hpp>
 
+#include "evaluate_binary.hpp"
 #include "operation.hpp"
 
 namespace vxcli {
 
 namespace {
-
-template <class T>
-using RealEntry = void (*)(T*, T*, T*, unsigned long, unsigned long, unsigned long, unsigned long);
-template <class T>
-using SplitEntry = unsigned long (*)(T*, T*, T*, T*, T*, T*, unsigned long, unsigned long, unsigned long,
-                                     unsigned long);
-
-template <class T, RealEntry<T> real, SplitEntry<T> split>
-void evaluateBinary(const Value* x, std::vector<Value>& results) {
-    T ar = x[0].real<T>(), br = x[1].real<T>();
-    if (!x[0].complex && !x[1].complex) {
-        T r;
-        real(&r, &ar, &br, 1, 1, 1, 1);
-        results.push_back(Value::of(r));
-        return;
-    }
-    T ai = x[0].imag<T>(), bi = x[1].imag<T>();
-    T re, im;
-    split(&re, &im, &ar, x[0].complex ? &ai : nullptr, &br, x[1].complex ? &bi : nullptr, 1, 1, 1, 1);
-    results.push_back(Value::of(re, im));
-}
 
 template <class T>
 constexpr Evaluate plus = &evaluateBinary<T, &vx::Plus<T, T, T>, &vx::Plus<T, T, T>>;
