@@ -43,8 +43,9 @@ bool clearOfTie(double x) {
         constexpr int w = 8 * sizeof(T);
         constexpr double margin = fromBits(u64(1023 + w - 49) << 52);  // 2^(w-49)
         if (!(absOf(x) < fromBits(0x4330000000000000))) return true;   // |x| >= 2^52: integral
-        const double d = absOf((x - floorExact(x)) - 0.5);
-        return d == 0 || d >= margin;
+        // floor(x) + 0.5 is exact here and x lies within 1/2 of it.
+        const double d = absOf(x - (floorExact(x) + 0.5));
+        return isTie(x) || d >= margin;
     }
 }
 
