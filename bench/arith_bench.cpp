@@ -14,6 +14,8 @@
 #include <string>
 #include <vxkit/binary/arith.hpp>
 
+#include "sse_lanes.hpp"
+
 // Loop heads of the reference loops start on a 32-byte boundary, so that where the linker happens to
 // place them does not decide their speed (a small loop that straddles a 64-byte line runs much slower
 // on some cores).
@@ -31,29 +33,6 @@ const char* implName(Impl i) { return i == Impl::Library ? "library" : i == Impl
 
 unsigned long strideA(Layout l) { return l == Layout::Strided ? 2 : 1; }
 unsigned long strideB(Layout l) { return l == Layout::Strided ? 2 : l == Layout::Broadcast ? 0 : 1; }
-
-template <class T>
-struct Sse;
-template <>
-struct Sse<double> {
-    typedef __m128d V;
-    static constexpr std::size_t width = 2;
-    static V load(const double* p) { return _mm_load_pd(p); }
-    static void store(double* p, V v) { _mm_store_pd(p, v); }
-    static V splat(const double* p) { return _mm_set1_pd(*p); }
-    // Elements 0 and 2 of p[0..3].
-    static V evenOf(const double* p) { return _mm_unpacklo_pd(_mm_load_pd(p), _mm_load_pd(p + 2)); }
-};
-template <>
-struct Sse<float> {
-    typedef __m128 V;
-    static constexpr std::size_t width = 4;
-    static V load(const float* p) { return _mm_load_ps(p); }
-    static void store(float* p, V v) { _mm_store_ps(p, v); }
-    static V splat(const float* p) { return _mm_set1_ps(*p); }
-    // Elements 0, 2, 4 and 6 of p[0..7].
-    static V evenOf(const float* p) { return _mm_shuffle_ps(_mm_load_ps(p), _mm_load_ps(p + 4), _MM_SHUFFLE(2, 0, 2, 0)); }
-};
 
 // One operation: its scalar form, its SSE2 intrinsics and the library entry.
 #define ARITH_BENCH_OP(Name, op, pd, ps)                                                                 \
