@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -13,12 +14,15 @@
 #include "kernels/real/inverse_trig_internal.hpp"
 #include "support/bits.hpp"
 #include "support/random.hpp"
+#include "vxkit/binary/atan2_hypot.hpp"
+#include "vxkit/binary/min_max.hpp"
 #include "vxkit/binary/mod_rem.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 #include "vxkit/kernels/inverse_trig.hpp"
 #include "vxkit/kernels/pow.hpp"
 #include "vxkit/kernels/remainder.hpp"
 #include "vxkit/scalar.h"
+#include "vxkit/unary/classification.hpp"
 
 namespace {
 
@@ -83,6 +87,18 @@ struct Kernel<float> {
     static constexpr auto Mod = &sk_scalar::Mod<float>;
     static constexpr auto Rem = &sk_scalar::Rem<float>;
 };
+
+// The array operations on one real element, which must give the same bits.
+template <class T> T arrayMax(T a, T b) { return vx::MaxFtor<T, T, T>()(a, b); }
+template <class T> T arrayMin(T a, T b) { return vx::MinFtor<T, T, T>()(a, b); }
+template <class T> T arrayAtan2(T y, T x) { return vx::Atan2Ftor<T, T, T>()(y, x); }
+template <class T> T arrayHypot(T x, T y) { return vx::HypotFtor<T, T, T>()(x, y); }
+template <class T, void (*test)(bool*, T*, unsigned long, unsigned long, unsigned long)>
+bool arrayTest(T x) {
+    bool r;
+    test(&r, &x, 1, 1, 1);
+    return r;
+}
 
 // The library-internal kernels, overloaded for both precisions.
 template <class T> T log10K(T x) { return sk::log10Kernel(x); }
@@ -166,7 +182,8 @@ struct Row {
     Fn<T> api, reference;
 };
 
-// One row per function: the scalar function and what it must equal.
+// One row per function: the scalar function and what it must equal. The functions shared with an
+// array operation must also equal its result on one real element.
 template <class T>
 std::vector<Row<T>> rows() {
     using A = Api<T>;
@@ -203,6 +220,16 @@ std::vector<Row<T>> rows() {
         {"IsNaN", 1, one<A::IsNaN, T>, one<refIsNaN<T>, T>},
         {"Frexp", 1, withExponent<A::Frexp, T>, withExponent<refFrexp<T>, T>},
     };
+    const Row<T> sameAsArray[] = {
+        {"Max = array Max", 2, two<A::Max, T>, two<arrayMax<T>, T>},
+        {"Min = array Min", 2, two<A::Min, T>, two<arrayMin<T>, T>},
+        {"Atan2 = array Atan2", 2, two<A::Atan2, T>, two<arrayAtan2<T>, T>},
+        {"Hypot = array Hypot", 2, two<A::Hypot, T>, two<arrayHypot<T>, T>},
+        {"IsFinite = array IsFinite", 1, one<A::IsFinite, T>, one<arrayTest<T, &vx::IsFinite<T>>, T>},
+        {"IsInf = array IsInf", 1, one<A::IsInf, T>, one<arrayTest<T, &vx::IsInf<T>>, T>},
+        {"IsNaN = array IsNaN", 1, one<A::IsNaN, T>, one<arrayTest<T, &vx::IsNaN<T>>, T>},
+    };
+    r.insert(r.end(), std::begin(sameAsArray), std::end(sameAsArray));
     if constexpr (std::is_same_v<T, double>) r.push_back({"Fix (kernel)", 1, one<A::Fix, T>, one<K::Fix, T>});
     return r;
 }
