@@ -94,6 +94,23 @@ for v in 0.30000000000000004 -nan 1e+100 5e-324 -0 99999.5-1i 0+infi -0.5+0.5i; 
   check 0 "$line" plus "${line##* }" -0
 done
 
+# Integer operations: saturation, halves away from zero, the double forms (trailing d: b a double;
+# leading d: a a double).
+table 0 <<'EOF'
+--type int8 plus 100 100            |127  0x7f
+--type int8 minus -100 100          |-128  0x80
+--type int8 plusd 1 2.5             |4  0x04
+--type int8 dminus 2.5 1            |2  0x02
+--type uint8 minusd 2 2.5           |0  0x00
+--type int16 rdivide 7 2 -7 2 5 0   |4  0x0004\n-4  0xfffc\n32767  0x7fff
+--type int8 rdivided 5 -0           |-128  0x80
+--type int64 powerd 3 39            |4052555153018976267  0x383d9170b85ff80b
+--type uint32 mod 7 0               |7  0x00000007
+--type int8 abs -128                |127  0x7f
+--type uint16 bitcmp 0              |65535  0xffff
+EOF
+check 1 "vxkit: std::exception" --type int8 power 3 -1
+
 # Usage errors: status 2 and one line on stderr.
 table 2 <<'EOF'
 frobnicate 1 2                      |vxkit: unknown operation 'frobnicate' (see vxkit --list)
@@ -113,7 +130,8 @@ plus 1+2 4                          |vxkit: malformed number '1+2'
 plus 1+2x 4                         |vxkit: malformed number '1+2x'
 plus 1++2i 4                        |vxkit: malformed complex number '1++2i'
 plus nan(1) 4                       |vxkit: malformed number 'nan(1)'
---type int8 plus 1 2                |vxkit: plus does not support type int8 (see vxkit --list)
+--type int8 atan2 1 2               |vxkit: atan2 does not support type int8 (see vxkit --list)
+--type int8 plus 1.5 2              |vxkit: malformed int8 value '1.5'
 --type quad plus 1 2                |vxkit: unknown type 'quad' (see vxkit --help)
 plus 1 2 --type                     |vxkit: --type needs a type name (double, single, ...)
 --precise plus 1 2                  |vxkit: unknown option '--precise' (see vxkit --help)
@@ -124,7 +142,7 @@ check 2 "vxkit: malformed number ''" plus "" 1
 # --list names every operation with its arity and types; --help succeeds.
 listing=$("$vxkit" --list)
 for op in plus minus times rdivide; do
-  if ! grep -Eq "^$op +2 +double single +yes " <<<"$listing"; then
+  if ! grep -Eq "^$op +2 +double single( +u?int[0-9]+)* +yes " <<<"$listing"; then
     echo "FAIL: --list has no row for $op"; fail=$((fail + 1))
   fi
 done
@@ -211,20 +229,20 @@ EOF2
 table 2 <<'EOF2'
 mod 1+2i 3                          |vxkit: mod does not take complex operands: '1+2i'
 atan2d 1 2i                         |vxkit: atan2d does not take complex operands: '2i'
---type int8 min 1 2                 |vxkit: min does not support type int8 (see vxkit --list)
+--type int8 hypot 1 2               |vxkit: hypot does not support type int8 (see vxkit --list)
 --type int32 isnan 1i               |vxkit: int32 operand '1i' cannot be complex
 isnan                               |vxkit: isnan takes operands in groups of 1, got 0
 hypot 1 2 3                         |vxkit: hypot takes operands in groups of 2, got 3
 EOF2
 
 listing=$("$vxkit" --list)
-for row in "min 2 double single yes" "max 2 double single yes" "hypot 2 double single yes" \
-           "mod 2 double single no" "rem 2 double single no" "atan2 2 double single no" \
+for row in "min 2 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 yes" "max 2 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 yes" "hypot 2 double single yes" \
+           "mod 2 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 no" "rem 2 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 no" "atan2 2 double single no" \
            "atan2d 2 double single no" \
            "isfinite 1 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 yes" \
            "isinf 1 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 yes" \
            "isnan 1 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 yes"; do
-  if ! tr -s ' ' <<<"$listing" | grep -q "^$row "; then
+  if ! tr -s ' ' <<<"$listing" | grep "^$row " >/dev/null; then
     echo "FAIL: --list has no row '$row'"; fail=$((fail + 1))
   fi
 done
