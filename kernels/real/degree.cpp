@@ -3,6 +3,7 @@
 // keeps its exact angle; only the final conversion to radians rounds.
 #include "vxkit/kernels/degree.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -33,6 +34,7 @@ struct DegreeFormat<double> {
     static constexpr double kAllEven = fromBits(0x4330000000000000);      // 2^52
     // sqrt(1/2) one ulp below its correctly rounded value, the pattern returned at 45 degrees.
     static constexpr double kSqrtHalf = fromBits(0x3FE6A09E667F3BCC);     // 0.7071067811865475
+    static double fromU(U u) { return fromBits(u); }
     static double fmod(double x, double y) { return skFdlibm_fmod(x, y); }
     static int rem90(double x, double* y) { return skFdlibm_rem90(x, y); }
 };
@@ -47,6 +49,7 @@ struct DegreeFormat<float> {
     static constexpr float kPi = fromBits32(0x40490FDB);       // 3.14159274
     static constexpr float kAllEven = fromBits32(0x4B800000);  // 2^24
     static constexpr float kSqrtHalf = fromBits32(0x3F3504F3);  // 0.70710677
+    static float fromU(U u) { return fromBits32(u); }
     static float fmod(float x, float y) { return skSingleLibm_fmod(x, y); }
     static int rem90(float x, float* y) { return skSingleLibm_rem90(x, y); }
 };
@@ -60,18 +63,26 @@ bool isFinite(T x) {
 enum class Parity { NotInteger, Even, Odd };
 
 // Whether v is an integer of magnitude >= 1, read from its bits, and if so its parity. Valid for
-// |v| < 2^(kFracBits + 1), where the units bit is still held in the significand.
+// |v| < 2^(kFracBits + 1), where the units bit is still held in the significand. Below 1 the mask
+// takes in the implicit bit, so the fraction test fails without a branch of its own.
 template <class T>
 Parity integerParity(T v) {
     using F = DegreeFormat<T>;
     using U = typename F::U;
     const U u = bits::toBits(v);
     const int e = static_cast<int>((u & F::kExpMask) >> F::kFracBits) - F::kBias;
-    if (e < 0) return Parity::NotInteger;
-    const int shift = F::kFracBits - e;
+    const int shift = std::min(F::kFracBits - e, F::kFracBits + 1);
     const U significand = (u & F::kFracMask) | (U(1) << F::kFracBits);
     if ((significand & ((U(1) << shift) - 1)) != 0) return Parity::NotInteger;
     return ((significand >> shift) & 1) ? Parity::Odd : Parity::Even;
+}
+
+// c ? t : f through a bit mask, so that an unpredictable condition costs no branch.
+template <class T>
+T select(bool c, T t, T f) {
+    using U = typename DegreeFormat<T>::U;
+    const U m = U(0) - static_cast<U>(c);
+    return DegreeFormat<T>::fromU((bits::toBits(t) & m) | (bits::toBits(f) & ~m));
 }
 
 // d degrees in radians: multiplication by pi first, then the division.
@@ -83,11 +94,14 @@ T toRadians(T d) {
 
 // rem90(x)
 // Method: a = fmod(x, 360), exact, then moved into [-180, 180] by one exact step of 360. An integer
-//         q = a/45 marks an exact multiple of 45 (code 10 + q). Otherwise a is brought within 45
-//         degrees of 0, +-90 or +-180 and converted to radians; the code is the quadrant.
+//         q = a/45 marks an exact multiple of 45 (code 10 + q). Otherwise a is taken relative to the
+//         nearest of 0, +-90 and +-180 (every such difference is exact) and converted to radians; the
+//         code is the quadrant, with the sign of a.
 // Special cases: +-Inf, NaN -> y[0] = x, code 0. a = +-0 -> y[0] = a, code 4 when x/180 is even (all
 //         magnitudes from 2^52, 2^24 in single, count as even), 0 when it is not an integer or x = +-0,
 //         2 when odd.
+// The quadrant steps are selections rather than branches: for random angles, branches on the sign
+// and size of a are mispredicted about half the time.
 template <class T>
 int rem90Of(T x, T* y) {
     y[1] = T(0);
@@ -96,16 +110,14 @@ int rem90Of(T x, T* y) {
         return 0;
     }
     T a = DegreeFormat<T>::fmod(x, T(360));
-    if (std::fabs(a) > T(180)) a = a > T(0) ? a - T(360) : a + T(360);
+    // a - 360 when a > 180, a + 360 when a < -180.
+    const T wrap = select(std::fabs(a) > T(180), std::copysign(T(360), a), T(0));
+    a = a - wrap;
     const T b = std::fabs(a);
     const T q = a / T(45);
     if (integerParity(q) != Parity::NotInteger) {
         y[0] = toRadians(a);
         return 10 + static_cast<int>(q);
-    }
-    if (b <= T(45) && b != T(0)) {
-        y[0] = toRadians(a);
-        return 0;
     }
     if (b == T(0)) {
         y[0] = a;
@@ -117,20 +129,12 @@ int rem90Of(T x, T* y) {
             default: return 0;
         }
     }
-    if (b <= T(135)) {
-        if (a > T(0)) {
-            y[0] = toRadians(a - T(90));
-            return 1;
-        }
-        y[0] = toRadians(a + T(90));
-        return -1;
-    }
-    if (a > T(0)) {
-        y[0] = toRadians(a - T(180));
-        return 2;
-    }
-    y[0] = toRadians(a + T(180));
-    return -2;
+    // k = 0 for b <= 45, 1 for 45 < b <= 135, 2 beyond; the centre 90*k takes the sign of a, and
+    // subtracting a zero centre leaves a unchanged.
+    const int k = static_cast<int>(b > T(45)) + static_cast<int>(b > T(135));
+    const T centre = std::copysign(T(90) * static_cast<T>(k), a);
+    y[0] = toRadians(a - centre);
+    return a > T(0) ? k : -k;
 }
 
 // Values at a = 45*k degrees, k = |code - 10| = 1 .. 4 (entry 0 is never used): the sine has the sign
