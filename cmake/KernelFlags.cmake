@@ -4,6 +4,7 @@ function(vxkit_kernel_flags target)
   target_compile_options(${target} PRIVATE
     -O2 -msse2 -msse3 -mno-ssse3 -mno-sse4 -mno-avx -mno-fma
     -ffp-contract=off -fno-fast-math -fno-math-errno -ftrapping-math
+    -falign-loops=32  # steady block-loop throughput from build to build; changes no result
     -fvisibility=hidden -fvisibility-inlines-hidden
     -Wall -Wextra)
 endfunction()
