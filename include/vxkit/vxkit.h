@@ -4,5 +4,7 @@
 
 #include "vxkit/export.h"
 #include "vxkit/version.h"
+#include "vxkit/integer_scalar.h"
+#include "vxkit/scalar.h"
 
 #endif
