@@ -5,12 +5,14 @@
 //   kernelCos(x, y)     cos(x + y)
 //   kernelTan(x, y, iy) tan(x + y) for iy = 1, -1/tan(x + y) for iy = -1
 // Tiny arguments: kernelSin returns x and kernelCos returns 1 below 2^-27.
+// doubleTan(x) is the double tangent of a whole argument, which has no exported symbol.
 #ifndef VXKIT_KERNELS_REAL_TRIG_INTERNAL_HPP
 #define VXKIT_KERNELS_REAL_TRIG_INTERNAL_HPP
 
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "vxkit/kernels/reduction.hpp"
 
 namespace sk_scalar::detail {
 
@@ -136,7 +138,7 @@ inline double kernelTan(double x, double y, int iy) {
     const std::int32_t hx = bits::highWord(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
     if (ix < 0x3E300000) {  // |x| < 2^-28
-        if ((static_cast<std::uint32_t>(ix) | bits::lowWord(x)) == 0 && iy == -1) return 1.0 / (x < 0 ? -x : x);
+        if ((static_cast<std::uint32_t>(ix) | bits::lowWord(x)) == 0 && iy == -1) return 1.0 / bits::fromWords(ix, 0);  // 1/|x| = +Inf
         if (iy == 1) return x;
         return carefulNegReciprocal(x, y);
     }
@@ -167,6 +169,18 @@ inline double kernelTan(double x, double y, int iy) {
     }
     if (iy == 1) return wt;
     return carefulNegReciprocal(x, r);
+}
+
+// tan(x)
+// Method: reduce x = n*pi/2 + y; tan(y) for even n, -1/tan(y) for odd n.
+// Special cases: Inf, NaN -> default NaN; tan(+-0) = +-0.
+inline double doubleTan(double x) {
+    const std::int32_t ix = bits::highWord(x) & 0x7FFFFFFF;
+    if (ix <= 0x3FE921FB) return kernelTan(x, 0.0, 1);  // |x| <~ pi/4
+    if (ix >= 0x7FF00000) return bits::defaultNaN();
+    double y[2];
+    const int n = fdlibm_rem_pio2(x, y);
+    return kernelTan(y[0], y[1], 1 - ((n & 1) << 1));
 }
 
 // ---- single ----
@@ -218,7 +232,7 @@ inline float kernelTan(float x, float y, int iy) {
     const std::int32_t hx = bits::wordOf(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
     if (ix <= 0x31800015) {  // |x| <~ 3.7253e-9: the tail is below the rounding of x
-        if (ix == 0 && iy == -1) return 1.0f / (x < 0 ? -x : x);
+        if (ix == 0 && iy == -1) return 1.0f / bits::fromWord(ix);  // 1/|x| = +Inf
         if (iy == 1) return x;
         return -1.0f / x;
     }

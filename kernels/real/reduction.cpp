@@ -1,0 +1,365 @@
+// Reduction of a radian argument modulo pi/2 in double and single precision. Arguments up to about
+// 2^20*pi/2 (2^7*pi/2 in single) subtract n*pi/2 held in three pieces; larger ones go through the
+// large-argument kernel, which multiplies by 2/pi held to 1584 bits and keeps only the bits that
+// matter for the fraction.
+#include "vxkit/kernels/reduction.hpp"
+
+#include <cstdint>
+
+#include "kernels/real/bits.hpp"
+#include "kernels/real/reduction_tables.hpp"
+
+namespace sk_scalar::detail {
+
+using namespace bits;
+
+namespace {
+
+// The constants of each precision for the large-argument kernel: chunk width, number of terms of
+// 2/pi and of pi/2 used before any recomputation, and the tables.
+struct LargeDouble {
+    using T = double;
+    static constexpr int kBits = 24;
+    static constexpr int jk = 4;
+    static constexpr const std::int32_t* twoOverPi = reduction_tables::two_over_pi;
+    static constexpr const double* pio2 = reduction_tables::PIo2;
+    static constexpr double kChunk = fromBits(0x4170000000000000);     // 2^24
+    static constexpr double kInvChunk = fromBits(0x3E70000000000000);  // 2^-24
+    // x*2^n as one rounding, for the exponents this kernel meets (|n| < 1000).
+    static double scale(double x, int n) { return x * fromWords((n + 0x3FF) << 20, 0); }
+};
+
+struct LargeSingle {
+    using T = float;
+    static constexpr int kBits = 8;
+    static constexpr int jk = 9;
+    static constexpr const std::int32_t* twoOverPi = reduction_tables::two_over_pi8;
+    static constexpr const float* pio2 = reduction_tables::PIo2f;
+    static constexpr float kChunk = fromBits32(0x43800000);     // 256
+    static constexpr float kInvChunk = fromBits32(0x3B800000);  // 1/256
+    // Exact in double, then one rounding to single, so results that fall below the single range
+    // round as a single scaling would.
+    static float scale(float x, int n) {
+        return static_cast<float>(static_cast<double>(x) * fromWords((n + 0x3FF) << 20, 0));
+    }
+};
+
+// floor of a non-negative value below 2^63; the top of the distilled product stays below 2^53.
+template <class T>
+T floorNonNegative(T v) {
+    const T t = static_cast<T>(static_cast<std::int64_t>(v));
+    return t > v ? t - T(1) : t;
+}
+
+// sum over j of x[j]*f[jx + i - j]: one term of the product of the argument chunks and 2/pi.
+template <class T>
+T chunkProduct(const T* x, const T* f, int jx, int i) {
+    T fw = T(0);
+    for (int j = 0; j <= jx; ++j) fw += x[j] * f[jx + i - j];
+    return fw;
+}
+
+// The large-argument kernel, one algorithm for both chunk widths.
+// Method: the argument is sum x[j]*2^(e0 - k*j) with k-bit chunks. Only the terms of 2/pi that give
+//         bits between 2^0 and the fraction matter: start at chunk jv, multiply, distill the
+//         products into k-bit integers iq, take n from the integer part modulo 8, complement the
+//         fraction when it is >= 1/2 (ih > 0) so it lies in [-1/2, 1/2), recompute with more terms
+//         while its leading bits all cancel, then multiply by pi/2 in pieces and compress to y[0],
+//         y[1].
+template <class P>
+int remPio2Large(typename P::T* x, typename P::T* y, int e0, int nx) {
+    using T = typename P::T;
+    constexpr int k = P::kBits;
+    constexpr int jk = P::jk;
+    constexpr int jp = P::jk;
+    constexpr std::int32_t kFull = 1 << k;  // complement of the lowest nonzero chunk
+    constexpr std::int32_t kMask = kFull - 1;
+
+    std::int32_t iq[20];
+    T f[20], q[20];
+    T fq[20] = {};  // jz >= 0 at the end, which the compiler cannot see
+
+    const int jx = nx - 1;
+    int jv = (e0 - 3) / k;
+    if (jv < 0) jv = 0;
+    int q0 = e0 - k * (jv + 1);
+
+    // f[0..jx+jk] = 2/pi chunks jv-jx .. jv+jk, zero before the table starts.
+    for (int i = 0, j = jv - jx; i <= jx + jk; ++i, ++j) f[i] = j < 0 ? T(0) : static_cast<T>(P::twoOverPi[j]);
+    for (int i = 0; i <= jk; ++i) q[i] = chunkProduct(x, f, jx, i);
+
+    int jz = jk;
+    int n, ih;
+    T z;
+    for (;;) {
+        // Distill q[jz..0] into k-bit integers iq[0..jz-1], lowest first; z keeps the top.
+        z = q[jz];
+        for (int i = 0, j = jz; j > 0; ++i, --j) {
+            const T fw = static_cast<T>(static_cast<std::int32_t>(P::kInvChunk * z));
+            iq[i] = static_cast<std::int32_t>(z - P::kChunk * fw);
+            z = q[j - 1] + fw;
+        }
+
+        // n = integer part modulo 8; z its fraction.
+        z = P::scale(z, q0);
+        z -= T(8) * floorNonNegative(z * T(0.125));
+        n = static_cast<std::int32_t>(z);
+        z -= static_cast<T>(n);
+        ih = 0;
+        if (q0 > 0) {
+            // The lowest q0 integer bits sit in iq[jz-1].
+            const std::int32_t i = iq[jz - 1] >> (k - q0);
+            n += i;
+            iq[jz - 1] -= i << (k - q0);
+            ih = iq[jz - 1] >> (k - 1 - q0);
+        } else if (q0 == 0) {
+            ih = iq[jz - 1] >> (k - 1);
+        } else if (z >= T(0.5)) {
+            ih = 2;
+        }
+
+        if (ih > 0) {
+            // Fraction >= 1/2: take 1 - fraction and count one more quadrant.
+            n += 1;
+            bool carry = false;
+            for (int i = 0; i < jz; ++i) {
+                const std::int32_t j = iq[i];
+                if (!carry) {
+                    if (j != 0) {
+                        carry = true;
+                        iq[i] = kFull - j;
+                    }
+                } else {
+                    iq[i] = kMask - j;
+                }
+            }
+            if (q0 == 1) {
+                iq[jz - 1] &= kMask >> 1;
+            } else if (q0 == 2) {
+                iq[jz - 1] &= kMask >> 2;
+            }
+            if (ih == 2) {
+                z = T(1) - z;
+                if (carry) z -= P::scale(T(1), q0);
+            }
+        }
+
+        // A fraction whose leading chunks all cancelled needs more terms of 2/pi.
+        if (z != T(0)) break;
+        std::int32_t low = 0;
+        for (int i = jz - 1; i >= jk; --i) low |= iq[i];
+        if (low != 0) break;
+        int more = 1;
+        while (more < jk && iq[jk - more] == 0) ++more;  // chunks needed
+        for (int i = jz + 1; i <= jz + more; ++i) {
+            f[jx + i] = static_cast<T>(P::twoOverPi[jv + i]);
+            q[i] = chunkProduct(x, f, jx, i);
+        }
+        jz += more;
+    }
+
+    // Drop zero chunks at the top of the fraction, or split z into one or two chunks.
+    if (z == T(0)) {
+        jz -= 1;
+        q0 -= k;
+        while (iq[jz] == 0) {
+            jz--;
+            q0 -= k;
+        }
+    } else {
+        z = P::scale(z, -q0);
+        if (z >= P::kChunk) {
+            const T fw = static_cast<T>(static_cast<std::int32_t>(P::kInvChunk * z));
+            iq[jz] = static_cast<std::int32_t>(z - P::kChunk * fw);
+            jz += 1;
+            q0 += k;
+            iq[jz] = static_cast<std::int32_t>(fw);
+        } else {
+            iq[jz] = static_cast<std::int32_t>(z);
+        }
+    }
+
+    // Chunks back to floating point, then times pi/2.
+    T fw = P::scale(T(1), q0);
+    for (int i = jz; i >= 0; --i) {
+        q[i] = fw * static_cast<T>(iq[i]);
+        fw *= P::kInvChunk;
+    }
+    for (int i = jz; i >= 0; --i) {
+        fw = T(0);
+        for (int m = 0; m <= jp && m <= jz - i; ++m) fw += P::pio2[m] * q[i + m];
+        fq[jz - i] = fw;
+    }
+
+    // Head: the sum from the smallest term up; tail: what the head missed.
+    fw = T(0);
+    for (int i = jz; i >= 0; --i) fw += fq[i];
+    y[0] = ih == 0 ? fw : -fw;
+    fw = fq[0] - fw;
+    for (int i = 1; i <= jz; ++i) fw += fq[i];
+    y[1] = ih == 0 ? fw : -fw;
+    return n & 7;
+}
+
+}  // namespace
+
+int kernel_rem_pio2(double* x, double* y, int e0, int nx) { return remPio2Large<LargeDouble>(x, y, e0, nx); }
+
+int kernel_rem_pio2(float* x, float* y, int e0, int nx) { return remPio2Large<LargeSingle>(x, y, e0, nx); }
+
+namespace {
+
+// The constants of each precision for the reduction itself. Thresholds compare ix, the upper word
+// (double) or the pattern (single) without the sign.
+struct RemDouble {
+    using T = double;
+    static std::int32_t hx(double x) { return highWord(x); }
+    static int exponentOf(double v) { return (highWord(v) >> 20) & 0x7FF; }
+    static constexpr int kExpShift = 20;
+    static constexpr std::int32_t kPio4 = 0x3FE921FB;     // pi/4, not reduced up to here
+    static constexpr std::int32_t k3Pio4 = 0x4002D97B;    // one step of pi/2 up to here
+    static constexpr std::int32_t kMedium = 0x413921FB;   // 2^20*pi/2: n*pi/2 in pieces up to here
+    static constexpr std::int32_t kInf = 0x7FF00000;
+    static constexpr std::int32_t kNearPio2Mask = 0x7FFFFFFF;  // arguments sharing the upper word of pi/2
+    static constexpr std::int32_t kNearPio2 = 0x3FF921FB;
+    static constexpr std::int32_t kMultipleMask = 0x7FFFFFFF;  // compared with npio2_hw
+    static constexpr const std::int32_t* npio2 = reduction_tables::npio2_hw;
+    static constexpr int kLost2 = 16;  // bits lost before the second and third pieces are used
+    static constexpr int kLost3 = 49;
+    static constexpr int kBias = 1046;  // e0 = exponent - kBias puts |x| in [2^23, 2^24)
+    static constexpr double kChunk = fromBits(0x4170000000000000);  // 2^24
+
+    static constexpr double invpio2 = fromBits(0x3FE45F306DC9C883);  // 0.6366197723675814
+    static constexpr double pio2_1 = fromBits(0x3FF921FB54400000);   // 1.5707963267341256, first 33 bits
+    static constexpr double pio2_1t = fromBits(0x3DD0B4611A626331);  // 6.077100506506192e-11, pi/2 - pio2_1
+    static constexpr double pio2_2 = fromBits(0x3DD0B4611A600000);   // 6.077100506303966e-11, next 33 bits
+    static constexpr double pio2_2t = fromBits(0x3BA3198A2E037073);  // 2.0222662487959506e-21
+    static constexpr double pio2_3 = fromBits(0x3BA3198A2E000000);   // 2.0222662487111665e-21, next 33 bits
+    static constexpr double pio2_3t = fromBits(0x397B839A252049C1);  // 8.4784276603689e-32, the rest
+
+    static double defaultNaN() { return bits::defaultNaN(); }
+    // |x| with its exponent lowered by e0.
+    static double scaledAbs(double x, std::int32_t ix, int e0) { return fromWords(ix - (e0 << 20), lowWord(x)); }
+};
+
+struct RemSingle {
+    using T = float;
+    static std::int32_t hx(float x) { return wordOf(x); }
+    static int exponentOf(float v) { return (wordOf(v) >> 23) & 0xFF; }
+    static constexpr int kExpShift = 23;
+    static constexpr std::int32_t kPio4 = 0x3F490FDB;
+    static constexpr std::int32_t k3Pio4 = 0x4016CBE2;
+    static constexpr std::int32_t kMedium = 0x43490F80;  // 2^7*pi/2
+    static constexpr std::int32_t kInf = 0x7F800000;
+    static constexpr std::int32_t kNearPio2Mask = 0x7FFFFFF0;  // the 16 floats next to pi/2
+    static constexpr std::int32_t kNearPio2 = 0x3FC90FD0;
+    static constexpr std::int32_t kMultipleMask = 0x7FFFFF00;
+    static constexpr const std::int32_t* npio2 = reduction_tables::npio2_hwf;
+    static constexpr int kLost2 = 8;
+    static constexpr int kLost3 = 25;
+    static constexpr int kBias = 134;  // |x| in [2^7, 2^8)
+    static constexpr float kChunk = fromBits32(0x43800000);  // 256
+
+    static constexpr float invpio2 = fromBits32(0x3F22F984);  // 0.63661981
+    static constexpr float pio2_1 = fromBits32(0x3FC90F80);   // 1.5707855, first 17 bits
+    static constexpr float pio2_1t = fromBits32(0x37354443);  // 1.0804334e-05, pi/2 - pio2_1
+    static constexpr float pio2_2 = fromBits32(0x37354400);   // 1.0804273e-05, next 17 bits
+    static constexpr float pio2_2t = fromBits32(0x2E85A308);  // 6.0770999e-11
+    static constexpr float pio2_3 = fromBits32(0x2E85A300);   // 6.0770944e-11, next 17 bits
+    static constexpr float pio2_3t = fromBits32(0x248D3132);  // 6.1232343e-17, the rest
+
+    static float defaultNaN() { return bits::defaultNaNf(); }
+    static float scaledAbs(float, std::int32_t ix, int e0) { return fromWord(ix - (e0 << 23)); }
+};
+
+// One more piece of pi/2 subtracted from r = |x| - n*(the pieces so far), carrying the rounding
+// error of the subtraction in w.
+template <class R>
+void nextPiece(typename R::T fn, typename R::T piece, typename R::T pieceTail, typename R::T& r,
+               typename R::T& w, typename R::T* y) {
+    using T = typename R::T;
+    const T t = r;
+    w = fn * piece;
+    r = t - w;
+    w = fn * pieceTail - ((t - r) - w);
+    y[0] = r - w;
+}
+
+// rem_pio2(x)
+// Method: |x| <= pi/4 needs nothing; below 3pi/4 subtract pi/2 in two pieces (three next to pi/2);
+//         up to 2^20*pi/2 (2^7*pi/2 in single) subtract n*pi/2 with pi/2 in three pieces of 33 bits
+//         (17 in single) and a tail, using the second and third only when the first subtraction
+//         cancelled enough bits; beyond, the large-argument kernel on three chunks of |x|.
+//         Negative arguments are reduced as |x|, negating n and y: rounding is symmetric.
+// Special cases: Inf, NaN -> y = (default NaN, default NaN), n = 0.
+template <class R>
+int remPio2(typename R::T x, typename R::T* y) {
+    using T = typename R::T;
+    const std::int32_t hx = R::hx(x);
+    const std::int32_t ix = hx & 0x7FFFFFFF;
+    if (ix <= R::kPio4) {
+        y[0] = x;
+        y[1] = T(0);
+        return 0;
+    }
+    if (ix >= R::kInf) {
+        y[0] = y[1] = R::defaultNaN();
+        return 0;
+    }
+    const T t = hx < 0 ? -x : x;
+    int n;
+    if (ix <= R::k3Pio4) {
+        n = 1;
+        T z = t - R::pio2_1;
+        T tail = R::pio2_1t;
+        if ((ix & R::kNearPio2Mask) == R::kNearPio2) {  // next to pi/2: one more piece
+            z -= R::pio2_2;
+            tail = R::pio2_2t;
+        }
+        y[0] = z - tail;
+        y[1] = (z - y[0]) - tail;
+    } else if (ix <= R::kMedium) {
+        n = static_cast<std::int32_t>(t * R::invpio2 + T(0.5));
+        const T fn = static_cast<T>(n);
+        T r = t - fn * R::pio2_1;
+        T w = fn * R::pio2_1t;
+        y[0] = r - w;
+        if (n >= 32 || (ix & R::kMultipleMask) == R::npio2[n - 1]) {
+            // x may lie close to n*pi/2: measure the cancellation on the exponents.
+            const int j = ix >> R::kExpShift;
+            if (j - R::exponentOf(y[0]) > R::kLost2) {
+                nextPiece<R>(fn, R::pio2_2, R::pio2_2t, r, w, y);
+                if (j - R::exponentOf(y[0]) > R::kLost3) nextPiece<R>(fn, R::pio2_3, R::pio2_3t, r, w, y);
+            }
+        }
+        y[1] = (r - y[0]) - w;
+    } else {
+        // 2^23 <= z < 2^24 (2^7 <= z < 2^8 in single), cut into three chunks; trailing zero chunks
+        // are dropped.
+        const int e0 = (ix >> R::kExpShift) - R::kBias;
+        T z = R::scaledAbs(x, ix, e0);
+        T tx[3];
+        for (int i = 0; i < 2; ++i) {
+            tx[i] = static_cast<T>(static_cast<std::int32_t>(z));
+            z = (z - tx[i]) * R::kChunk;
+        }
+        tx[2] = z;
+        int nx = 3;
+        while (nx > 1 && tx[nx - 1] == T(0)) --nx;
+        n = kernel_rem_pio2(tx, y, e0, nx);
+    }
+    if (hx < 0) {
+        y[0] = -y[0];
+        y[1] = -y[1];
+        return -n;
+    }
+    return n;
+}
+
+}  // namespace
+
+int fdlibm_rem_pio2(double x, double* y) { return remPio2<RemDouble>(x, y); }
+
+int skSingleLibm_rem_pio2(float x, float* y) { return remPio2<RemSingle>(x, y); }
+
+}  // namespace sk_scalar::detail
