@@ -100,6 +100,10 @@ table 0 <<'EOF'
 --type int8 plus 100 100            |127  0x7f
 --type int8 minus -100 100          |-128  0x80
 --type int8 plusd 1 2.5             |4  0x04
+--type int8 plus 100 2.5            |103  0x67
+--type int8 plus 1.5 2              |4  0x04
+--type int8 rdivide 7 2.0           |4  0x04
+--type int16 times 3 1e2            |300  0x012c
 --type int8 dminus 2.5 1            |2  0x02
 --type uint8 minusd 2 2.5           |0  0x00
 --type int16 rdivide 7 2 -7 2 5 0   |4  0x0004\n-4  0xfffc\n32767  0x7fff
@@ -131,7 +135,7 @@ plus 1+2x 4                         |vxkit: malformed number '1+2x'
 plus 1++2i 4                        |vxkit: malformed complex number '1++2i'
 plus nan(1) 4                       |vxkit: malformed number 'nan(1)'
 --type int8 atan2 1 2               |vxkit: atan2 does not support type int8 (see vxkit --list)
---type int8 plus 1.5 2              |vxkit: malformed int8 value '1.5'
+--type int8 plus 1.5 2.5            |vxkit: malformed int8 value '1.5'
 --type quad plus 1 2                |vxkit: unknown type 'quad' (see vxkit --help)
 plus 1 2 --type                     |vxkit: --type needs a type name (double, single, ...)
 --precise plus 1 2                  |vxkit: unknown option '--precise' (see vxkit --help)

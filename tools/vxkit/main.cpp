@@ -45,7 +45,11 @@ A leading '-' flips the sign bit of a floating-point value or part, so -nan is 0
 and 1-0x0i has the imaginary part -0. An operand written without an imaginary part is real: with a
 complex partner it reaches the library as an absent (null) imaginary buffer, not as +0.
 Decimals that round to infinity or zero from a nonzero value are rejected; write inf, 0 or bits.
-Integer types take decimals and bit patterns.
+Integer types take decimals and bit patterns. An integer operation with a double operand (the
+saturating with-double forms) is chosen by writing that operand as a double, with a decimal point,
+an exponent, inf or nan:
+  vxkit --type int8 plus 100 2.5     103  (a int8, b double; also the row plusd)
+  vxkit --type int8 minus 2.5 1      2    (a double, b int8; also the row dminus)
 
 Complex results print as re+imi, then both bit patterns in the same form; the line parses back as
 an operand.
@@ -57,6 +61,29 @@ std::string lower(std::string_view s) {
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     }
     return out;
+}
+
+// A decimal point, an exponent, inf or nan marks an operand written as a double (bit patterns never do).
+bool writtenAsDouble(std::string_view s) {
+    const std::string l = lower(s);
+    const std::string_view body = l[0] == '-' || l[0] == '+' ? std::string_view(l).substr(1) : std::string_view(l);
+    if (body.substr(0, 2) == "0x") return false;
+    return body.find_first_of(".e") != std::string_view::npos || body.find("inf") != std::string_view::npos ||
+           body.find("nan") != std::string_view::npos;
+}
+
+// For an integer type, a binary operation whose b (or a) operands are written as doubles selects the
+// with-double row "<op>d" (or "d<op>") when the table has it.
+std::string withDoubleForm(const std::vector<Operation>& ops, const std::string& name, Type type,
+                           const std::vector<std::string_view>& operands) {
+    if (type == Type::Double || type == Type::Single || operands.size() % 2 != 0) return name;
+    bool aDouble = false, bDouble = false;
+    for (std::size_t i = 0; i < operands.size(); ++i) (i % 2 ? bDouble : aDouble) |= writtenAsDouble(operands[i]);
+    if (aDouble == bDouble) return name;
+    const std::string form = aDouble ? "d" + name : name + "d";
+    const bool exists = std::any_of(ops.begin(), ops.end(),
+                                    [&](const Operation& op) { return form == op.name && op.type == type; });
+    return exists ? form : name;
 }
 
 void listOperations() {
@@ -131,6 +158,7 @@ int run(int argc, char** argv) {
     }
     Type type;
     if (!typeFromName(typeName, type)) throw UsageError{"unknown type '" + typeName + "' (see vxkit --help)"};
+    opName = withDoubleForm(ops, opName, type, operands);
     const auto row = std::find_if(ops.begin(), ops.end(),
                                   [&](const Operation& op) { return opName == op.name && op.type == type; });
     if (row == ops.end()) throw UsageError{opName + " does not support type " + typeName + " (see vxkit --list)"};
