@@ -15,6 +15,7 @@
 #include "vxkit/integer/power.hpp"
 #include "vxkit/integer/min_max_sign.hpp"
 #include "vxkit/integer/bitwise.hpp"
+#include "vxkit/kernels/degree.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 #include "vxkit/kernels/inverse_trig.hpp"
 #include "vxkit/kernels/pow.hpp"

@@ -154,6 +154,16 @@ if ! "$vxkit" --help | grep -q '^usage: vxkit <operation>'; then
   echo "FAIL: --help"; fail=$((fail + 1))
 fi
 
+# Kernels without a one-value function of their own.
+table 0 <<'EOF2'
+expm1 1e-10                         |1.00000000005e-10  0x3ddb7cdfd9dda4e3
+--type single log1p -0.5            |-0.6931472  0xbf317218
+fmod 5.5 -2                         |1.5  0x3ff8000000000000
+floormod 5.5 -2                     |-0.5  0xbfe0000000000000
+fmod 5 0                            |-nan  0xfff8000000000000
+--type single atand 1               |45  0x42340000
+EOF2
+
 # min and max: a NaN loses to a number, both NaN keep a's, equal operands (+0 and -0) give a.
 table 0 <<'EOF2'
 min nan 3 3 nan                     |3  0x4008000000000000\n3  0x4008000000000000
