@@ -85,6 +85,10 @@ double libmExp(double x) { return std::exp(x); }
 float libmExpf(float x) { return std::exp(x); }
 double libmLog(double x) { return std::log(x); }
 float libmLogf(float x) { return std::log(x); }
+double libmSin(double x) { return std::sin(x); }
+float libmSinf(float x) { return std::sin(x); }
+double libmTan(double x) { return std::tan(x); }
+float libmTanf(float x) { return std::tan(x); }
 double libmRound(double x) { return std::round(x); }
 float libmRoundf(float x) { return std::round(x); }
 double libmSqrt(double x) { return std::sqrt(x); }
@@ -101,6 +105,10 @@ const bool registered = [] {
     unary<float>("Exp", -10, 10, vxSingleScalarExp, libmExpf);
     unary<double>("Log", 1e-3, 1e3, vxDoubleScalarLog, libmLog);
     unary<float>("Log", 1e-3, 1e3, vxSingleScalarLog, libmLogf);
+    unary<double>("Sin", -10, 10, vxDoubleScalarSin, libmSin);
+    unary<float>("Sin", -10, 10, vxSingleScalarSin, libmSinf);
+    unary<double>("Tan", -10, 10, vxDoubleScalarTan, libmTan);
+    unary<float>("Tan", -10, 10, vxSingleScalarTan, libmTanf);
     unary<double>("Round", -1e6, 1e6, vxDoubleScalarRound, libmRound);
     unary<float>("Round", -1e6, 1e6, vxSingleScalarRound, libmRoundf);
     unary<double>("Sqrt", 0, 1e6, vxDoubleScalarSqrt, libmSqrt);

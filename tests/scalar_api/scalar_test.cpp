@@ -12,6 +12,8 @@
 
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
+#include "kernels/real/trig_internal.hpp"
+#include "kernels/real/unary_checks.hpp"
 #include "support/bits.hpp"
 #include "support/random.hpp"
 #include "vxkit/binary/atan2_hypot.hpp"
@@ -21,6 +23,7 @@
 #include "vxkit/kernels/inverse_trig.hpp"
 #include "vxkit/kernels/pow.hpp"
 #include "vxkit/kernels/remainder.hpp"
+#include "vxkit/kernels/trig.hpp"
 #include "vxkit/scalar.h"
 #include "vxkit/unary/classification.hpp"
 
@@ -34,7 +37,7 @@ using vxtest::flt;
 // The 34 functions of one precision under their operation names.
 #define SCALAR_NAMES(X)                                                                                        \
     X(Abs) X(Ceil) X(Floor) X(Round) X(Fix) X(Sign) X(Sqrt) X(Exp) X(Log) X(Log10) X(Cosh) X(Sinh) X(Tanh)     \
-    X(Asin) X(Acos) X(Atan) X(Atan2) X(Asinh) X(Acosh) X(Atanh) X(Hypot) X(Power) X(Mod) X(Rem) X(Max) X(Min) \
+    X(Sin) X(Cos) X(SinCos) X(Tan) X(Asin) X(Acos) X(Atan) X(Atan2) X(Asinh) X(Acosh) X(Atanh) X(Hypot) X(Power) X(Mod) X(Rem) X(Max) X(Min) \
     X(IsFinite) X(IsInf) X(IsNaN) X(Frexp)
 #define DOUBLE_MEMBER(Name) static constexpr auto Name = &vxDoubleScalar##Name;
 #define SINGLE_MEMBER(Name) static constexpr auto Name = &vxSingleScalar##Name;
@@ -63,6 +66,10 @@ struct Kernel<double> {
     static constexpr auto Exp = &sk::skFdlibm_exp;
     static constexpr auto Log = &sk::skFdlibm_log;
     static constexpr auto Cosh = &sk::skFdlibm_cosh;
+    static constexpr auto Sin = &sk::skFdlibm_sin;
+    static constexpr auto Cos = &sk::skFdlibm_cos;
+    static constexpr auto SinCos = &sk::skFdlibm_sincos;
+    static constexpr auto Tan = &sk::doubleTan;
     static constexpr auto Asin = &sk::skFdlibm_asin;
     static constexpr auto Acos = &sk::skFdlibm_acos;
     static constexpr auto Atan = &sk::skFdlibm_atan;
@@ -78,6 +85,10 @@ struct Kernel<float> {
     static constexpr auto Exp = &sk::skSingleLibm_exp;
     static constexpr auto Log = &sk::skSingleLibm_log;
     static T Cosh(T x) { return sk::coshKernel(x); }
+    static constexpr auto Sin = &sk::skSingleLibm_sin;
+    static constexpr auto Cos = &sk::skSingleLibm_cos;
+    static constexpr auto SinCos = &sk::skSingleLibm_sincos;
+    static constexpr auto Tan = &sk::locTan<float>;
     static constexpr auto Asin = &sk::skSingleLibm_asin;
     static constexpr auto Acos = &sk::skSingleLibm_acos;
     static constexpr auto Atan = &sk::singleAtan;
@@ -175,6 +186,21 @@ Out withExponent(T a, T) {
     return {{bitsOf(m), static_cast<std::uint64_t>(static_cast<std::int64_t>(e))}};
 }
 
+// sincos through pointers (the scalar function) or references (the kernel), and the pair of
+// separate sine and cosine calls it must equal.
+template <auto f, class T>
+Out sineCosine(T a, T) {
+    T s = T(-7), c = T(-7);
+    if constexpr (std::is_invocable_v<decltype(f), T, T*, T*>) {
+        f(a, &s, &c);
+    } else {
+        f(a, s, c);
+    }
+    return {{bitsOf(s), bitsOf(c)}};
+}
+template <class T>
+Out separateSinCos(T a, T) { return {{bitsOf(Kernel<T>::Sin(a)), bitsOf(Kernel<T>::Cos(a))}}; }
+
 template <class T>
 struct Row {
     const char* name;
@@ -202,6 +228,11 @@ std::vector<Row<T>> rows() {
         {"Cosh", 1, one<A::Cosh, T>, one<K::Cosh, T>},
         {"Sinh", 1, one<A::Sinh, T>, one<sinhK<T>, T>},
         {"Tanh", 1, one<A::Tanh, T>, one<tanhK<T>, T>},
+        {"Sin", 1, one<A::Sin, T>, one<K::Sin, T>},
+        {"Cos", 1, one<A::Cos, T>, one<K::Cos, T>},
+        {"SinCos", 1, sineCosine<A::SinCos, T>, sineCosine<K::SinCos, T>},
+        {"SinCos = Sin, Cos", 1, sineCosine<A::SinCos, T>, separateSinCos<T>},
+        {"Tan", 1, one<A::Tan, T>, one<K::Tan, T>},
         {"Asin", 1, one<A::Asin, T>, one<K::Asin, T>},
         {"Acos", 1, one<A::Acos, T>, one<K::Acos, T>},
         {"Atan", 1, one<A::Atan, T>, one<K::Atan, T>},
@@ -291,6 +322,12 @@ void checkAgainstReferences() {
 TEST(ScalarFunctions, DoubleMatchKernelsAndReferences) { checkAgainstReferences<double>(); }
 TEST(ScalarFunctions, SingleMatchKernelsAndReferences) { checkAgainstReferences<float>(); }
 
+// The double trigonometric functions are fdlibm's, tangent included.
+TEST(ScalarFunctions, DoubleTrigMatchFdlibm) {
+    vxtest::checkGoldenUnary("golden_trig.txt",
+                             {{"sin", vxDoubleScalarSin}, {"cos", vxDoubleScalarCos}, {"tan", vxDoubleScalarTan}});
+}
+
 // Fixed results, in both precisions.
 template <class T>
 struct Case {
@@ -341,6 +378,13 @@ void checkEdgeCases() {
         {one<A::Log, T>, T(-1), 0, value(dnan), "log of a negative: the default NaN"},
         {one<A::Log10, T>, T(-2), 0, value(dnan), "log10 of a negative: the default NaN"},
         {one<A::Log10, T>, T(1000), 0, value(T(3)), "log10 of a power of ten"},
+        {one<A::Sin, T>, -T(0), 0, value(-T(0)), "sin(-0) = -0"},
+        {one<A::Cos, T>, -T(0), 0, value(T(1)), "cos(-0) = 1"},
+        {one<A::Tan, T>, -T(0), 0, value(-T(0)), "tan(-0) = -0"},
+        {one<A::Tan, T>, -inf, 0, value(dnan), "tan(-Inf): the default NaN"},
+        {one<A::Sin, T>, nan, 0, value(dnan), "sin(NaN): the default NaN"},
+        {sineCosine<A::SinCos, T>, inf, 0, {{bitsOf(dnan), bitsOf(dnan)}}, "sincos(Inf): the default NaN twice"},
+        {sineCosine<A::SinCos, T>, T(0), 0, {{bitsOf(T(0)), bitsOf(T(1))}}, "sincos(0) = (0, 1)"},
         {one<A::Asin, T>, T(1.5), 0, value(dnan), "asin beyond 1: the default NaN"},
         {one<A::Atanh, T>, T(1), 0, value(inf), "atanh(1) = +Inf"},
         {one<A::Atanh, T>, T(-1), 0, value(-inf), "atanh(-1) = -Inf"},

@@ -1,7 +1,7 @@
 // The real one-value functions in double and single, through their C entry points: one call per
-// operand group. frexp prints the mantissa, then the exponent (int32). min, max, mod, rem, atan2,
-// hypot and the classifications are the array operations' rows (ops_binary.cpp, ops_classify.cpp),
-// which give the scalar functions' bits on real operands.
+// operand group. frexp prints the mantissa, then the exponent (int32); sincos the sine, then the
+// cosine. min, max, mod, rem, atan2, hypot and the classifications are the array operations' rows
+// (ops_binary.cpp, ops_classify.cpp), which give the scalar functions' bits on real operands.
 #include <vxkit/scalar.h>
 
 #include "operation.hpp"
@@ -28,6 +28,14 @@ void mantissaExponent(const Value* x, std::vector<Value>& results) {
     results.push_back(Value::of(e));
 }
 
+template <class T, void (*f)(T, T*, T*)>
+void sineCosine(const Value* x, std::vector<Value>& results) {
+    T s, c;
+    f(x[0].real<T>(), &s, &c);
+    results.push_back(Value::of(s));
+    results.push_back(Value::of(c));
+}
+
 // One row per precision for each operation.
 #define SCALAR_ROWS(name, arity, evaluator, Name, summary)                                   \
     {name, arity, Type::Double, false, summary, &evaluator<double, &vxDoubleScalar##Name>}, \
@@ -47,6 +55,10 @@ const Registrar rows{{
     SCALAR_ROWS("cosh", 1, unary, Cosh, "hyperbolic cosine"),
     SCALAR_ROWS("sinh", 1, unary, Sinh, "hyperbolic sine"),
     SCALAR_ROWS("tanh", 1, unary, Tanh, "hyperbolic tangent"),
+    SCALAR_ROWS("sin", 1, unary, Sin, "sine of radians"),
+    SCALAR_ROWS("cos", 1, unary, Cos, "cosine of radians"),
+    SCALAR_ROWS("sincos", 1, sineCosine, SinCos, "sin x, then cos x"),
+    SCALAR_ROWS("tan", 1, unary, Tan, "tangent of radians"),
     SCALAR_ROWS("asin", 1, unary, Asin, "arcsine; |x| > 1 gives the default NaN"),
     SCALAR_ROWS("acos", 1, unary, Acos, "arccosine; |x| > 1 gives the default NaN"),
     SCALAR_ROWS("atan", 1, unary, Atan, "arctangent"),
