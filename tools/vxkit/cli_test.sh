@@ -162,6 +162,16 @@ fmod 5.5 -2                         |1.5  0x3ff8000000000000
 floormod 5.5 -2                     |-0.5  0xbfe0000000000000
 fmod 5 0                            |-nan  0xfff8000000000000
 --type single atand 1               |45  0x42340000
+sind 45 180 -180                    |0.7071067811865475  0x3fe6a09e667f3bcc\n0  0x0000000000000000\n-0  0x8000000000000000
+--type single cosd 90               |0  0x00000000
+EOF2
+
+# One-value functions.
+table 0 <<'EOF2'
+--type single rem 5 0               |-nan  0xffc00000
+round 2.5 -2.5                      |3  0x4008000000000000\n-3  0xc008000000000000
+--type single sincos 0              |0  0x00000000\n1  0x3f800000
+sqrt -0                             |0  0x0000000000000000
 EOF2
 
 # min and max: a NaN loses to a number, both NaN keep a's, equal operands (+0 and -0) give a.

@@ -1,6 +1,7 @@
 // Real kernels that have no one-value function of their own, called directly: e^x - 1, ln(1 + x),
-// 1/sinh x, the truncated remainder without the reset rule, and the single degree arctangent and
-// arccotangent. The other kernels are reached through the scalar-function rows (ops_scalar.cpp).
+// 1/sinh x, the remainders without the reset rule, sine and cosine of degrees (exact at multiples of
+// 45), and the single degree arctangent and arccotangent. The other kernels are reached through the scalar-function rows (ops_scalar.cpp).
+#include <vxkit/kernels/degree.hpp>
 #include <vxkit/kernels/exp_log.hpp>
 #include <vxkit/kernels/inverse_trig.hpp>
 #include <vxkit/kernels/remainder.hpp>
@@ -37,6 +38,11 @@ const Registrar rows{{
      &binary<double, &skFdlibm_mod>},
     {"floormod", 2, Type::Single, false, "floored remainder, no reset to zero (kernel)",
      &binary<float, &skSingleLibm_mod>},
+    {"sind", 1, Type::Double, false, "sine of degrees, exact at multiples of 45", &unary<double, &skFdlibm_sind>},
+    {"sind", 1, Type::Single, false, "sine of degrees, exact at multiples of 45", &unary<float, &skSingleLibm_sind>},
+    {"cosd", 1, Type::Double, false, "cosine of degrees, exact at multiples of 45", &unary<double, &skFdlibm_cosd>},
+    {"cosd", 1, Type::Single, false, "cosine of degrees, exact at multiples of 45",
+     &unary<float, &skSingleLibm_cosd>},
     {"atand", 1, Type::Single, false, "arctangent in degrees (single kernel)", &unary<float, &locAtanD<float>>},
     {"acot", 1, Type::Single, false, "arctangent of 1/x (single kernel)", &unary<float, &locAcot<float>>},
 }};
