@@ -1,5 +1,9 @@
 #include "operation.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 namespace vxcli {
 
 namespace {
@@ -14,6 +18,17 @@ std::vector<Operation>& table() {
 
 const std::vector<Operation>& operations() { return table(); }
 
-Registrar::Registrar(std::initializer_list<Operation> rows) { table().insert(table().end(), rows); }
+// Two rows for one name and type would make the choice depend on registration order: refuse to start.
+Registrar::Registrar(std::initializer_list<Operation> rows) {
+    for (const Operation& row : rows) {
+        for (const Operation& existing : table()) {
+            if (std::strcmp(existing.name, row.name) == 0 && existing.type == row.type) {
+                std::fprintf(stderr, "vxkit: operation '%s' registered twice for one type\n", row.name);
+                std::abort();
+            }
+        }
+        table().push_back(row);
+    }
+}
 
 }  // namespace vxcli
