@@ -10,7 +10,7 @@
 namespace vxacc {
 
 // Families in table order.
-enum class Family { ExpLog, InverseTrig, Pow, Hypot, Remainder, Degree };
+enum class Family { ExpLog, InverseTrig, Pow, Hypot, Remainder, Trig, Degree };
 
 struct RegisterRows {
     RegisterRows(Family family, std::vector<Row> (*make)());
