@@ -15,18 +15,12 @@ namespace bits = sk_scalar::detail::bits;
 template <class T>
 struct Layout;
 template <>
-struct Layout<double> {
-    using U = std::uint64_t;
-    static constexpr int kFracBits = 52;
-    static constexpr int kBias = 1023;
+struct Layout<double> : bits::IeeeFormat<double> {
     static constexpr double kSubnormalScale = bits::fromBits(0x4350000000000000);  // 2^54
     static constexpr int kSubnormalShift = 54;
 };
 template <>
-struct Layout<float> {
-    using U = std::uint32_t;
-    static constexpr int kFracBits = 23;
-    static constexpr int kBias = 127;
+struct Layout<float> : bits::IeeeFormat<float> {
     static constexpr float kSubnormalScale = bits::fromBits32(0x4C000000);  // 2^25
     static constexpr int kSubnormalShift = 25;
 };
@@ -34,12 +28,10 @@ struct Layout<float> {
 template <class T>
 struct Fields : Layout<T> {
     using typename Layout<T>::U;
-    using Layout<T>::kFracBits;
-    static constexpr U kSign = U(1) << (8 * sizeof(U) - 1);
-    static constexpr U kFrac = (U(1) << kFracBits) - 1;
-    static constexpr U kExp = ~kSign & ~kFrac;  // also the pattern of +Inf
-    static U of(T x) { return bits::toBits(x); }
-    static T value(U u) { return __builtin_bit_cast(T, u); }
+    static constexpr U kFrac = Layout<T>::kFracMask;
+    static constexpr U kExp = Layout<T>::kExpMask;  // also the pattern of +Inf
+    static U of(T x) { return Layout<T>::toU(x); }
+    static T value(U u) { return Layout<T>::fromU(u); }
 };
 
 enum class Rounding { Ceil, Floor, Fix, Round };

@@ -25,6 +25,32 @@ constexpr double withLowWord(double x, std::uint32_t lo) { return fromWords(high
 constexpr std::int32_t wordOf(float x) { return static_cast<std::int32_t>(toBits(x)); }
 constexpr float fromWord(std::int32_t w) { return fromBits32(static_cast<std::uint32_t>(w)); }
 
+// Field layout of each precision's pattern, seen as an unsigned integer.
+template <class T>
+struct IeeeFormat;
+template <>
+struct IeeeFormat<double> {
+    using U = std::uint64_t;
+    static constexpr int kFracBits = 52;
+    static constexpr int kBias = 1023;
+    static constexpr U kSign = 0x8000000000000000ull;
+    static constexpr U kExpMask = 0x7FF0000000000000ull;  // also the pattern of +Inf
+    static constexpr U kFracMask = 0x000FFFFFFFFFFFFFull;
+    static constexpr U toU(double x) { return toBits(x); }
+    static constexpr double fromU(U u) { return fromBits(u); }
+};
+template <>
+struct IeeeFormat<float> {
+    using U = std::uint32_t;
+    static constexpr int kFracBits = 23;
+    static constexpr int kBias = 127;
+    static constexpr U kSign = 0x80000000u;
+    static constexpr U kExpMask = 0x7F800000u;
+    static constexpr U kFracMask = 0x007FFFFFu;
+    static constexpr U toU(float x) { return toBits(x); }
+    static constexpr float fromU(U u) { return fromBits32(u); }
+};
+
 // The NaN every kernel returns for an invalid argument, whatever the input NaN: sign set, quiet.
 constexpr std::uint64_t kDefaultNaNBits = 0xFFF8000000000000ull;
 constexpr std::uint32_t kDefaultNaNBits32 = 0xFFC00000u;

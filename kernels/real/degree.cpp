@@ -24,32 +24,20 @@ template <class T>
 struct DegreeFormat;
 
 template <>
-struct DegreeFormat<double> {
-    using U = std::uint64_t;
-    static constexpr int kFracBits = 52;
-    static constexpr int kBias = 1023;
-    static constexpr U kExpMask = 0x7FF0000000000000ull;
-    static constexpr U kFracMask = 0x000FFFFFFFFFFFFFull;
+struct DegreeFormat<double> : bits::IeeeFormat<double> {
     static constexpr double kPi = fromBits(0x400921FB54442D18);           // 3.141592653589793
     static constexpr double kAllEven = fromBits(0x4330000000000000);      // 2^52
     // sqrt(1/2) one ulp below its correctly rounded value, the pattern returned at 45 degrees.
     static constexpr double kSqrtHalf = fromBits(0x3FE6A09E667F3BCC);     // 0.7071067811865475
-    static double fromU(U u) { return fromBits(u); }
     static double fmod(double x, double y) { return skFdlibm_fmod(x, y); }
     static int rem90(double x, double* y) { return skFdlibm_rem90(x, y); }
 };
 
 template <>
-struct DegreeFormat<float> {
-    using U = std::uint32_t;
-    static constexpr int kFracBits = 23;
-    static constexpr int kBias = 127;
-    static constexpr U kExpMask = 0x7F800000u;
-    static constexpr U kFracMask = 0x007FFFFFu;
+struct DegreeFormat<float> : bits::IeeeFormat<float> {
     static constexpr float kPi = fromBits32(0x40490FDB);       // 3.14159274
     static constexpr float kAllEven = fromBits32(0x4B800000);  // 2^24
     static constexpr float kSqrtHalf = fromBits32(0x3F3504F3);  // 0.70710677
-    static float fromU(U u) { return fromBits32(u); }
     static float fmod(float x, float y) { return skSingleLibm_fmod(x, y); }
     static int rem90(float x, float* y) { return skSingleLibm_rem90(x, y); }
 };

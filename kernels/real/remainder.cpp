@@ -15,30 +15,20 @@ namespace {
 namespace bits = detail::bits;
 using bits::toBits;
 
-// Layout of one IEEE format, seen as an unsigned integer.
+// The IEEE layout of each precision, with the relative tolerance of the reset rule.
 template <class T>
 struct Format;
 
 template <>
-struct Format<double> {
-    using U = std::uint64_t;
-    static constexpr int kFracBits = 52;
-    static constexpr int kBias = 1023;
-    static constexpr U kSign = 0x8000000000000000ull;
-    static constexpr U kInf = 0x7FF0000000000000ull;
+struct Format<double> : bits::IeeeFormat<double> {
+    static constexpr U kInf = kExpMask;
     static constexpr double kEps = bits::fromBits(0x3CB0000000000000);  // 2^-52
-    static double fromU(U u) { return bits::fromBits(u); }
 };
 
 template <>
-struct Format<float> {
-    using U = std::uint32_t;
-    static constexpr int kFracBits = 23;
-    static constexpr int kBias = 127;
-    static constexpr U kSign = 0x80000000u;
-    static constexpr U kInf = 0x7F800000u;
+struct Format<float> : bits::IeeeFormat<float> {
+    static constexpr U kInf = kExpMask;
     static constexpr float kEps = bits::fromBits32(0x34000000);  // 2^-23
-    static float fromU(U u) { return bits::fromBits32(u); }
 };
 
 template <class T>
