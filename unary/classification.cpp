@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "frame/loops.hpp"
+#include "frame/drivers.hpp"
 #include "vxkit/unary/classification.hpp"
 
 namespace vx {
@@ -17,11 +17,24 @@ inline bool finiteBits(float x) { return ((__builtin_bit_cast(std::uint32_t, x) 
 inline bool infiniteBits(double x) { return (__builtin_bit_cast(std::uint64_t, x) << 1) == 0xFFE0000000000000ull; }
 inline bool infiniteBits(float x) { return (__builtin_bit_cast(std::uint32_t, x) << 1) == 0xFF000000u; }
 
+// Lane masks with the same answers as the bit tests: finite is |x| < Inf (a NaN is unordered), infinite
+// is |x| = Inf, NaN is unordered with itself. Only comparisons; no status flag is read.
+inline f64x2 magnitude(f64x2 x) { return _mm_andnot_pd(_mm_set1_pd(-0.0), x); }
+inline f32x4 magnitude(f32x4 x) { return _mm_andnot_ps(_mm_set1_ps(-0.0f), x); }
+inline f64x2 finiteMask(f64x2 x) { return _mm_cmplt_pd(magnitude(x), _mm_set1_pd(__builtin_inf())); }
+inline f32x4 finiteMask(f32x4 x) { return _mm_cmplt_ps(magnitude(x), _mm_set1_ps(__builtin_inff())); }
+inline f64x2 infiniteMask(f64x2 x) { return _mm_cmpeq_pd(magnitude(x), _mm_set1_pd(__builtin_inf())); }
+inline f32x4 infiniteMask(f32x4 x) { return _mm_cmpeq_ps(magnitude(x), _mm_set1_ps(__builtin_inff())); }
+inline f64x2 nanMask(f64x2 x) { return _mm_cmpunord_pd(x, x); }
+inline f32x4 nanMask(f32x4 x) { return _mm_cmpunord_ps(x, x); }
+
 struct IsFiniteFtor {
     template <class T>
     bool operator()(T x) const { return finiteBits(x); }
     template <class T>
     bool operator()(T re, T im) const { return finiteBits(re) && finiteBits(im); }
+    template <class V>
+    V mask(V x) const { return finiteMask(x); }
     static constexpr bool kConstant = true;  // the answer for bool and integer data
 };
 struct IsInfFtor {
@@ -29,6 +42,8 @@ struct IsInfFtor {
     bool operator()(T x) const { return infiniteBits(x); }
     template <class T>
     bool operator()(T re, T im) const { return infiniteBits(re) || infiniteBits(im); }
+    template <class V>
+    V mask(V x) const { return infiniteMask(x); }
     static constexpr bool kConstant = false;
 };
 struct IsNaNFtor {
@@ -37,6 +52,8 @@ struct IsNaNFtor {
     // The imaginary part is read only when the real part is not a NaN.
     template <class T>
     bool operator()(T re, T im) const { return re != re || im != im; }
+    template <class V>
+    V mask(V x) const { return nanMask(x); }
     static constexpr bool kConstant = false;
 };
 
@@ -46,7 +63,7 @@ constexpr bool isFloating = std::is_same_v<T, double> || std::is_same_v<T, float
 template <class F, class T>
 inline void realEntry(bool* dst, T* src, unsigned long sD, unsigned long sS, unsigned long count) {
     if constexpr (isFloating<T>) {
-        frame::unaryLoop(dst, src, sD, sS, count, F());
+        frame::predicateLoop(dst, src, sD, sS, count, F());
     } else {
         frame::fillLoop(dst, sD, count, F::kConstant);
     }

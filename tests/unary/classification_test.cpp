@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "support/bits.hpp"
 #include "support/guarded.hpp"
+#include "support/random.hpp"
 #include "vxkit/unary/classification.hpp"
 
 namespace {
@@ -133,6 +135,44 @@ TEST(Classification, StridesAndGuards) {
     vx::IsNaN<double>(one, const_cast<double*>(src), 0, 2, 3);
     EXPECT_TRUE(one[0]);
     EXPECT_FALSE(one[1]);
+}
+
+// Unit-stride data runs in blocks of 16: every count, misaligned buffers and random patterns of every
+// class give the answers of the bit tests.
+template <class T>
+void checkBlocks() {
+    vxtest::Random rng(51);
+    SCOPED_TRACE(vxtest::seedNote());
+    typedef std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t> U;
+    constexpr int fracBits = sizeof(T) == 8 ? 52 : 23;
+    const U expMask = sizeof(T) == 8 ? U(0x7FF0000000000000ull) : U(0x7F800000u);
+    for (unsigned long count = 0; count <= 53; ++count)
+        for (std::size_t off : {std::size_t(0), sizeof(T), std::size_t(8)}) {
+            vxtest::Guarded<T> src(count, 1, off);
+            vxtest::Guarded<bool> fin(count, 1, off % 3), inf(count, 1, 1), nan(count, 1, 5);
+            for (unsigned long i = 0; i < count; ++i) {
+                U u = sizeof(T) == 8 ? U(rng.bits64()) : U(rng.bits32());
+                if (i % 3 == 0) u |= expMask;                                   // Inf or NaN
+                if (i % 7 == 0) u &= ~((U(1) << fracBits) - 1) | (U(1) << fracBits);  // Inf-like fractions
+                src.set(i, __builtin_bit_cast(T, u));
+            }
+            vx::IsFinite<T>(fin.data(), src.data(), 1, 1, count);
+            vx::IsInf<T>(inf.data(), src.data(), 1, 1, count);
+            vx::IsNaN<T>(nan.data(), src.data(), 1, 1, count);
+            for (unsigned long i = 0; i < count; ++i) {
+                const U u = __builtin_bit_cast(U, src.get(i));
+                const bool allOnes = (u & expMask) == expMask, zeroFrac = (u & ((U(1) << fracBits) - 1)) == 0;
+                ASSERT_EQ(fin.get(i), !allOnes) << "count " << count << " element " << i;
+                ASSERT_EQ(inf.get(i), allOnes && zeroFrac) << "count " << count << " element " << i;
+                ASSERT_EQ(nan.get(i), allOnes && !zeroFrac) << "count " << count << " element " << i;
+            }
+            ASSERT_TRUE(fin.onlyFirstWritten(count) && inf.onlyFirstWritten(count) && nan.onlyFirstWritten(count));
+        }
+}
+
+TEST(Classification, BlocksGiveTheBitTestsAnswers) {
+    checkBlocks<double>();
+    checkBlocks<float>();
 }
 
 // Bool and integer sources are never read: the source is an inaccessible page, so any read faults.
