@@ -272,6 +272,10 @@ struct RemSingle {
     static float scaledAbs(float, std::int32_t ix, int e0) { return fromWord(ix - (e0 << 23)); }
 };
 
+// -v when flip is set, v otherwise, as a change of the sign bit alone.
+inline double flipSignIf(double v, bool flip) { return fromBits(toBits(v) ^ (static_cast<std::uint64_t>(flip) << 63)); }
+inline float flipSignIf(float v, bool flip) { return fromBits32(toBits(v) ^ (static_cast<std::uint32_t>(flip) << 31)); }
+
 // One more piece of pi/2 subtracted from r = |x| - n*(the pieces so far), carrying the rounding
 // error of the subtraction in w.
 template <class R>
@@ -306,7 +310,10 @@ int remPio2(typename R::T x, typename R::T* y) {
         y[0] = y[1] = R::defaultNaN();
         return 0;
     }
-    const T t = hx < 0 ? -x : x;
+    // Negative arguments are reduced as |x|, then n and y are negated by flipping sign bits: the
+    // sign of an argument is unpredictable, a branch on it costly.
+    const bool negative = hx < 0;
+    const T t = flipSignIf(x, negative);
     int n;
     if (ix <= R::k3Pio4) {
         n = 1;
@@ -348,12 +355,10 @@ int remPio2(typename R::T x, typename R::T* y) {
         while (nx > 1 && tx[nx - 1] == T(0)) --nx;
         n = kernel_rem_pio2(tx, y, e0, nx);
     }
-    if (hx < 0) {
-        y[0] = -y[0];
-        y[1] = -y[1];
-        return -n;
-    }
-    return n;
+    y[0] = flipSignIf(y[0], negative);
+    y[1] = flipSignIf(y[1], negative);
+    const int s = -static_cast<int>(negative);
+    return (n ^ s) - s;
 }
 
 }  // namespace

@@ -36,29 +36,26 @@ T cosOfQuadrant(int n, T y0, T y1) {
     }
 }
 
-// Both at once: each kernel is evaluated once and placed by the quadrant.
+// v0 for even n, v1 for odd n, negated when n mod 4 is 2 or 3, selected on the bits: with both
+// kernels computed anyway, this spares sincos a branch on an unpredictable quadrant.
+inline double byQuadrant(int n, double v0, double v1) {
+    const std::uint64_t odd = std::uint64_t{0} - static_cast<std::uint64_t>(n & 1);
+    const std::uint64_t sign = static_cast<std::uint64_t>((n >> 1) & 1) << 63;
+    return fromBits(((toBits(v1) & odd) | (toBits(v0) & ~odd)) ^ sign);
+}
+inline float byQuadrant(int n, float v0, float v1) {
+    const std::uint32_t odd = 0u - static_cast<std::uint32_t>(n & 1);
+    const std::uint32_t sign = static_cast<std::uint32_t>((n >> 1) & 1) << 31;
+    return fromBits32(((toBits(v1) & odd) | (toBits(v0) & ~odd)) ^ sign);
+}
+
+// Both at once: sin is byQuadrant(n, ksin, kcos) and cos the sine of the next quadrant.
 template <class T>
 void sinCosOfQuadrant(int n, T y0, T y1, T& s, T& c) {
     const T ks = kernelSin(y0, y1);
     const T kc = kernelCos(y0, y1);
-    switch (n & 3) {
-        case 0:
-            s = ks;
-            c = kc;
-            break;
-        case 1:
-            s = kc;
-            c = -ks;
-            break;
-        case 2:
-            s = -ks;
-            c = -kc;
-            break;
-        default:
-            s = -kc;
-            c = ks;
-            break;
-    }
+    s = byQuadrant(n, ks, kc);
+    c = byQuadrant(n + 1, ks, kc);
 }
 
 }  // namespace
