@@ -239,7 +239,7 @@ struct RemDouble {
 
     static double defaultNaN() { return bits::defaultNaN(); }
     // |x| with its exponent lowered by e0.
-    static double scaledAbs(double x, std::int32_t ix, int e0) { return fromWords(ix - (e0 << 20), lowWord(x)); }
+    static double scaledAbs(double x, std::int32_t ix, int e0) { return fromWords(ix - e0 * (1 << 20), lowWord(x)); }
 };
 
 struct RemSingle {
@@ -269,7 +269,7 @@ struct RemSingle {
     static constexpr float pio2_3t = fromBits32(0x248D3132);  // 6.1232343e-17, the rest
 
     static float defaultNaN() { return bits::defaultNaNf(); }
-    static float scaledAbs(float, std::int32_t ix, int e0) { return fromWord(ix - (e0 << 23)); }
+    static float scaledAbs(float, std::int32_t ix, int e0) { return fromWord(ix - e0 * (1 << 23)); }
 };
 
 // -v when flip is set, v otherwise, as a change of the sign bit alone.

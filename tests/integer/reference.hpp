@@ -68,6 +68,9 @@ inline Parts parts(double x) {
     return {x < 0, std::uint64_t(m), e - 53};
 }
 
+// v * 2^k without shifting a negative value.
+inline i128 timesPow2(i128 v, int k) { return v * (i128(1) << k); }
+
 // A saturated value standing for "beyond every 64-bit limit" in the given direction.
 constexpr i128 kHuge = i128(1) << 100;
 
@@ -78,14 +81,14 @@ inline i128 exactPlus(i128 a, double x) {
     if (x == 0) return a;
     const Parts p = parts(x);
     const i128 mx = p.neg ? -i128(p.m) : i128(p.m);
-    if (p.e >= 0) return a + (mx << p.e);
+    if (p.e >= 0) return a + timesPow2(mx, p.e);
     const int k = -p.e;
     if (k > 60) {
         // |x| < 2^-7: a plus a value strictly inside (-1/2, 1/2), or x alone
         if (a == 0) return 0;
         return a;
     }
-    return roundScaled((a << k) + mx, k);
+    return roundScaled(timesPow2(a, k) + mx, k);
 }
 
 // Exact a * x, rounded.
@@ -208,7 +211,7 @@ inline i128 exactRemMod(double x, i128 b, bool floored) {
         n = i128(u128(p.m) % (mb << k));
     }
     if (p.neg) n = -n;
-    if (floored && n != 0 && p.neg != (b < 0)) n += (b < 0 ? -i128(mb) : i128(mb)) << k;
+    if (floored && n != 0 && p.neg != (b < 0)) n += timesPow2(b < 0 ? -i128(mb) : i128(mb), k);
     return roundScaled(n, k);
 }
 
