@@ -38,7 +38,9 @@ void binaryCase(unsigned long count, unsigned long sD, unsigned long sA, unsigne
     ASSERT_TRUE(a.unchanged());
     ASSERT_TRUE(b.unchanged());
     if (sD == 0) {
-        if (count) ASSERT_EQ(d.get(0), SF()(a.get(sA ? count - 1 : 0), b.get(sB ? count - 1 : 0)));
+        if (count) {
+            ASSERT_EQ(d.get(0), SF()(a.get(sA ? count - 1 : 0), b.get(sB ? count - 1 : 0)));
+        }
         return;
     }
     for (unsigned long i = 0; i < count; ++i) {
