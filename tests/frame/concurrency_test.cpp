@@ -23,6 +23,14 @@ void work(const std::vector<double>& a, const std::vector<double>& b, std::vecto
     vx::Hypot<double, double, double>(out.data(), re.data(), im.data(), 1, 1, 1, n);
     vx::Atan2<double, double, double>(re.data(), out.data(), pa, 1, 1, 1, n);
     vx::Mod<double, double, double>(out.data(), re.data(), pb, 1, 1, 1, n);
+    // Integer operations with a double operand, and the one-value functions, on the same data.
+    std::vector<short> ia(n), ib(n);
+    vx::IntVectorPlus<short>(ia.data(), ia.data(), out.data(), 1, 1, 1, n);
+    vx::IntVectorTimes<short>(ib.data(), ia.data(), pa, 1, 1, 1, n);
+    vx::IntVectorMax<short>(ia.data(), ia.data(), ib.data(), 1, 1, 1, n);
+    for (unsigned long i = 0; i < n; ++i) {
+        out[i] = vxDoubleScalarSin(out[i]) + vxDoubleScalarPower(double(ia[i]), 0.5) + vxDoubleScalarLog10(re[i]);
+    }
 }
 
 TEST(Concurrency, ThreadsOnDisjointDestinationsGetTheSingleThreadedBits) {
