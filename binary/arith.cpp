@@ -3,6 +3,7 @@
 // stays -0.0) but adds +0.0 in the scalar loop. Complex Times and Rdivide are in complex_arith.cpp.
 #include <type_traits>
 
+#include "binary/sse2_entry.hpp"
 #include "binary/work_type.hpp"
 #include "frame/drivers.hpp"
 #include "vxkit/binary/arith.hpp"
@@ -71,22 +72,8 @@ V RdivideSSE2Ftor<V>::operator()(V a, V b) const {
 
 namespace {
 
-template <class T>
-using VectorType = typename frame::VectorOf<T>::type;
-
-template <class T0, class T1, class T2>
-constexpr bool sameType = std::is_same_v<T0, T1> && std::is_same_v<T1, T2>;
-
-// Real data: same type on the SIMD driver, mixed precision on the plain loop.
-template <template <class> class VF, template <class, class, class> class SF, class T0, class T1, class T2>
-inline void realEntry(T0* dst, T1* a, T2* b, unsigned long sD, unsigned long sA, unsigned long sB,
-                      unsigned long count) {
-    if constexpr (sameType<T0, T1, T2>) {
-        binaryVectorSSE2OpFloat(dst, a, b, sD, sA, sB, count, VF<VectorType<T0>>(), SF<T0, T1, T2>());
-    } else {
-        frame::binaryLoop(dst, a, b, sD, sA, sB, count, SF<T0, T1, T2>());
-    }
-}
+using detail::sameType;
+using detail::VectorType;
 
 template <template <class> class VF, template <class, class, class> class SF, class T0, class T1, class T2>
 inline unsigned long splitEntry(T0* dRe, T0* dIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long sD,
@@ -104,25 +91,29 @@ inline unsigned long splitEntry(T0* dRe, T0* dIm, T1* aRe, T1* aIm, T2* bRe, T2*
 template <class T0, class T1, class T2>
 void Plus(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
           unsigned long count) {
-    realEntry<PlusSSE2Ftor, PlusFtor>(dst, a, b, strideDst, strideA, strideB, count);
+    detail::sse2RealEntry<PlusSSE2Ftor, PlusFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
+                                                                                strideB, count);
 }
 
 template <class T0, class T1, class T2>
 void Minus(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
            unsigned long count) {
-    realEntry<MinusSSE2Ftor, MinusFtor>(dst, a, b, strideDst, strideA, strideB, count);
+    detail::sse2RealEntry<MinusSSE2Ftor, MinusFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
+                                                                                strideB, count);
 }
 
 template <class T0, class T1, class T2>
 void Times(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
            unsigned long count) {
-    realEntry<TimesSSE2Ftor, TimesFtor>(dst, a, b, strideDst, strideA, strideB, count);
+    detail::sse2RealEntry<TimesSSE2Ftor, TimesFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
+                                                                                strideB, count);
 }
 
 template <class T0, class T1, class T2>
 void Rdivide(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
              unsigned long count) {
-    realEntry<RdivideSSE2Ftor, RdivideFtor>(dst, a, b, strideDst, strideA, strideB, count);
+    detail::sse2RealEntry<RdivideSSE2Ftor, RdivideFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
+                                                                                strideB, count);
 }
 
 template <class T0, class T1, class T2>

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "binary/sse2_entry.hpp"
 #include "binary/work_type.hpp"
 #include "frame/drivers.hpp"
 #include "binary/real_kernels.hpp"
@@ -172,31 +173,19 @@ V MaxSSE2Ftor<V>::operator()(V a, V b) const {
     return selectA(either(lessEqual(b, a), isNaN(b)), a, b);
 }
 
-namespace {
-
-template <template <class> class VF, template <class, class, class> class SF, class T0, class T1, class T2>
-inline void realEntry(T0* dst, T1* a, T2* b, unsigned long sD, unsigned long sA, unsigned long sB,
-                      unsigned long count) {
-    if constexpr (std::is_same_v<T0, T1> && std::is_same_v<T1, T2>) {
-        binaryVectorSSE2OpFloat(dst, a, b, sD, sA, sB, count, VF<typename frame::VectorOf<T0>::type>(),
-                                SF<T0, T1, T2>());
-    } else {
-        binaryVectorOp(dst, a, b, sD, sA, sB, count, SF<T0, T1, T2>());
-    }
-}
-
-}  // namespace
 
 template <class T0, class T1, class T2>
 void Min(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
          unsigned long count) {
-    realEntry<MinSSE2Ftor, MinFtor>(dst, a, b, strideDst, strideA, strideB, count);
+    detail::sse2RealEntry<MinSSE2Ftor, MinFtor, detail::MixedRealLoop::Driver>(dst, a, b, strideDst, strideA,
+                                                                               strideB, count);
 }
 
 template <class T0, class T1, class T2>
 void Max(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
          unsigned long count) {
-    realEntry<MaxSSE2Ftor, MaxFtor>(dst, a, b, strideDst, strideA, strideB, count);
+    detail::sse2RealEntry<MaxSSE2Ftor, MaxFtor, detail::MixedRealLoop::Driver>(dst, a, b, strideDst, strideA,
+                                                                               strideB, count);
 }
 
 template <class T0, class T1, class T2>
