@@ -325,6 +325,8 @@ int remPio2(typename R::T x, typename R::T* y) {
         }
         y[0] = z - tail;
         y[1] = (z - y[0]) - tail;
+        // For negative x this step is z + tail in signed form, whose exact zero is +0, not the flipped -0.
+        if (y[1] == T(0)) y[1] = flipSignIf(T(0), negative);
     } else if (ix <= R::kMedium) {
         n = static_cast<std::int32_t>(t * R::invpio2 + T(0.5));
         const T fn = static_cast<T>(n);

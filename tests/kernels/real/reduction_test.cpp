@@ -211,6 +211,8 @@ TEST(ReductionSingle, PathsAndSpecialArguments) {
         {0xFF800000, 0, nan, nan, "-Inf gives the default NaN in both parts"},
         {0x7FC00123, 0, nan, nan, "a NaN payload is not propagated"},
         {0xFF800001, 0, nan, nan, "a negative signalling NaN gives the default NaN"},
+        {0x3FC90FFC, 1, 0x3685777A, 0x00000000, "one step with an exact zero tail: +0"},
+        {0xBFC90FFC, -1, 0xB685777A, 0x00000000, "negative: (z - y0) + tail is an exact +0, not a flipped -0"},
     };
     for (const auto& c : cases) {
         float y[2] = {1.0f, 1.0f};
