@@ -1,7 +1,6 @@
 // Element-wise a + b, a - b, a * b, a / b. Same-type real data and same-type split Plus/Minus run on
 // the SIMD driver; a split Plus with one imaginary source copies that part inside blocks (a -0.0
 // stays -0.0) but adds +0.0 in the scalar loop. Complex Times and Rdivide are in complex_arith.cpp.
-#include <type_traits>
 
 #include "binary/sse2_entry.hpp"
 #include "binary/work_type.hpp"

@@ -4,7 +4,6 @@
 #include <emmintrin.h>
 
 #include <cmath>
-#include <type_traits>
 
 #include "binary/sse2_entry.hpp"
 #include "binary/work_type.hpp"
@@ -172,7 +171,6 @@ template <class V>
 V MaxSSE2Ftor<V>::operator()(V a, V b) const {
     return selectA(either(lessEqual(b, a), isNaN(b)), a, b);
 }
-
 
 template <class T0, class T1, class T2>
 void Min(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
