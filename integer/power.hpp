@@ -100,7 +100,7 @@ inline T doubleToPower(double x, T b) {
         if (asInteger(x, k)) return powerSame(k, b);
         if constexpr (!kSigned<T>) {
             // A negative integral base: the exact magnitude for an even exponent, 0 for an odd one.
-            if (x > -kTwo64 && isIntegral(x)) return (b & 1) ? 0 : powerUnsigned64(u64(-x), b);
+            if (x < 0 && x > -kTwo64 && isIntegral(x)) return (b & 1) ? 0 : powerUnsigned64(u64(-x), b);
         }
         return fromDoubleWide<T>(powerByBits(x, u64(b)));
     }
