@@ -33,6 +33,8 @@ LD_LIBRARY_PATH="$(pkg-config --variable=libdir vxkit)" "$work/consumer-pc"
 # The README's API tour compiles and runs against the installed tree.
 readme="$here/../../README.md"
 sed -n '/^#include <cstdio>/,/^}/p' "$readme" > "$work/readme_example.cpp"
+# Linked as README says, with the run path recorded: it runs without LD_LIBRARY_PATH.
 # shellcheck disable=SC2046
-g++ -std=c++17 "$work/readme_example.cpp" -o "$work/readme-example" $(pkg-config --cflags --libs vxkit)
-LD_LIBRARY_PATH="$(pkg-config --variable=libdir vxkit)" "$work/readme-example"
+g++ -std=c++17 "$work/readme_example.cpp" -o "$work/readme-example" $(pkg-config --cflags --libs vxkit) \
+    -Wl,-rpath,"$(pkg-config --variable=libdir vxkit)"
+env -u LD_LIBRARY_PATH "$work/readme-example"
