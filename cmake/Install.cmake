@@ -1,5 +1,10 @@
 include(CMakePackageConfigHelpers)
 
+# Installed executables find the installed library relative to themselves, so a prefix can be
+# chosen at install time and moved afterwards.
+file(RELATIVE_PATH _vx_bin_to_lib "/p/${CMAKE_INSTALL_BINDIR}" "/p/${CMAKE_INSTALL_LIBDIR}")
+set(VXKIT_INSTALL_RPATH "$ORIGIN/${_vx_bin_to_lib}")
+
 install(TARGETS vxkit EXPORT vxkitTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

@@ -1,11 +1,10 @@
 // vxkit_accuracy: the largest error, in ulps, of each real scalar kernel against a correctly rounded
 // reference. Single one-argument kernels are run over every float; double kernels and two-argument
 // kernels over a large reproducible random set plus their branch thresholds.
+#include <algorithm>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,13 +22,36 @@ constexpr double kMaxRefGap = 1e-6;
 void usage(std::FILE* to) {
     std::fputs(
         "usage: vxkit_accuracy [--quick] [--check] [--kernel NAME[,NAME...]] [--precision double|single]\n"
-        "                      [--threads N] [--count N] [--list]\n"
+        "                      [--threads N] [--count N] [--list] [--help]\n"
         "  --quick      a sample: every 4099th float pattern and 20000 random arguments per kernel\n"
         "  --check      exit 1 when a kernel exceeds its recorded bound\n"
         "  --kernel     only these kernels (both precisions unless --precision is given)\n"
-        "  --count      random arguments per double or two-argument kernel (default 10000000, quick 20000)\n"
-        "  --list       print the kernel names and bounds\n",
+        "  --precision  only the kernels of this precision: double or single\n"
+        "  --threads    worker threads, 1 to 1024 (default: the number of processors)\n"
+        "  --count      random arguments per double or two-argument kernel, 1 to 10^12\n"
+        "               (default 10000000, quick 20000)\n"
+        "  --list       print the kernel names and bounds\n"
+        "  --help       print this text\n",
         to);
+}
+
+// A command-line mistake: one line on stderr, exit status 2.
+struct UsageError {
+    std::string message;
+};
+
+// A whole number from 1 to limit for the option named.
+std::uint64_t wholeNumber(const std::string& option, const char* text, std::uint64_t limit) {
+    std::uint64_t v = 0;
+    bool ok = *text != '\0';
+    for (const char* p = text; ok && *p; ++p) {
+        ok = *p >= '0' && *p <= '9' && v <= (limit - std::uint64_t(*p - '0')) / 10;
+        if (ok) v = v * 10 + std::uint64_t(*p - '0');
+    }
+    if (!ok || v == 0) {
+        throw UsageError{option + " takes a whole number from 1 to " + std::to_string(limit) + ", not '" + text + "'"};
+    }
+    return v;
 }
 
 std::string withCommas(std::uint64_t v) {
@@ -97,33 +119,43 @@ int main(int argc, char** argv) {
     bool check = false, list = false;
     std::vector<std::string> names;
     std::string precision;
-    for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (!std::strcmp(a, "--quick")) {
-            plan.quick = true;
-        } else if (!std::strcmp(a, "--check")) {
-            check = true;
-        } else if (!std::strcmp(a, "--list")) {
-            list = true;
-        } else if (!std::strcmp(a, "--kernel") && hasValue) {
-            for (auto& n : splitList(argv[++i])) names.push_back(n);
-        } else if (!std::strcmp(a, "--precision") && hasValue) {
-            precision = argv[++i];
-        } else if (!std::strcmp(a, "--threads") && hasValue) {
-            plan.threads = static_cast<unsigned>(std::max(1l, std::strtol(argv[++i], nullptr, 10)));
-        } else if (!std::strcmp(a, "--count") && hasValue) {
-            plan.count = std::strtoull(argv[++i], nullptr, 10);
-        } else if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
-            usage(stdout);
-            return 0;
-        } else {
-            usage(stderr);
-            return 2;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string a = argv[i];
+            // The value of an option that takes one: the next argument.
+            const auto value = [&]() -> const char* {
+                if (i + 1 == argc) throw UsageError{a + " needs a value (see --help)"};
+                return argv[++i];
+            };
+            if (a == "--quick") {
+                plan.quick = true;
+            } else if (a == "--check") {
+                check = true;
+            } else if (a == "--list") {
+                list = true;
+            } else if (a == "--kernel") {
+                const char* v = value();
+                const std::vector<std::string> given = splitList(v);
+                if (given.empty()) throw UsageError{"--kernel takes kernel names, not '" + std::string(v) + "'"};
+                names.insert(names.end(), given.begin(), given.end());
+            } else if (a == "--precision") {
+                precision = value();
+                if (precision != "double" && precision != "single") {
+                    throw UsageError{"--precision takes double or single, not '" + precision + "'"};
+                }
+            } else if (a == "--threads") {
+                plan.threads = static_cast<unsigned>(wholeNumber(a, value(), 1024));
+            } else if (a == "--count") {
+                plan.count = wholeNumber(a, value(), 1000000000000ull);
+            } else if (a == "--help" || a == "-h") {
+                usage(stdout);
+                return 0;
+            } else {
+                throw UsageError{"unknown option '" + a + "' (see --help)"};
+            }
         }
-    }
-    if (!precision.empty() && precision != "double" && precision != "single") {
-        usage(stderr);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "vxkit_accuracy: %s\n", e.message.c_str());
         return 2;
     }
 

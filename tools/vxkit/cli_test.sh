@@ -100,20 +100,53 @@ table 0 <<'EOF'
 --type int8 plus 100 100            |127  0x7f
 --type int8 minus -100 100          |-128  0x80
 --type int8 plusd 1 2.5             |4  0x04
---type int8 plus 100 2.5            |103  0x67
---type int8 plus 1.5 2              |4  0x04
---type int8 rdivide 7 2.0           |4  0x04
---type int16 times 3 1e2            |300  0x012c
+--type int8 plusd 100 2.5           |103  0x67
+--type int8 dplus 1.5 2             |4  0x04
+--type int8 rdivided 7 2.0          |4  0x04
+--type int16 timesd 3 1e2           |300  0x012c
 --type int8 dminus 2.5 1            |2  0x02
 --type uint8 minusd 2 2.5           |0  0x00
+--type uint8 dplus 1 255            |255  0xff
 --type int16 rdivide 7 2 -7 2 5 0   |4  0x0004\n-4  0xfffc\n32767  0x7fff
 --type int8 rdivided 5 -0           |-128  0x80
 --type int64 powerd 3 39            |4052555153018976267  0x383d9170b85ff80b
 --type uint32 mod 7 0               |7  0x00000007
 --type int8 abs -128                |127  0x7f
 --type uint16 bitcmp 0              |65535  0xffff
+--type int64 plus -9223372036854775808 0|-9223372036854775808  0x8000000000000000
+--type uint64 plus 18446744073709551615 0|18446744073709551615  0xffffffffffffffff
+--type uint8 plus -0 +7             |7  0x07
 EOF
-check 1 "vxkit: std::exception" --type int8 power 3 -1
+
+# Library exceptions are named by their type, with what they mean.
+table 1 <<'EOF'
+--type int32 power 2 -1             |vxkit: vx::scalarPowerError: the exponent is not a non-negative integer
+--type int8 powerd 2 0.5            |vxkit: vx::scalarPowerError: the exponent is not a non-negative integer
+--type uint64 powerd 2 nan          |vxkit: vx::scalarPowerError: the exponent is not a non-negative integer
+EOF
+
+# Integer operands: one range message for every type and side; a double where an integer is wanted
+# names the form that takes it, and never switches form by itself.
+table 2 <<'EOF'
+--type uint8 plus -1 0              |vxkit: number '-1' is out of range for uint8 (0 to 255)
+--type int8 plus -129 0             |vxkit: number '-129' is out of range for int8 (-128 to 127)
+--type int8 plus 0 128              |vxkit: number '128' is out of range for int8 (-128 to 127)
+--type uint16 minus 65536 0         |vxkit: number '65536' is out of range for uint16 (0 to 65535)
+--type int32 times -2147483649 1    |vxkit: number '-2147483649' is out of range for int32 (-2147483648 to 2147483647)
+--type uint64 plus 18446744073709551616 0|vxkit: number '18446744073709551616' is out of range for uint64 (0 to 18446744073709551615)
+--type int64 plus -9223372036854775809 0|vxkit: number '-9223372036854775809' is out of range for int64 (-9223372036854775808 to 9223372036854775807)
+--type uint8 plusd -1 0.5           |vxkit: number '-1' is out of range for uint8 (0 to 255)
+--type int8 plus 100 2.5            |vxkit: plus: operand b '2.5' is not an int8 value; plusd takes a double b
+--type int8 minus 2.5 1             |vxkit: minus: operand a '2.5' is not an int8 value; dminus takes a double a
+--type int16 times 3 1e2            |vxkit: times: operand b '1e2' is not an int16 value; timesd takes a double b
+--type uint8 rdivide 7 inf          |vxkit: rdivide: operand b 'inf' is not a uint8 value; rdivided takes a double b
+--type int8 plusd 1.5 2             |vxkit: plusd: operand a '1.5' is not an int8 value; dplus takes a double a
+--type int8 dplus 1 2.5             |vxkit: dplus: operand b '2.5' is not an int8 value; plusd takes a double b
+--type int8 plus 1.5 2.5            |vxkit: plus: operand a '1.5' is not an int8 value; no form of plus takes these operands
+--type int8 abs 1.5                 |vxkit: abs: operand a '1.5' is not an int8 value
+--type int8 plus 1 two              |vxkit: malformed int8 value 'two'
+--type uint8 plus 0x100 1           |vxkit: bit pattern '0x100' is wider than uint8 (2 hex digits)
+EOF
 
 # Usage errors: status 2 and one line on stderr.
 table 2 <<'EOF'
@@ -135,24 +168,30 @@ plus 1+2x 4                         |vxkit: malformed number '1+2x'
 plus 1++2i 4                        |vxkit: malformed complex number '1++2i'
 plus nan(1) 4                       |vxkit: malformed number 'nan(1)'
 --type int8 atan2 1 2               |vxkit: atan2 does not support type int8 (see vxkit --list)
---type int8 plus 1.5 2.5            |vxkit: malformed int8 value '1.5'
 --type quad plus 1 2                |vxkit: unknown type 'quad' (see vxkit --help)
-plus 1 2 --type                     |vxkit: --type needs a type name (double, single, ...)
+plus 1 2 --type                     |vxkit: --type needs a value (see vxkit --help)
 --precise plus 1 2                  |vxkit: unknown option '--precise' (see vxkit --help)
+plus 1 -- --1                       |vxkit: malformed number '--1'
+-- --type int8 plus 1 2             |vxkit: unknown operation '--type' (see vxkit --list)
 EOF
-check 2 "vxkit: no operation given (see vxkit --help)"
+check 2 "vxkit: no operation given (see vxkit --help)" --type int8
 check 2 "vxkit: malformed number ''" plus "" 1
 
-# --list names every operation with its arity and types; --help succeeds.
-listing=$("$vxkit" --list)
-for op in plus minus times rdivide; do
-  if ! grep -Eq "^$op +2 +double single( +u?int[0-9]+)* +yes " <<<"$listing"; then
-    echo "FAIL: --list has no row for $op"; fail=$((fail + 1))
-  fi
-done
-if ! "$vxkit" --help | grep -q '^usage: vxkit <operation>'; then
+# --help and --version succeed; -- ends the options; bare vxkit prints the synopsis and exits 2.
+if ! "$vxkit" --help | grep -q '^usage: vxkit \[--type T\] <operation>'; then
   echo "FAIL: --help"; fail=$((fail + 1))
 fi
+if ! "$vxkit" --version | grep -Eqx 'libvxkit [0-9]+\.[0-9]+\.[0-9]+\.[0-9]+, built [A-Z][a-z]{2} [1-9][0-9]? [0-9]{4}'; then
+  echo "FAIL: --version printed '$("$vxkit" --version)'"; fail=$((fail + 1))
+fi
+"$vxkit" >"$out" 2>"$err"
+if [ $? -ne 2 ] || [ -s "$out" ] || ! head -n 1 "$err" | grep -q '^usage: vxkit '; then
+  echo "FAIL: bare vxkit"; fail=$((fail + 1))
+fi
+table 0 <<'EOF'
+-- plus 1 2                         |3  0x4008000000000000
+--type int8 -- minus -1 -2          |1  0x01
+EOF
 
 # Kernels without a one-value function of their own.
 table 0 <<'EOF2'
@@ -259,17 +298,64 @@ isnan                               |vxkit: isnan takes operands in groups of 1,
 hypot 1 2 3                         |vxkit: hypot takes operands in groups of 2, got 3
 EOF2
 
-listing=$("$vxkit" --list)
-for row in "min 2 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 yes" "max 2 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 yes" "hypot 2 double single yes" \
-           "mod 2 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 no" "rem 2 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 no" "atan2 2 double single no" \
-           "atan2d 2 double single no" \
-           "isfinite 1 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 yes" \
-           "isinf 1 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 yes" \
-           "isnan 1 double single int8 uint8 int16 uint16 int32 uint32 int64 uint64 yes"; do
-  if ! tr -s ' ' <<<"$listing" | grep "^$row " >/dev/null; then
-    echo "FAIL: --list has no row '$row'"; fail=$((fail + 1))
+# --list: one line per operation and rule, each rule beside the types it holds for, within 100
+# columns.
+listing=$("$vxkit" --list | tr -s ' ' | sed 's/^ //')
+for row in "plus 2 double single yes a + b" "2 int8..uint64 no a + b, saturated" \
+           "plusd 2 int8..uint64 no a + b, saturated; b a double" "dminus 2 int8..uint64 no a - b, saturated; a a double" \
+           "abs 1 double single no |x|: the sign bit cleared, NaN too" "1 int8..uint64 no |a|, saturated" \
+           "min 2 double single yes smaller of a and b; a NaN loses to a number;" "2 int8..uint64 no smaller of a and b" \
+           "hypot 2 double single yes" "atan2d 2 double single no" "acot 1 single no" \
+           "isnan 1 double single yes 1 if a part is NaN, else 0" "1 int8..uint64 no 0: an integer is never NaN"; do
+  if ! grep -Fq -- "$row" <<<"$listing" || ! grep -F -- "$row" <<<"$listing" | grep -q "^${row%% *} "; then
+    echo "FAIL: --list has no line '$row'"; fail=$((fail + 1))
   fi
 done
+if "$vxkit" --list | awk 'length > 100 { bad = 1 } END { exit !bad }'; then
+  echo "FAIL: --list is wider than 100 columns"; fail=$((fail + 1))
+fi
+if grep -E 'int8.*(NaN loses|default NaN|sign bit)' <<<"$listing" >/dev/null; then
+  echo "FAIL: --list gives an integer type a floating-point rule"; fail=$((fail + 1))
+fi
+
+# --count runs one array call over N elements, the operand groups repeating; --stride sets each
+# operand's stride (0 broadcasts); --check compares every element with the one-element call.
+table 0 <<'EOF'
+--count 5 plus 1 2 3 4              |3  0x4008000000000000\n7  0x401c000000000000\n3  0x4008000000000000\n7  0x401c000000000000\n3  0x4008000000000000
+--count 3 --stride 0 plus 1 2 3 4   |3  0x4008000000000000\n3  0x4008000000000000\n3  0x4008000000000000
+--stride 3,1 --check plus 1 2 3 4   |3  0x4008000000000000\n7  0x401c000000000000\ncheck: all 2 elements equal the one-element call
+--count=3 --stride=1,0 --check --type single rdivide 1 3 2 0|0.33333334  0x3eaaaaab\n0.6666667  0x3f2aaaab\n0.33333334  0x3eaaaaab\ncheck: all 3 elements equal the one-element call
+--count 3 --check times 1+2i 3 2 4i |3+6i  0x4008000000000000+0x4018000000000000i\n0+8i  0x0000000000000000+0x4020000000000000i\n3+6i  0x4008000000000000+0x4018000000000000i\ncheck: all 3 elements equal the one-element call
+--count 2 --check hypot 3 4i 5 12   |5  0x4014000000000000\n13  0x402a000000000000\ncheck: all 2 elements equal the one-element call
+--count 3 --check isnan nan 1 inf   |1  0x01\n0  0x00\n0  0x00\ncheck: all 3 elements equal the one-element call
+--type int8 --count 3 --stride 1,0 --check plus 100 100 -100 27|127  0x7f\n0  0x00\n127  0x7f\ncheck: all 3 elements equal the one-element call
+--type int16 --check --stride 1,0 plusd 1 2.5 2 0|4  0x0004\n5  0x0005\ncheck: all 2 elements equal the one-element call
+--type uint8 --count 2 --check abs 7 |7  0x07\n7  0x07\ncheck: all 2 elements equal the one-element call
+EOF
+# Every SIMD block shape (aligned, broadcast, a tail) agrees with the one-element call.
+for type in double single int8 uint16 int32 uint64; do
+  for strides in 1,1 1,0 0,1 2,3; do
+    for op in plus minus times rdivide min max; do
+      "$vxkit" --type "$type" --count 37 --stride "$strides" --check "$op" 1 3 7 2 100 9 0 5 -0 4 6 1 >"$out" 2>&1
+      if [ $? -ne 0 ] || [ "$(tail -n 1 "$out")" != "check: all 37 elements equal the one-element call" ]; then
+        echo "FAIL: --type $type --count 37 --stride $strides --check $op: $(tail -n 1 "$out")"; fail=$((fail + 1))
+      else
+        pass=$((pass + 1))
+      fi
+    done
+  done
+done
+table 2 <<'EOF'
+--count 0 plus 1 2                  |vxkit: --count takes a whole number from 1 to 4194304, not '0'
+--count 1x plus 1 2                 |vxkit: --count takes a whole number from 1 to 4194304, not '1x'
+--stride 1,-1 plus 1 2              |vxkit: --stride takes a whole number from 0 to 4194304, not '-1'
+--stride 1,,1 plus 1 2              |vxkit: --stride takes a whole number from 0 to 4194304, not ''
+--stride 1,0,1 plus 1 2             |vxkit: --stride takes one stride or 2 for plus, got 3
+--count 4194304 --stride 2 plus 1 2 |vxkit: --count 4194304 at stride 2 needs a buffer of more than 4194304 elements
+--count 2 sind 45                   |vxkit: sind at double is a one-value function: --count, --stride and --check need an array entry
+--check --type single sqrt 4        |vxkit: sqrt at single is a one-value function: --count, --stride and --check need an array entry
+plus 1 2 --count                    |vxkit: --count needs a value (see vxkit --help)
+EOF
 
 echo "$pass passed, $fail failed"
 [ "$fail" -eq 0 ]

@@ -118,32 +118,28 @@ std::string parseFloat(std::string_view text, const TypeInfo& ti, Value& out) {
     return parseFloatPart<T>(text, ti, false, out.re);
 }
 
+// "-128 to 127", "0 to 255": the values of an integer type.
+std::string integerRange(const TypeInfo& ti) {
+    if (!ti.isSigned) return "0 to " + std::to_string(widthMask(ti));
+    return "-" + std::to_string(signBit(ti)) + " to " + std::to_string(signBit(ti) - 1);
+}
+
+// An optional sign and decimal digits: the magnitude is checked against the type's range, with the
+// same message whatever the type and the side.
 std::string parseInteger(std::string_view text, const TypeInfo& ti, Value& out) {
-    std::string_view s = text;
-    if (!s.empty() && s.back() == 'i') return std::string(ti.name) + " operand " + quoted(text) + " cannot be complex";
-    if (hasHexPrefix(s)) return parseBitPattern(s, ti, out.re);
-    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-    if (s.empty() || !(isDigit(s[0]) || (s[0] == '-' && ti.isSigned && s.size() > 1 && isDigit(s[1])))) {
-        return "malformed " + std::string(ti.name) + " value " + quoted(text);
-    }
-    const char* end = s.data() + s.size();
-    const std::string range = "number " + quoted(text) + " is out of range for " + ti.name;
-    if (ti.isSigned) {
-        long long v = 0;
-        const auto r = std::from_chars(s.data(), end, v);
-        if (r.ec == std::errc::result_out_of_range) return range;
-        if (r.ec != std::errc() || r.ptr != end) return "malformed " + std::string(ti.name) + " value " + quoted(text);
-        const long long hi = (long long)(signBit(ti) - 1);
-        if (v > hi || v < -hi - 1) return range;
-        out.re = std::uint64_t(v) & widthMask(ti);
-    } else {
-        unsigned long long v = 0;
-        const auto r = std::from_chars(s.data(), end, v);
-        if (r.ec == std::errc::result_out_of_range) return range;
-        if (r.ec != std::errc() || r.ptr != end) return "malformed " + std::string(ti.name) + " value " + quoted(text);
-        if (v > widthMask(ti)) return range;
-        out.re = v;
-    }
+    if (!text.empty() && text.back() == 'i') return std::string(ti.name) + " operand " + quoted(text) + " cannot be complex";
+    if (hasHexPrefix(text)) return parseBitPattern(text, ti, out.re);
+    if (!writtenAsInteger(text)) return "malformed " + std::string(ti.name) + " value " + quoted(text);
+    const bool negative = text[0] == '-';
+    const std::string_view digits = text[0] == '-' || text[0] == '+' ? text.substr(1) : text;
+    const std::string range =
+        "number " + quoted(text) + " is out of range for " + ti.name + " (" + integerRange(ti) + ")";
+    std::uint64_t magnitude = 0;
+    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (r.ec == std::errc::result_out_of_range) return range;
+    const std::uint64_t limit = !ti.isSigned ? (negative ? 0 : widthMask(ti)) : negative ? signBit(ti) : signBit(ti) - 1;
+    if (magnitude > limit) return range;
+    out.re = (negative ? std::uint64_t(0) - magnitude : magnitude) & widthMask(ti);
     return {};
 }
 
@@ -178,6 +174,16 @@ std::string hex(const TypeInfo& ti, std::uint64_t bits) {
 }
 
 }  // namespace
+
+bool writtenAsInteger(std::string_view text) {
+    if (hasHexPrefix(text)) return true;
+    const std::string_view digits = !text.empty() && (text[0] == '-' || text[0] == '+') ? text.substr(1) : text;
+    if (digits.empty()) return false;
+    for (char c : digits) {
+        if (!isDigit(c)) return false;
+    }
+    return true;
+}
 
 const TypeInfo& info(Type t) { return typeTable[int(t)]; }
 

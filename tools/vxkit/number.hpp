@@ -76,6 +76,10 @@ struct Value {
 // one-line description of what is wrong with the text.
 std::string parseValue(std::string_view text, Type t, Value& out);
 
+// Whether text has the form of an integer operand: an optional sign and decimal digits, or a bit
+// pattern.
+bool writtenAsInteger(std::string_view text);
+
 // "<decimal>  <hex>": shortest round-trip decimal, then the bit pattern; a complex value prints as
 // "re+imi  0xRE+0xIMi", a form that parses back to the same bits.
 std::string formatValue(const Value& v);

@@ -18,6 +18,16 @@ std::vector<Operation>& table() {
 
 const std::vector<Operation>& operations() { return table(); }
 
+void Operation::evaluateGroup(const Value* operands, std::vector<Value>& results) const {
+    if (!throughArray()) return evaluate.group(operands, results);
+    Call call;
+    for (unsigned j = 0; j < arity; ++j) {
+        call.operands.push_back({operands[j]});
+        call.strides.push_back(1);
+    }
+    evaluate.array(call, results);
+}
+
 // Two rows for one name and type would make the choice depend on registration order: refuse to start.
 Registrar::Registrar(std::initializer_list<Operation> rows) {
     for (const Operation& row : rows) {

@@ -2,16 +2,21 @@
 // static Registrar; nothing else needs editing:
 //
 //   static const vxcli::Registrar rows{{
-//       {"plus", 2, Type::Double, true, "a + b", &evalPlus<double>},
+//       {"plus", 2, Type::Double, true, "a + b", &evaluateBinary<double, &vx::Plus<...>, &vx::Plus<...>>},
 //       ...
 //   }};
 //
 // A row is one operation at one element type (the --type); an operation that takes several types
-// has a row per type. Its evaluator receives one group of `arity` operands, already parsed for that
-// type (complex only if the row accepts complex operands), and appends its results: usually one
-// value, real or complex, of any type (a classification may return an integer, a sincos two values).
-// Operands of different types (an integer with a double) are described by operandTypes. An evaluator
-// rejects an operand by throwing UsageError; an exception from the library reaches the user as the
+// has a row per type. Its evaluator is one of two kinds:
+// - an array evaluator (EvaluateArray) runs a Call through the library's array entries: every
+//   operand is a buffer with its stride, and it appends one result per element. The templates of
+//   evaluate_array.hpp cover the real, split-complex and maybe-complex entry shapes. Only these
+//   rows take --count, --stride and --check.
+// - a one-group evaluator (Evaluate) receives one group of `arity` operands and appends its results
+//   (a classification may return an integer, a sincos two values); for one-value functions.
+// Operands are parsed for the row's type (complex only if the row accepts complex operands); operands
+// of different types (an integer with a double) are described by operandTypes. An evaluator rejects
+// an operand by throwing UsageError; an exception from the library reaches the user as the
 // operation's failure (exit status 1).
 #ifndef VXKIT_TOOL_OPERATION_HPP
 #define VXKIT_TOOL_OPERATION_HPP
@@ -26,16 +31,38 @@ namespace vxcli {
 
 typedef void (*Evaluate)(const Value* operands, std::vector<Value>& results);
 
+// The operands of one call of an array entry: operand j of element i is
+// operands[j][i * strides[j]], and every buffer holds count elements at its stride. An operand
+// with a complex value anywhere is complex in every element (its real values with +0 imaginary
+// parts); a real operand reaches a split entry as a null imaginary buffer.
+struct Call {
+    unsigned long count = 1;
+    std::vector<std::vector<Value>> operands;
+    std::vector<unsigned long> strides;
+};
+typedef void (*EvaluateArray)(const Call& call, std::vector<Value>& results);
+
+// One of the two kinds of evaluator, chosen by the function's type.
+struct Evaluator {
+    Evaluate group = nullptr;
+    EvaluateArray array = nullptr;
+    constexpr Evaluator(Evaluate f) : group(f) {}
+    constexpr Evaluator(EvaluateArray f) : array(f) {}
+};
+
 struct Operation {
     const char* name;      // lower case, as typed on the command line
     unsigned arity;        // operands per evaluation
     Type type;             // element type of the operands
     bool complexOperands;  // whether an operand may be written as a complex number
     const char* summary;   // one line for --list
-    Evaluate evaluate;
+    Evaluator evaluate;
     const Type* operandTypes = nullptr;  // arity entries when the operands' types differ from type
 
     Type operandType(unsigned i) const { return operandTypes ? operandTypes[i % arity] : type; }
+    bool throughArray() const { return evaluate.array != nullptr; }
+    // Evaluates one group of arity operands (an array row: with count 1 and unit strides).
+    void evaluateGroup(const Value* operands, std::vector<Value>& results) const;
 };
 
 // A mistake in the command line: reported on one line with exit status 2.

@@ -2,7 +2,7 @@
 // either operand is complex, the split-complex entry runs, with a real operand's imaginary buffer null.
 #include <vxkit/binary/arith.hpp>
 
-#include "evaluate_binary.hpp"
+#include "evaluate_array.hpp"
 #include "operation.hpp"
 
 namespace vxcli {
@@ -10,13 +10,13 @@ namespace vxcli {
 namespace {
 
 template <class T>
-constexpr Evaluate plus = &evaluateBinary<T, &vx::Plus<T, T, T>, &vx::Plus<T, T, T>>;
+constexpr EvaluateArray plus = &evaluateBinary<T, &vx::Plus<T, T, T>, &vx::Plus<T, T, T>>;
 template <class T>
-constexpr Evaluate minus = &evaluateBinary<T, &vx::Minus<T, T, T>, &vx::Minus<T, T, T>>;
+constexpr EvaluateArray minus = &evaluateBinary<T, &vx::Minus<T, T, T>, &vx::Minus<T, T, T>>;
 template <class T>
-constexpr Evaluate times = &evaluateBinary<T, &vx::Times<T, T, T>, &vx::Times<T, T, T>>;
+constexpr EvaluateArray times = &evaluateBinary<T, &vx::Times<T, T, T>, &vx::Times<T, T, T>>;
 template <class T>
-constexpr Evaluate rdivide = &evaluateBinary<T, &vx::Rdivide<T, T, T>, &vx::Rdivide<T, T, T>>;
+constexpr EvaluateArray rdivide = &evaluateBinary<T, &vx::Rdivide<T, T, T>, &vx::Rdivide<T, T, T>>;
 
 const Registrar rows{{
     {"plus", 2, Type::Double, true, "a + b", plus<double>},

@@ -5,7 +5,7 @@
 #include <vxkit/binary/min_max.hpp>
 #include <vxkit/binary/mod_rem.hpp>
 
-#include "evaluate_binary.hpp"
+#include "evaluate_array.hpp"
 #include "operation.hpp"
 
 namespace vxcli {
@@ -13,26 +13,26 @@ namespace vxcli {
 namespace {
 
 template <class T>
-void evaluateHypot(const Value* x, std::vector<Value>& results) {
-    if (!x[0].complex && !x[1].complex) return evaluateRealBinary<T, &vx::Hypot<T, T, T>>(x, results);
-    T ar = x[0].real<T>(), br = x[1].real<T>(), ai, bi;
-    T r;
-    vx::Hypot<T, T, T>(&r, &ar, imaginaryBuffer(x[0], ai), &br, imaginaryBuffer(x[1], bi), 1, 1, 1, 1);
-    results.push_back(Value::of(r));
+void evaluateHypot(const Call& call, std::vector<Value>& results) {
+    Operand<T> a(call, 0), b(call, 1);
+    if (!a.complex && !b.complex) return evaluateRealBinary<T, T, T, &vx::Hypot<T, T, T>>(call, results);
+    std::vector<T> r(call.count);
+    vx::Hypot<T, T, T>(r.data(), a.real(), a.imag(), b.real(), b.imag(), 1, a.stride, b.stride, call.count);
+    appendReal(r, results);
 }
 
 template <class T>
-constexpr Evaluate min = &evaluateBinary<T, &vx::Min<T, T, T>, &vx::Min<T, T, T>>;
+constexpr EvaluateArray min = &evaluateBinary<T, &vx::Min<T, T, T>, &vx::Min<T, T, T>>;
 template <class T>
-constexpr Evaluate max = &evaluateBinary<T, &vx::Max<T, T, T>, &vx::Max<T, T, T>>;
+constexpr EvaluateArray max = &evaluateBinary<T, &vx::Max<T, T, T>, &vx::Max<T, T, T>>;
 template <class T>
-constexpr Evaluate mod = &evaluateRealBinary<T, &vx::Mod<T, T, T>>;
+constexpr EvaluateArray mod = &evaluateRealBinary<T, T, T, &vx::Mod<T, T, T>>;
 template <class T>
-constexpr Evaluate rem = &evaluateRealBinary<T, &vx::Rem<T, T, T>>;
+constexpr EvaluateArray rem = &evaluateRealBinary<T, T, T, &vx::Rem<T, T, T>>;
 template <class T>
-constexpr Evaluate atan2 = &evaluateRealBinary<T, &vx::Atan2<T, T, T>>;
+constexpr EvaluateArray atan2 = &evaluateRealBinary<T, T, T, &vx::Atan2<T, T, T>>;
 template <class T>
-constexpr Evaluate atan2d = &evaluateRealBinary<T, &vx::Atan2D<T, T, T>>;
+constexpr EvaluateArray atan2d = &evaluateRealBinary<T, T, T, &vx::Atan2D<T, T, T>>;
 
 const char minSummary[] = "smaller of a and b; a NaN loses to a number; complex by magnitude, then angle";
 const char maxSummary[] = "larger of a and b; a NaN loses to a number; complex by magnitude, then angle";

@@ -3,7 +3,9 @@
 // answer is a constant and the library does not read the operand.
 #include <vxkit/unary/classification.hpp>
 
-#include "operation.hpp"
+#include <memory>
+
+#include "evaluate_array.hpp"
 
 namespace vxcli {
 
@@ -15,44 +17,47 @@ template <class T>
 using SplitTest = void (*)(bool*, T*, T*, unsigned long, unsigned long, unsigned long);
 
 template <class T, RealTest<T> real, SplitTest<T> split>
-void classify(const Value* x, std::vector<Value>& results) {
-    T re = x[0].real<T>(), im = x[0].imag<T>();
-    bool r;
-    if (x[0].complex) {
-        split(&r, &re, &im, 1, 1, 1);
+void classify(const Call& call, std::vector<Value>& results) {
+    Operand<T> x(call, 0);
+    const std::unique_ptr<bool[]> r(new bool[call.count]);
+    if (x.complex) {
+        split(r.get(), x.real(), x.imag(), 1, x.stride, call.count);
     } else {
-        real(&r, &re, 1, 1, 1);
+        real(r.get(), x.real(), 1, x.stride, call.count);
     }
-    results.push_back(Value::of<unsigned char>(r));
+    for (unsigned long i = 0; i < call.count; ++i) results.push_back(Value::of<unsigned char>(r[i]));
 }
 
 template <class T>
-constexpr Evaluate isFinite = &classify<T, &vx::IsFinite<T>, &vx::IsFinite<T>>;
+constexpr EvaluateArray isFinite = &classify<T, &vx::IsFinite<T>, &vx::IsFinite<T>>;
 template <class T>
-constexpr Evaluate isInf = &classify<T, &vx::IsInf<T>, &vx::IsInf<T>>;
+constexpr EvaluateArray isInf = &classify<T, &vx::IsInf<T>, &vx::IsInf<T>>;
 template <class T>
-constexpr Evaluate isNaN = &classify<T, &vx::IsNaN<T>, &vx::IsNaN<T>>;
+constexpr EvaluateArray isNaN = &classify<T, &vx::IsNaN<T>, &vx::IsNaN<T>>;
 
-const char finiteSummary[] = "1 if neither part is infinite or NaN, else 0";
-const char infSummary[] = "1 if a part is infinite, else 0";
-const char nanSummary[] = "1 if a part is NaN, else 0";
+const char floatFiniteSummary[] = "1 if neither part is infinite or NaN, else 0";
+const char floatInfSummary[] = "1 if a part is infinite, else 0";
+const char floatNanSummary[] = "1 if a part is NaN, else 0";
+const char integerFiniteSummary[] = "1: an integer is finite";
+const char integerInfSummary[] = "0: an integer is never infinite";
+const char integerNanSummary[] = "0: an integer is never NaN";
 
-#define CLASSIFY_ROWS(T, type, complexOperands)                                   \
-    {"isfinite", 1, Type::type, complexOperands, finiteSummary, isFinite<T>},     \
-        {"isinf", 1, Type::type, complexOperands, infSummary, isInf<T>},          \
-        {"isnan", 1, Type::type, complexOperands, nanSummary, isNaN<T>}
+#define CLASSIFY_ROWS(T, type, complexOperands, prefix)                                  \
+    {"isfinite", 1, Type::type, complexOperands, prefix##FiniteSummary, isFinite<T>},     \
+        {"isinf", 1, Type::type, complexOperands, prefix##InfSummary, isInf<T>},          \
+        {"isnan", 1, Type::type, complexOperands, prefix##NanSummary, isNaN<T>}
 
 const Registrar rows{{
-    CLASSIFY_ROWS(double, Double, true),
-    CLASSIFY_ROWS(float, Single, true),
-    CLASSIFY_ROWS(signed char, Int8, false),
-    CLASSIFY_ROWS(unsigned char, Uint8, false),
-    CLASSIFY_ROWS(short, Int16, false),
-    CLASSIFY_ROWS(unsigned short, Uint16, false),
-    CLASSIFY_ROWS(int, Int32, false),
-    CLASSIFY_ROWS(unsigned int, Uint32, false),
-    CLASSIFY_ROWS(long long, Int64, false),
-    CLASSIFY_ROWS(unsigned long long, Uint64, false),
+    CLASSIFY_ROWS(double, Double, true, float),
+    CLASSIFY_ROWS(float, Single, true, float),
+    CLASSIFY_ROWS(signed char, Int8, false, integer),
+    CLASSIFY_ROWS(unsigned char, Uint8, false, integer),
+    CLASSIFY_ROWS(short, Int16, false, integer),
+    CLASSIFY_ROWS(unsigned short, Uint16, false, integer),
+    CLASSIFY_ROWS(int, Int32, false, integer),
+    CLASSIFY_ROWS(unsigned int, Uint32, false, integer),
+    CLASSIFY_ROWS(long long, Int64, false, integer),
+    CLASSIFY_ROWS(unsigned long long, Uint64, false, integer),
 }};
 
 #undef CLASSIFY_ROWS

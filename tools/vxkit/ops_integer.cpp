@@ -7,32 +7,16 @@
 #include <vxkit/integer/power.hpp>
 #include <vxkit/integer/rem_mod.hpp>
 
-#include "operation.hpp"
+#include "evaluate_array.hpp"
 
 namespace vxcli {
 
 namespace {
 
-template <class D, class A, class B>
-using Binary = void (*)(D*, A*, B*, unsigned long, unsigned long, unsigned long, unsigned long);
-template <class T>
-using Unary = void (*)(T*, T*, unsigned long, unsigned long, unsigned long);
-
-template <class T, class A, class B, Binary<T, A, B> f>
-void binary(const Value* x, std::vector<Value>& results) {
-    A a = x[0].real<A>();
-    B b = x[1].real<B>();
-    T r;
-    f(&r, &a, &b, 1, 1, 1, 1);
-    results.push_back(Value::of(r));
-}
-
-template <class T, Unary<T> f>
-void unary(const Value* x, std::vector<Value>& results) {
-    T a = x[0].real<T>(), r;
-    f(&r, &a, 1, 1, 1);
-    results.push_back(Value::of(r));
-}
+template <class T, class A, class B, RealBinaryEntry<T, A, B> f>
+constexpr EvaluateArray binary = &evaluateRealBinary<T, A, B, f>;
+template <class T, RealUnaryEntry<T> f>
+constexpr EvaluateArray unary = &evaluateRealUnary<T, f>;
 
 template <Type t>
 constexpr Type intDouble[2] = {t, Type::Double};
@@ -40,10 +24,10 @@ template <Type t>
 constexpr Type doubleInt[2] = {Type::Double, t};
 
 #define VXKIT_CLI_WITH_DOUBLE(name, Entry, T, summary)                                                        \
-    {name, 2, TypeOf<T>::value, false, summary, &binary<T, T, T, &vx::Entry<T>>},                             \
+    {name, 2, TypeOf<T>::value, false, summary, binary<T, T, T, &vx::Entry<T>>},                             \
         {name "d", 2, TypeOf<T>::value, false, summary "; b a double",                                        \
-         &binary<T, T, double, &vx::Entry<T>>, intDouble<TypeOf<T>::value>},                                  \
-        {"d" name, 2, TypeOf<T>::value, false, summary "; a a double", &binary<T, double, T, &vx::Entry<T>>,  \
+         binary<T, T, double, &vx::Entry<T>>, intDouble<TypeOf<T>::value>},                                  \
+        {"d" name, 2, TypeOf<T>::value, false, summary "; a a double", binary<T, double, T, &vx::Entry<T>>,  \
          doubleInt<TypeOf<T>::value>},
 
 #define VXKIT_CLI_INTEGER_ROWS(T)                                                                             \
@@ -56,13 +40,13 @@ constexpr Type doubleInt[2] = {Type::Double, t};
     VXKIT_CLI_WITH_DOUBLE("power", IntVectorPower, T, "a ^ b, saturated; b a non-negative integer")           \
     VXKIT_CLI_WITH_DOUBLE("min", IntVectorMin, T, "smaller of a and b")                                       \
     VXKIT_CLI_WITH_DOUBLE("max", IntVectorMax, T, "larger of a and b")                                        \
-    {"bitand", 2, TypeOf<T>::value, false, "a & b", &binary<T, T, T, &vx::IntVectorBitand<T>>},               \
-        {"bitor", 2, TypeOf<T>::value, false, "a | b", &binary<T, T, T, &vx::IntVectorBitor<T>>},             \
-        {"bitxor", 2, TypeOf<T>::value, false, "a ^ b bitwise", &binary<T, T, T, &vx::IntVectorBitxor<T>>},   \
-        {"abs", 1, TypeOf<T>::value, false, "|a|, saturated", &unary<T, &vx::IntVectorAbs<T>>},               \
-        {"sign", 1, TypeOf<T>::value, false, "-1, 0 or 1", &unary<T, &vx::IntVectorSign<T>>},                 \
-        {"uminus", 1, TypeOf<T>::value, false, "-a, saturated (0 for unsigned)", &unary<T, &vx::IntVectorUminus<T>>}, \
-        {"bitcmp", 1, TypeOf<T>::value, false, "~a", &unary<T, &vx::IntVectorBitcmp<T>>},
+    {"bitand", 2, TypeOf<T>::value, false, "a & b", binary<T, T, T, &vx::IntVectorBitand<T>>},               \
+        {"bitor", 2, TypeOf<T>::value, false, "a | b", binary<T, T, T, &vx::IntVectorBitor<T>>},             \
+        {"bitxor", 2, TypeOf<T>::value, false, "a ^ b bitwise", binary<T, T, T, &vx::IntVectorBitxor<T>>},   \
+        {"abs", 1, TypeOf<T>::value, false, "|a|, saturated", unary<T, &vx::IntVectorAbs<T>>},               \
+        {"sign", 1, TypeOf<T>::value, false, "-1, 0 or 1", unary<T, &vx::IntVectorSign<T>>},                 \
+        {"uminus", 1, TypeOf<T>::value, false, "-a, saturated (0 for unsigned)", unary<T, &vx::IntVectorUminus<T>>}, \
+        {"bitcmp", 1, TypeOf<T>::value, false, "~a", unary<T, &vx::IntVectorBitcmp<T>>},
 
 const Registrar rows{{
     VXKIT_CLI_INTEGER_ROWS(signed char)
