@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "support/bits.hpp"
@@ -58,6 +60,32 @@ template <class T>
 ::testing::AssertionResult sameUpToZeroSign(T actual, T expected) {
     if (actual == T(0) && expected == T(0)) return ::testing::AssertionSuccess();
     return sameBits(actual, expected, true);
+}
+
+// f(conj z) = conj f(z) on random arguments, and f(-z) = -f(z) for an odd f or f(z) for an even
+// one. Zeros may differ in sign (a quotient can round a cancelled part to either zero);
+// everything else matches bit for bit.
+template <class T>
+void checkSymmetries(std::uint64_t salt, const char* name, ComplexKernel<T> f, bool odd) {
+    SCOPED_TRACE(seedNote());
+    Random rng(salt);
+    int failures = 0;
+    for (int i = 0; i < 20000 && failures < 10; ++i) {
+        const T x = randomPart<T>(rng), y = randomPart<T>(rng);
+        T re, im, cr, ci, nr, ni;
+        f(x, y, re, im);
+        f(x, -y, cr, ci);
+        f(-x, -y, nr, ni);
+        const T sign = odd ? T(-1) : T(1);
+        const bool ok = sameUpToZeroSign(cr, re) && sameUpToZeroSign(ci, -im) && sameUpToZeroSign(nr, sign * re) &&
+                        sameUpToZeroSign(ni, sign * im);
+        if (!ok) {
+            ++failures;
+            ADD_FAILURE() << name << "(" << hex(x) << ", " << hex(y) << ") = (" << hex(re) << ", " << hex(im)
+                          << "); conjugate arg (" << hex(cr) << ", " << hex(ci) << "); negated arg (" << hex(nr)
+                          << ", " << hex(ni) << ")";
+        }
+    }
 }
 
 }  // namespace vxtest

@@ -114,40 +114,17 @@ void checkRadianCompositions() {
 TEST(ComplexTrig, RadianCompositionsDouble) { checkRadianCompositions<double>(); }
 TEST(ComplexTrig, RadianCompositionsSingle) { checkRadianCompositions<float>(); }
 
-// f(conj z) = conj f(z) for all three; sin and tan are odd and cos is even. Zeros may differ in
-// sign (a quotient can round a cancelled part to either zero); everything else matches bit for bit.
-template <class T>
-void checkSymmetries(const char* name, vxtest::ComplexKernel<T> f, bool odd) {
-    SCOPED_TRACE(vxtest::seedNote());
-    vxtest::Random rng(62);
-    int failures = 0;
-    for (int i = 0; i < 20000 && failures < 10; ++i) {
-        const T x = vxtest::randomPart<T>(rng), y = vxtest::randomPart<T>(rng);
-        T re, im, cr, ci, nr, ni;
-        f(x, y, re, im);
-        f(x, -y, cr, ci);
-        f(-x, -y, nr, ni);
-        const T sign = odd ? T(-1) : T(1);
-        const bool ok = vxtest::sameUpToZeroSign(cr, re) && vxtest::sameUpToZeroSign(ci, -im) &&
-                        vxtest::sameUpToZeroSign(nr, sign * re) && vxtest::sameUpToZeroSign(ni, sign * im);
-        if (!ok) {
-            ++failures;
-            ADD_FAILURE() << name << "(" << hex(x) << ", " << hex(y) << ") = (" << hex(re) << ", " << hex(im)
-                          << "); conjugate arg (" << hex(cr) << ", " << hex(ci) << "); negated arg (" << hex(nr)
-                          << ", " << hex(ni) << ")";
-        }
-    }
-}
-
+// f(conj z) = conj f(z) for all; sin, tan and their degree forms and the cotangent are odd, the
+// cosines even.
 template <class T>
 void checkAllSymmetries() {
-    checkSymmetries<T>("sin", locComplexSin<T>, true);
-    checkSymmetries<T>("cos", locComplexCos<T>, false);
-    checkSymmetries<T>("tan", locComplexTan<T>, true);
-    checkSymmetries<T>("sind", locComplexSinD<T>, true);
-    checkSymmetries<T>("cosd", locComplexCosD<T>, false);
-    checkSymmetries<T>("tand", locComplexTanD<T>, true);
-    checkSymmetries<T>("cotd", locComplexCotD<T>, true);
+    vxtest::checkSymmetries<T>(62, "sin", locComplexSin<T>, true);
+    vxtest::checkSymmetries<T>(62, "cos", locComplexCos<T>, false);
+    vxtest::checkSymmetries<T>(62, "tan", locComplexTan<T>, true);
+    vxtest::checkSymmetries<T>(62, "sind", locComplexSinD<T>, true);
+    vxtest::checkSymmetries<T>(62, "cosd", locComplexCosD<T>, false);
+    vxtest::checkSymmetries<T>(62, "tand", locComplexTanD<T>, true);
+    vxtest::checkSymmetries<T>(62, "cotd", locComplexCotD<T>, true);
 }
 
 TEST(ComplexTrig, ConjugateAndParityDouble) { checkAllSymmetries<double>(); }
