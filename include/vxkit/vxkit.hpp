@@ -15,6 +15,8 @@
 #include "vxkit/integer/power.hpp"
 #include "vxkit/integer/min_max_sign.hpp"
 #include "vxkit/integer/bitwise.hpp"
+#include "vxkit/kernels/complex/hyperbolic.hpp"
+#include "vxkit/kernels/complex/trig.hpp"
 #include "vxkit/kernels/degree.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 #include "vxkit/kernels/inverse_trig.hpp"

@@ -1,14 +1,16 @@
-// Degree arguments: reduction modulo 90 degrees that recognises exact multiples of 45, and the sine
-// and cosine built on it. The reduction modulo 360 is the exact remainder, so an argument of any size
-// keeps its exact angle; only the final conversion to radians rounds.
+// Degree arguments: reduction modulo 90 degrees that recognises exact multiples of 45, and the sine,
+// cosine and tangent built on it. The reduction modulo 360 is the exact remainder, so an argument of
+// any size keeps its exact angle; only the final conversion to radians rounds.
 #include "vxkit/kernels/degree.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/degree_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "vxkit/kernels/remainder.hpp"
 
@@ -19,13 +21,12 @@ namespace {
 using bits::fromBits;
 using bits::fromBits32;
 
-// Per precision: the integer view, pi, and the remainder kernel that reduces modulo 360.
+// Per precision: the integer view and the remainder kernel that reduces modulo 360.
 template <class T>
 struct DegreeFormat;
 
 template <>
 struct DegreeFormat<double> : bits::IeeeFormat<double> {
-    static constexpr double kPi = fromBits(0x400921FB54442D18);           // 3.141592653589793
     static constexpr double kAllEven = fromBits(0x4330000000000000);      // 2^52
     // sqrt(1/2) one ulp below its correctly rounded value, the pattern returned at 45 degrees.
     static constexpr double kSqrtHalf = fromBits(0x3FE6A09E667F3BCC);     // 0.7071067811865475
@@ -35,7 +36,6 @@ struct DegreeFormat<double> : bits::IeeeFormat<double> {
 
 template <>
 struct DegreeFormat<float> : bits::IeeeFormat<float> {
-    static constexpr float kPi = fromBits32(0x40490FDB);       // 3.14159274
     static constexpr float kAllEven = fromBits32(0x4B800000);  // 2^24
     static constexpr float kSqrtHalf = fromBits32(0x3F3504F3);  // 0.70710677
     static float fmod(float x, float y) { return skSingleLibm_fmod(x, y); }
@@ -73,13 +73,6 @@ T select(bool c, T t, T f) {
     return DegreeFormat<T>::fromU((bits::toBits(t) & m) | (bits::toBits(f) & ~m));
 }
 
-// d degrees in radians: multiplication by pi first, then the division.
-template <class T>
-T toRadians(T d) {
-    const T p = d * DegreeFormat<T>::kPi;
-    return p / T(180);
-}
-
 // rem90(x)
 // Method: a = fmod(x, 360), exact, then moved into [-180, 180] by one exact step of 360. An integer
 //         q = a/45 marks an exact multiple of 45 (code 10 + q). Otherwise a is taken relative to the
@@ -104,7 +97,7 @@ int rem90Of(T x, T* y) {
     const T b = std::fabs(a);
     const T q = a / T(45);
     if (integerParity(q) != Parity::NotInteger) {
-        y[0] = toRadians(a);
+        y[0] = degreesToRadians(a);
         return 10 + static_cast<int>(q);
     }
     if (b == T(0)) {
@@ -121,7 +114,7 @@ int rem90Of(T x, T* y) {
     // subtracting a zero centre leaves a unchanged.
     const int k = static_cast<int>(b > T(45)) + static_cast<int>(b > T(135));
     const T centre = std::copysign(T(90) * static_cast<T>(k), a);
-    y[0] = toRadians(a - centre);
+    y[0] = degreesToRadians(a - centre);
     return a > T(0) ? k : -k;
 }
 
@@ -176,6 +169,30 @@ T cosdOf(T x) {
     }
 }
 
+// tand(x)
+// Method: reduce with rem90. Exact multiples of 45 take the values below; otherwise the tangent
+//         kernel of the reduced angle, with the flag -1 (giving -1/tan) for an odd quadrant.
+// Special cases: +-Inf, NaN -> default NaN; +-90 -> +-Inf (the sign of the reduced angle);
+//         180 -> -0, -180 -> +0.
+template <class T>
+T tandOf(T x) {
+    if (!isFinite(x)) return bits::defaultNaNOf<T>();
+    T y[2];
+    const int code = DegreeFormat<T>::rem90(x, y);
+    if (code < 6) return kernelTan(y[0], y[1], (code & 1) ? -1 : 1);
+    switch (code) {
+        case 6:
+        case 10: return T(0);
+        case 7:
+        case 11: return T(1);
+        case 8:
+        case 12: return std::copysign(std::numeric_limits<T>::infinity(), y[0]);
+        case 9:
+        case 13: return T(-1);
+        default: return -T(0);
+    }
+}
+
 }  // namespace
 
 int skFdlibm_rem90(double x, double* y) { return rem90Of(x, y); }
@@ -185,5 +202,8 @@ double skFdlibm_sind(double x) { return sindOf(x); }
 double skFdlibm_cosd(double x) { return cosdOf(x); }
 float skSingleLibm_sind(float x) { return sindOf(x); }
 float skSingleLibm_cosd(float x) { return cosdOf(x); }
+
+double tandKernel(double x) { return tandOf(x); }
+float tandKernel(float x) { return tandOf(x); }
 
 }  // namespace sk_scalar::detail

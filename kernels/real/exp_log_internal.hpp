@@ -1,7 +1,8 @@
 // Library-internal members of the exponential, logarithm and hyperbolic family: the base-10
-// logarithm, sinh, tanh, single cosh and the inverse hyperbolic functions of one real value. Each
-// is overloaded for double and float and computes in that precision with that precision's
-// kernels. Not exported; the scalar functions and element-wise operations call them directly.
+// logarithm, sinh, tanh, cosh and csch by precision and the inverse hyperbolic functions of one
+// real value. Each is overloaded for double and float and computes in that precision with that
+// precision's kernels. Not exported; the scalar functions, element-wise operations and complex
+// kernels call them directly.
 #ifndef VXKIT_KERNELS_REAL_EXP_LOG_INTERNAL_HPP
 #define VXKIT_KERNELS_REAL_EXP_LOG_INTERNAL_HPP
 
@@ -20,6 +21,10 @@ float coshKernel(float x);
 // sinh(x): NaN and +-Inf returned unchanged; overflow gives infinity with the sign of x.
 double sinhKernel(double x);
 float sinhKernel(float x);
+
+// csch(x) = 1/sinh(x); the double one is locCsch<double>.
+inline double cschKernel(double x) { return locCsch<double>(x); }
+inline float cschKernel(float x) { return 1.0f / sinhKernel(x); }
 
 // tanh(x): +-Inf -> +-1, NaN -> NaN.
 double tanhKernel(double x);

@@ -6,6 +6,7 @@
 //   kernelTan(x, y, iy) tan(x + y) for iy = 1, -1/tan(x + y) for iy = -1
 // Tiny arguments: kernelSin returns x and kernelCos returns 1 below 2^-27.
 // doubleTan(x) is the double tangent of a whole argument, which has no exported symbol.
+// sinKernel, cosKernel, sincosKernel and tanKernel are the whole-argument functions by precision.
 #ifndef VXKIT_KERNELS_REAL_TRIG_INTERNAL_HPP
 #define VXKIT_KERNELS_REAL_TRIG_INTERNAL_HPP
 
@@ -13,6 +14,7 @@
 
 #include "kernels/real/bits.hpp"
 #include "vxkit/kernels/reduction.hpp"
+#include "vxkit/kernels/trig.hpp"
 
 namespace sk_scalar::detail {
 
@@ -263,6 +265,17 @@ inline float kernelTan(float x, float y, int iy) {
     if (iy == 1) return wt;
     return carefulNegReciprocal(x, r);
 }
+
+// ---- whole-argument functions by precision, for code written once for both ----
+
+inline double sinKernel(double x) { return skFdlibm_sin(x); }
+inline float sinKernel(float x) { return skSingleLibm_sin(x); }
+inline double cosKernel(double x) { return skFdlibm_cos(x); }
+inline float cosKernel(float x) { return skSingleLibm_cos(x); }
+inline void sincosKernel(double x, double& s, double& c) { skFdlibm_sincos(x, s, c); }
+inline void sincosKernel(float x, float& s, float& c) { skSingleLibm_sincos(x, s, c); }
+inline double tanKernel(double x) { return doubleTan(x); }
+inline float tanKernel(float x) { return locTan<float>(x); }
 
 }  // namespace sk_scalar::detail
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "kernels/real/degree_internal.hpp"
 #include "support/bits.hpp"
 #include "support/random.hpp"
 
@@ -370,6 +371,61 @@ void checkAgainstReference(double range, double maxUlps, std::uint64_t salt) {
 TEST(DegreeSinCos, AccurateAndSymmetricElsewhere) {
     checkAgainstReference<double>(1e15, 3, 21);
     checkAgainstReference<float>(1e7, 3, 22);
+}
+
+// The degree tangent: exact at multiples of 45 (the poles at +-90 are signed infinities, +-180 the
+// zero of the opposite sign), the default NaN for Inf and NaN.
+template <class T>
+void checkTangentSpecialValues() {
+    const T inf = std::numeric_limits<T>::infinity();
+    const struct {
+        T x, expected;
+        const char* why;
+    } cases[] = {
+        {45, 1, "tand(45) = 1"},          {90, inf, "tand(90) = +Inf"},
+        {-90, -inf, "tand(-90) = -Inf"},  {135, -1, "tand(135) = -1"},
+        {-135, 1, "tand(-135) = 1"},      {-45, -1, "tand(-45) = -1"},
+        {180, -T(0), "tand(180) = -0"},   {-180, T(0), "tand(-180) = +0"},
+        {360, T(0), "a multiple of 360: the zero of the reduction"},
+        {-360, -T(0), "-360 keeps the sign of x"},
+        {0, T(0), "tand(+0) = +0"},       {-T(0), -T(0), "tand(-0) = -0"},
+        {405, 1, "405 reduces to 45"},    {270, -inf, "270 reduces to -90"},
+        {540, -T(0), "540 reduces to 180"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(vxtest::sameBits(tandKernel(c.x), c.expected)) << "tand(" << hex(c.x) << "): " << c.why;
+    }
+    const T nonFinite[] = {inf, -inf, std::numeric_limits<T>::quiet_NaN()};
+    for (const T x : nonFinite) {
+        EXPECT_EQ(bitsOf(tandKernel(x)), Kernels<T>::kDefaultNaN) << "tand(" << hex(x) << ")";
+    }
+}
+
+TEST(DegreeTan, SpecialValues) {
+    checkTangentSpecialValues<double>();
+    checkTangentSpecialValues<float>();
+}
+
+// Elsewhere within 4 ulps of the quotient of the reference sine and cosine (measured: 3 in both
+// precisions), and odd bit for bit.
+template <class T>
+void checkTangentAgainstReference(double range, double maxUlps, std::uint64_t salt) {
+    SCOPED_TRACE(vxtest::seedNote());
+    vxtest::Random rng(salt);
+    for (int i = 0; i < 100000; ++i) {
+        const T x = static_cast<T>(i % 2 ? rng.uniform(-range, range) : rng.uniform(-400, 400));
+        if (std::fmod(x, T(45)) == 0) continue;
+        long double rs, rc;
+        referenceSinCos(x, rs, rc);
+        const T t = tandKernel(x);
+        ASSERT_LE(ulpsBetween(t, static_cast<T>(rs / rc)), maxUlps) << "tand(" << hex(x) << ") = " << hex(t);
+        ASSERT_TRUE(vxtest::sameBits(tandKernel(-x), -t)) << "tand is odd at " << hex(x);
+    }
+}
+
+TEST(DegreeTan, AccurateAndOddElsewhere) {
+    checkTangentAgainstReference<double>(1e15, 4, 23);
+    checkTangentAgainstReference<float>(1e7, 4, 24);
 }
 
 }  // namespace
