@@ -138,7 +138,7 @@ unsigned long Log1p(T* dst, T* src, unsigned long strideDst, unsigned long strid
                                          strideDst, strideSrc, count, Log1pFtor<T>());
 }
 
-// Split entries.
+// Split entries. Exp and Expm1 always write dstIm; a null srcIm reads as +0.0 there as everywhere.
 template <class T>
 unsigned long Sqrt(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
                    unsigned long count) {
@@ -147,13 +147,13 @@ unsigned long Sqrt(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideD
 template <class T>
 unsigned long Exp(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
                   unsigned long count) {
-    frame::unarySplitLoopFixed<true>(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, ExpFtor<T>());
+    frame::unarySplitLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, ExpFtor<T>());
     return 0;
 }
 template <class T>
 unsigned long Expm1(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
                     unsigned long count) {
-    frame::unarySplitLoopFixed<true>(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, Expm1Ftor<T>());
+    frame::unarySplitLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, Expm1Ftor<T>());
     return 0;
 }
 template <class T>
