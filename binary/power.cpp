@@ -90,9 +90,12 @@ inline void powerByProducts(T ar, T ai, T b, T& re, T& im) {
     const T n = std::floor(mag);
     const T f = mag - n;
     T pr = 1, pi = 0, qr = ar, qi = ai;
-    for (T k = n; k > T(0); k = std::floor(k * T(0.5))) {
-        if (fmodOf(k, T(2)) == T(1)) complexProduct(qr, qi, pr, pi, pr, pi);
+    for (T k = n; k > T(0);) {
+        // k is a whole number, so k - 2 floor(k/2) is exact: the remainder of k by 2.
+        const T half = std::floor(k * T(0.5));
+        if (k - half * T(2) == T(1)) complexProduct(qr, qi, pr, pi, pr, pi);
         complexProduct(qr, qi, qr, qi, qr, qi);
+        k = half;
     }
     if (f != T(0)) {
         T fr, fi;
