@@ -7,6 +7,7 @@
 #include "binary/work_type.hpp"
 #include "frame/drivers.hpp"
 #include "vxkit/binary/arith.hpp"
+#include "vxkit/binary/complex_arith.hpp"
 
 namespace sk_scalar::detail {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "vxkit/binary/arith.hpp"
+#include "vxkit/binary/complex_arith.hpp"
 
 namespace sk_scalar::detail {
 

@@ -5,6 +5,7 @@
 #include "vxkit/vxkit.h"
 #include "vxkit/frame.hpp"
 #include "vxkit/binary/arith.hpp"
+#include "vxkit/binary/complex_arith.hpp"
 #include "vxkit/binary/atan2_hypot.hpp"
 #include "vxkit/binary/min_max.hpp"
 #include "vxkit/binary/mod_rem.hpp"
