@@ -5,6 +5,7 @@
 
 #include "kernels/real/bits.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 #include "vxkit/kernels/inverse_trig.hpp"

@@ -1,7 +1,7 @@
-// Library-internal members of the exponential, logarithm and hyperbolic family: the base-10
-// logarithm, sinh, tanh, single cosh and the inverse hyperbolic functions of one real value. Each
-// is overloaded for double and float and computes in that precision with that precision's
-// kernels. Not exported; the scalar functions and element-wise operations call them directly.
+// The library-internal member of the exponential and logarithm family (exp_log.cpp): the base-10
+// logarithm of one real value, overloaded for double and float, computed in that precision with
+// that precision's kernels. Not exported; the scalar functions and element-wise operations call it
+// directly. The hyperbolic ones are in hyperbolic_internal.hpp.
 #ifndef VXKIT_KERNELS_REAL_EXP_LOG_INTERNAL_HPP
 #define VXKIT_KERNELS_REAL_EXP_LOG_INTERNAL_HPP
 
@@ -12,30 +12,6 @@ namespace sk_scalar::detail {
 // log10(x): same screening as log (sign bit set other than -0 -> default NaN).
 double log10Kernel(double x);
 float log10Kernel(float x);
-
-// cosh(x); the double one is skFdlibm_cosh.
-inline double coshKernel(double x) { return skFdlibm_cosh(x); }
-float coshKernel(float x);
-
-// sinh(x): NaN and +-Inf returned unchanged; overflow gives infinity with the sign of x.
-double sinhKernel(double x);
-float sinhKernel(float x);
-
-// tanh(x): +-Inf -> +-1, NaN -> NaN.
-double tanhKernel(double x);
-float tanhKernel(float x);
-
-// asinh(v): odd; NaN and +-Inf -> v + v.
-double asinhKernel(double v);
-float asinhKernel(float v);
-
-// acosh(v): v < 1 and any value with the sign bit set -> default NaN; acosh(1) = +0.
-double acoshKernel(double v);
-float acoshKernel(float v);
-
-// atanh(v): |v| > 1 and NaN -> default NaN; +-1 -> +-Inf.
-double atanhKernel(double v);
-float atanhKernel(float v);
 
 }  // namespace sk_scalar::detail
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
-#include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 
 namespace sk_scalar::detail {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "kernels/real/unary_checks.hpp"
