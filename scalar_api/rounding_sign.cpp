@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "unary/classification.hpp"
+#include "vxkit/binary/min_max.hpp"
 #include "vxkit/kernels/remainder.hpp"
 #include "vxkit/scalar.h"
 
@@ -81,25 +83,6 @@ T signOf(T x) {
     return x + T(0);
 }
 
-// a unless b is the larger (smaller) number: a NaN operand loses to a number and ties give a.
-template <class T>
-T maxOf(T a, T b) {
-    if (a >= b || b != b) return a;
-    return b;
-}
-template <class T>
-T minOf(T a, T b) {
-    if (a <= b || b != b) return a;
-    return b;
-}
-
-template <class T>
-bool isFinite(T x) { return (Fields<T>::of(x) & Fields<T>::kExp) != Fields<T>::kExp; }
-template <class T>
-bool isInf(T x) { return (Fields<T>::of(x) & ~Fields<T>::kSign) == Fields<T>::kExp; }
-template <class T>
-bool isNaN(T x) { return (Fields<T>::of(x) & ~Fields<T>::kSign) > Fields<T>::kExp; }
-
 // x = m * 2^e with 0.5 <= |m| < 1; zeros, Inf and NaN give m = x and e = 0. Subnormals are scaled
 // into the normal range first.
 template <class T>
@@ -138,17 +121,18 @@ float vxSingleScalarFix(float x) { return roundBits<Rounding::Fix>(x); }
 double vxDoubleScalarSign(double x) { return signOf(x); }
 float vxSingleScalarSign(float x) { return signOf(x); }
 
-double vxDoubleScalarMax(double a, double b) { return maxOf(a, b); }
-float vxSingleScalarMax(float a, float b) { return maxOf(a, b); }
-double vxDoubleScalarMin(double a, double b) { return minOf(a, b); }
-float vxSingleScalarMin(float a, float b) { return minOf(a, b); }
+// The array operations' element functors: one rule for both.
+double vxDoubleScalarMax(double a, double b) { return vx::MaxFtor<double, double, double>()(a, b); }
+float vxSingleScalarMax(float a, float b) { return vx::MaxFtor<float, float, float>()(a, b); }
+double vxDoubleScalarMin(double a, double b) { return vx::MinFtor<double, double, double>()(a, b); }
+float vxSingleScalarMin(float a, float b) { return vx::MinFtor<float, float, float>()(a, b); }
 
-bool vxDoubleScalarIsFinite(double x) { return isFinite(x); }
-bool vxSingleScalarIsFinite(float x) { return isFinite(x); }
-bool vxDoubleScalarIsInf(double x) { return isInf(x); }
-bool vxSingleScalarIsInf(float x) { return isInf(x); }
-bool vxDoubleScalarIsNaN(double x) { return isNaN(x); }
-bool vxSingleScalarIsNaN(float x) { return isNaN(x); }
+bool vxDoubleScalarIsFinite(double x) { return vx::IsFiniteFtor()(x); }
+bool vxSingleScalarIsFinite(float x) { return vx::IsFiniteFtor()(x); }
+bool vxDoubleScalarIsInf(double x) { return vx::IsInfFtor()(x); }
+bool vxSingleScalarIsInf(float x) { return vx::IsInfFtor()(x); }
+bool vxDoubleScalarIsNaN(double x) { return vx::IsNaNFtor()(x); }
+bool vxSingleScalarIsNaN(float x) { return vx::IsNaNFtor()(x); }
 
 double vxDoubleScalarFrexp(double x, int* e) { return frexpOf(x, e); }
 float vxSingleScalarFrexp(float x, int* e) { return frexpOf(x, e); }
