@@ -35,8 +35,8 @@ bool tieBreak(T ar, T ai, T br, T bi, bool magnitudeIsInfinite) {
     const T vr = IsMax ? br : ar, vi = IsMax ? bi : ai;
     if (magnitudeIsInfinite) {
         // Halved magnitudes separate finite operands whose magnitude overflowed.
-        const T hu = hypotOf(ur * T(0.5), ui * T(0.5));
-        const T hv = hypotOf(vr * T(0.5), vi * T(0.5));
+        const T hu = hypotKernel(ur * T(0.5), ui * T(0.5));
+        const T hv = hypotKernel(vr * T(0.5), vi * T(0.5));
         if (hu > hv) return false;
         if (hv > hu) return true;
     }
@@ -49,8 +49,8 @@ bool tieBreak(T ar, T ai, T br, T bi, bool magnitudeIsInfinite) {
         if (ev.max > eu.max && ev.min >= eu.min) return true;
         return !(eu.min / eu.max > ev.min / ev.max);
     }
-    const T tu = atan2Of(ui, ur);
-    const T tv = atan2Of(vi, vr);
+    const T tu = atan2Kernel(ui, ur);
+    const T tv = atan2Kernel(vi, vr);
     if (tu > tv) return false;
     if (tv > tu) return true;
     if (ar < T(0) && br < T(0)) {
@@ -92,8 +92,8 @@ namespace {
 template <bool IsMax, class W>
 inline bool complexChoosesB(W ar, W ai, W br, W bi) {
     if (ar == br && ai == bi) return false;
-    const W ma = sk_scalar::detail::hypotOf(ar, ai);
-    const W mb = sk_scalar::detail::hypotOf(br, bi);
+    const W ma = sk_scalar::detail::hypotKernel(ar, ai);
+    const W mb = sk_scalar::detail::hypotKernel(br, bi);
     if constexpr (IsMax) {
         if (ma > mb || std::isnan(mb)) return false;
         if (mb > ma || std::isnan(ma)) return true;

@@ -7,10 +7,10 @@
 
 namespace sk_scalar::detail {
 
-inline double hypotOf(double x, double y) { return skFdlibm_hypot(x, y); }
-inline float hypotOf(float x, float y) { return skSingleLibm_hypot(x, y); }
-inline double atan2Of(double y, double x) { return skFdlibm_atan2(y, x); }
-inline float atan2Of(float y, float x) { return skSingleLibm_atan2(y, x); }
+inline double hypotKernel(double x, double y) { return skFdlibm_hypot(x, y); }
+inline float hypotKernel(float x, float y) { return skSingleLibm_hypot(x, y); }
+inline double atan2Kernel(double y, double x) { return skFdlibm_atan2(y, x); }
+inline float atan2Kernel(float y, float x) { return skSingleLibm_atan2(y, x); }
 
 }  // namespace sk_scalar::detail
 

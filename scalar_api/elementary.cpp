@@ -19,15 +19,15 @@ namespace {
 
 // sqrt(+0 + x): -0 gives +0; below zero the default NaN.
 template <class T>
-T sqrtOf(T x) {
+T sqrtKernel(T x) {
     if (x < T(0)) return sk::bits::defaultNaNOf<T>();
     return std::sqrt(T(0) + x);
 }
 
 }  // namespace
 
-double vxDoubleScalarSqrt(double x) { return sqrtOf(x); }
-float vxSingleScalarSqrt(float x) { return sqrtOf(x); }
+double vxDoubleScalarSqrt(double x) { return sqrtKernel(x); }
+float vxSingleScalarSqrt(float x) { return sqrtKernel(x); }
 
 double vxDoubleScalarExp(double x) { return sk::skFdlibm_exp(x); }
 float vxSingleScalarExp(float x) { return sk::skSingleLibm_exp(x); }
@@ -48,7 +48,7 @@ float vxSingleScalarAsin(float x) { return sk::skSingleLibm_asin(x); }
 double vxDoubleScalarAcos(double x) { return sk::skFdlibm_acos(x); }
 float vxSingleScalarAcos(float x) { return sk::skSingleLibm_acos(x); }
 double vxDoubleScalarAtan(double x) { return sk::skFdlibm_atan(x); }
-float vxSingleScalarAtan(float x) { return sk::singleAtan(x); }
+float vxSingleScalarAtan(float x) { return sk::atanKernel(x); }
 double vxDoubleScalarAtan2(double y, double x) { return sk::skFdlibm_atan2(y, x); }
 float vxSingleScalarAtan2(float y, float x) { return sk::skSingleLibm_atan2(y, x); }
 

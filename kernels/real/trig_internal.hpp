@@ -1,11 +1,11 @@
 // Polynomial kernels of sine, cosine and tangent on a reduced argument |x| <~ pi/4, in double and
 // single precision. Every radian and degree kernel that needs them uses these, so all agree bit for bit.
-//   kernelSin(x)        x + x^3*(S1 + x^2*P(x^2)), the form for an argument that needs no reduction
-//   kernelSin(x, y)     sin(x + y) with the tail y entering to first order
-//   kernelCos(x, y)     cos(x + y)
-//   kernelTan(x, y, iy) tan(x + y) for iy = 1, -1/tan(x + y) for iy = -1
-// Tiny arguments: kernelSin returns x and kernelCos returns 1 below 2^-27.
-// doubleTan(x) is the double tangent of a whole argument, which has no exported symbol.
+//   sinKernel(x)        x + x^3*(S1 + x^2*P(x^2)), the form for an argument that needs no reduction
+//   sinKernel(x, y)     sin(x + y) with the tail y entering to first order
+//   cosKernel(x, y)     cos(x + y)
+//   tanKernel(x, y, iy) tan(x + y) for iy = 1, -1/tan(x + y) for iy = -1
+// Tiny arguments: sinKernel returns x and cosKernel returns 1 below 2^-27.
+// wholeArgumentTan(x) is the double tangent of a whole argument, which has no exported symbol.
 #ifndef VXKIT_KERNELS_REAL_TRIG_INTERNAL_HPP
 #define VXKIT_KERNELS_REAL_TRIG_INTERNAL_HPP
 
@@ -85,7 +85,7 @@ inline constexpr float pio4lof = fromBits32(0xB2BBBD2E);  // -2.1855694e-08
 // ---- double ----
 
 // sin(x), |x| <= pi/4, no tail.
-inline double kernelSin(double x) {
+inline double sinKernel(double x) {
     using namespace trig_coef;
     if ((bits::highWord(x) & 0x7FFFFFFF) < 0x3E400000) return x;  // |x| < 2^-27
     const double z = x * x;
@@ -95,7 +95,7 @@ inline double kernelSin(double x) {
 }
 
 // sin(x + y), |x + y| <~ pi/4; y is the tail of a reduced argument.
-inline double kernelSin(double x, double y) {
+inline double sinKernel(double x, double y) {
     using namespace trig_coef;
     if ((bits::highWord(x) & 0x7FFFFFFF) < 0x3E400000) return x;  // |x| < 2^-27
     const double z = x * x;
@@ -106,7 +106,7 @@ inline double kernelSin(double x, double y) {
 
 // cos(x + y), |x + y| <~ pi/4. Beyond 0.3, 1 - x^2/2 is computed as (1 - qx) - (x^2/2 - qx) with qx
 // about |x|/4 (at most 0.28125) so that the leading subtraction is exact.
-inline double kernelCos(double x, double y) {
+inline double cosKernel(double x, double y) {
     using namespace trig_coef;
     const std::int32_t ix = bits::highWord(x) & 0x7FFFFFFF;
     if (ix < 0x3E400000) return 1.0;  // |x| < 2^-27
@@ -133,7 +133,7 @@ inline double carefulNegReciprocal(double x, double y) {
 
 // tan(x + y) (iy = 1) or -1/tan(x + y) (iy = -1), |x| <~ pi/4. From 0.6744 on the argument is
 // replaced by pi/4 - |x| and the result recovered from tan(pi/4 - u) = (1 - tan u)/(1 + tan u).
-inline double kernelTan(double x, double y, int iy) {
+inline double tanKernel(double x, double y, int iy) {
     using namespace trig_coef;
     const std::int32_t hx = bits::highWord(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
@@ -174,18 +174,18 @@ inline double kernelTan(double x, double y, int iy) {
 // tan(x)
 // Method: reduce x = n*pi/2 + y; tan(y) for even n, -1/tan(y) for odd n.
 // Special cases: Inf, NaN -> default NaN; tan(+-0) = +-0.
-inline double doubleTan(double x) {
+inline double wholeArgumentTan(double x) {
     const std::int32_t ix = bits::highWord(x) & 0x7FFFFFFF;
-    if (ix <= 0x3FE921FB) return kernelTan(x, 0.0, 1);  // |x| <~ pi/4
+    if (ix <= 0x3FE921FB) return tanKernel(x, 0.0, 1);  // |x| <~ pi/4
     if (ix >= 0x7FF00000) return bits::defaultNaN();
     double y[2];
     const int n = fdlibm_rem_pio2(x, y);
-    return kernelTan(y[0], y[1], 1 - ((n & 1) << 1));
+    return tanKernel(y[0], y[1], 1 - ((n & 1) << 1));
 }
 
 // ---- single ----
 
-inline float kernelSin(float x) {
+inline float sinKernel(float x) {
     using namespace trig_coef;
     if ((bits::wordOf(x) & 0x7FFFFFFF) < 0x32000000) return x;  // |x| < 2^-27
     const float z = x * x;
@@ -194,7 +194,7 @@ inline float kernelSin(float x) {
     return x + v * (S1f + z * r);
 }
 
-inline float kernelSin(float x, float y) {
+inline float sinKernel(float x, float y) {
     using namespace trig_coef;
     if ((bits::wordOf(x) & 0x7FFFFFFF) < 0x32000000) return x;  // |x| < 2^-27
     const float z = x * x;
@@ -203,7 +203,7 @@ inline float kernelSin(float x, float y) {
     return x - ((z * (0.5f * y - v * r) - y) - v * S1f);
 }
 
-inline float kernelCos(float x, float y) {
+inline float cosKernel(float x, float y) {
     using namespace trig_coef;
     const std::int32_t ix = bits::wordOf(x) & 0x7FFFFFFF;
     if (ix < 0x32000000) return 1.0f;  // |x| < 2^-27
@@ -227,7 +227,7 @@ inline float carefulNegReciprocal(float x, float r) {
     return t + a * (s + t * v);
 }
 
-inline float kernelTan(float x, float y, int iy) {
+inline float tanKernel(float x, float y, int iy) {
     using namespace trig_coef;
     const std::int32_t hx = bits::wordOf(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;

@@ -70,7 +70,7 @@ struct Kernel<double> {
     static constexpr auto Sin = &sk::skFdlibm_sin;
     static constexpr auto Cos = &sk::skFdlibm_cos;
     static constexpr auto SinCos = &sk::skFdlibm_sincos;
-    static constexpr auto Tan = &sk::doubleTan;
+    static constexpr auto Tan = &sk::wholeArgumentTan;
     static constexpr auto Asin = &sk::skFdlibm_asin;
     static constexpr auto Acos = &sk::skFdlibm_acos;
     static constexpr auto Atan = &sk::skFdlibm_atan;
@@ -92,7 +92,7 @@ struct Kernel<float> {
     static constexpr auto Tan = &sk::locTan<float>;
     static constexpr auto Asin = &sk::skSingleLibm_asin;
     static constexpr auto Acos = &sk::skSingleLibm_acos;
-    static constexpr auto Atan = &sk::singleAtan;
+    static constexpr float (*Atan)(float) = &sk::atanKernel;
     static constexpr auto Atan2 = &sk::skSingleLibm_atan2;
     static constexpr auto Hypot = &sk::skSingleLibm_hypot;
     static constexpr auto Power = &sk::skSingleLibm_pow;
