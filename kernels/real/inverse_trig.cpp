@@ -29,11 +29,11 @@ constexpr double kQS3 = fromBits(0xBFE6066C1B8D0159);  // -0.6882839716054533
 constexpr double kQS4 = fromBits(0x3FB3B8C5B12E9282);  //  0.07703815055590194
 
 // The single rational has lower degree.
-constexpr float kPS0f = fromBits32(0x3E2AAAAB);  //  0.16666667
-constexpr float kPS1f = fromBits32(0xBDF4B1CB);  // -0.11947974
-constexpr float kPS2f = fromBits32(0x3BB30EBC);  //  0.0054644030
-constexpr float kQS1f = fromBits32(0xBF955C3E);  // -1.1668775
-constexpr float kQS2f = fromBits32(0x3E947AD3);  //  0.28999957
+constexpr float kPS0F = fromBits32(0x3E2AAAAB);  //  0.16666667
+constexpr float kPS1F = fromBits32(0xBDF4B1CB);  // -0.11947974
+constexpr float kPS2F = fromBits32(0x3BB30EBC);  //  0.0054644030
+constexpr float kQS1F = fromBits32(0xBF955C3E);  // -1.1668775
+constexpr float kQS2F = fromBits32(0x3E947AD3);  //  0.28999957
 
 // t*P(t)/Q(t), the correction term of asin and acos.
 inline double asinRatio(double t) {
@@ -42,8 +42,8 @@ inline double asinRatio(double t) {
     return p / q;
 }
 inline float asinRatio(float t) {
-    const float p = t * (kPS0f + t * (kPS1f + t * kPS2f));
-    const float q = 1.0f + t * (kQS1f + t * kQS2f);
+    const float p = t * (kPS0F + t * (kPS1F + t * kPS2F));
+    const float q = 1.0f + t * (kQS1F + t * kQS2F);
     return p / q;
 }
 
