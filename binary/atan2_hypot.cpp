@@ -54,45 +54,48 @@ T0 HypotFtor<T0, T1, T2>::operator()(T1 ar, T1 ai, T2 br, T2 bi) const {
 
 template <class T0, class T1, class T2>
 void Atan2(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-           unsigned long count) {
+           unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     binaryVectorOp(dst, a, b, strideDst, strideA, strideB, count, Atan2Ftor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void Atan2D(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-            unsigned long count) {
+            unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     binaryVectorOp(dst, a, b, strideDst, strideA, strideB, count, Atan2DFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void Hypot(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-           unsigned long count) {
+           unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     binaryVectorOp(dst, a, b, strideDst, strideA, strideB, count, HypotFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void Hypot(T0* dst, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst, unsigned long strideA,
-           unsigned long strideB, unsigned long count) {
+           unsigned long strideB, unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     binaryVectorOp(dst, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count, HypotFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void ComplexInterleavedAtan2RC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                               unsigned long strideB, unsigned long count) {
+                               unsigned long strideB, unsigned long count)
+                               noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     frame::realToComplexLoop(dst, a, b, strideDst, strideA, strideB, count,
                              frame::RealResultAsComplex<Atan2Ftor<T0, T1, T2>>());
 }
 
 template <class T0, class T1, class T2>
 void ComplexInterleavedHypotRC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                               unsigned long strideB, unsigned long count) {
+                               unsigned long strideB, unsigned long count)
+                               noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     frame::realToComplexLoop(dst, a, b, strideDst, strideA, strideB, count,
                              frame::RealResultAsComplex<HypotFtor<T0, T1, T2>>());
 }
 
 template <class T0, class T1, class T2>
 void ComplexInterleavedHypot(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                             unsigned long strideB, unsigned long count) {
+                             unsigned long strideB, unsigned long count)
+                             noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     frame::interleavedToRealLoop(dst, a, b, strideDst, strideA, strideB, count, HypotFtor<T0, T1, T2>());
 }
 

@@ -166,28 +166,30 @@ V MaxSSE2Ftor<V>::operator()(V a, V b) const {
 
 template <class T0, class T1, class T2>
 void Min(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-         unsigned long count) {
+         unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     detail::sse2RealEntry<MinSSE2Ftor, MinFtor, detail::MixedRealLoop::Driver>(dst, a, b, strideDst, strideA,
                                                                                strideB, count);
 }
 
 template <class T0, class T1, class T2>
 void Max(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-         unsigned long count) {
+         unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     detail::sse2RealEntry<MaxSSE2Ftor, MaxFtor, detail::MixedRealLoop::Driver>(dst, a, b, strideDst, strideA,
                                                                                strideB, count);
 }
 
 template <class T0, class T1, class T2>
 unsigned long Min(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
-                  unsigned long strideA, unsigned long strideB, unsigned long count) {
+                  unsigned long strideA, unsigned long strideB, unsigned long count)
+                  noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     return binaryVectorOp(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count,
                           MinFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 unsigned long Max(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
-                  unsigned long strideA, unsigned long strideB, unsigned long count) {
+                  unsigned long strideA, unsigned long strideB, unsigned long count)
+                  noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     return binaryVectorOp(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count,
                           MaxFtor<T0, T1, T2>());
 }

@@ -6,6 +6,7 @@
 #define VXKIT_BINARY_ARITH_HPP
 
 #include "vxkit/export.h"
+#include "vxkit/instances.hpp"
 #include "vxkit/frame.hpp"
 #include "vxkit/simd.hpp"
 
@@ -62,25 +63,28 @@ struct VXKIT_API RdivideSSE2Ftor {
 // Real entries.
 template <class T0, class T1, class T2>
 VXKIT_API void Plus(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                    unsigned long count);
+                    unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 template <class T0, class T1, class T2>
 VXKIT_API void Minus(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                     unsigned long count);
+                     unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 template <class T0, class T1, class T2>
 VXKIT_API void Times(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                     unsigned long count);
+                     unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 template <class T0, class T1, class T2>
 VXKIT_API void Rdivide(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                       unsigned long strideB, unsigned long count);
+                       unsigned long strideB, unsigned long count)
+                       noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 
 // Split-complex entries: dstIm is always written and at least one of aIm, bIm must be non-null
 // (a null one reads as +0.0). They return 0. The split Times and Rdivide are in complex_arith.hpp.
 template <class T0, class T1, class T2>
 VXKIT_API unsigned long Plus(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
-                             unsigned long strideA, unsigned long strideB, unsigned long count);
+                             unsigned long strideA, unsigned long strideB, unsigned long count)
+                             noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 template <class T0, class T1, class T2>
 VXKIT_API unsigned long Minus(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
-                              unsigned long strideA, unsigned long strideB, unsigned long count);
+                              unsigned long strideA, unsigned long strideB, unsigned long count)
+                              noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 
 }  // namespace vx
 

@@ -4,6 +4,7 @@
 #define VXKIT_BINARY_COMPLEX_ARITH_HPP
 
 #include "vxkit/export.h"
+#include "vxkit/instances.hpp"
 
 namespace vx {
 
@@ -11,19 +12,22 @@ namespace vx {
 // (a null one reads as +0.0). They return 0.
 template <class T0, class T1, class T2>
 VXKIT_API unsigned long Times(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
-                              unsigned long strideA, unsigned long strideB, unsigned long count);
+                              unsigned long strideA, unsigned long strideB, unsigned long count)
+                              noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 template <class T0, class T1, class T2>
 VXKIT_API unsigned long Rdivide(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm,
                                 unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                                unsigned long count);
+                                unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 
 // Interleaved-complex entries: buffers of (re, im) pairs, strides in pairs.
 template <class T0, class T1, class T2>
 VXKIT_API void ComplexInterleavedTimes(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                                       unsigned long strideB, unsigned long count);
+                                       unsigned long strideB, unsigned long count)
+                                       noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 template <class T0, class T1, class T2>
 VXKIT_API void ComplexInterleavedRdivide(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                                         unsigned long strideB, unsigned long count);
+                                         unsigned long strideB, unsigned long count)
+                                         noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 
 }  // namespace vx
 
