@@ -9,31 +9,17 @@
 
 namespace vx {
 
-namespace integer {
-
-// A double that won the comparison, converted to T.
-template <class T>
-inline T extremum(double x) {
-    if constexpr (kNarrow<T>) {
-        return fromDouble<T>(x);
-    } else {
-        return fromDoubleWide<T>(x);
-    }
-}
-
-}  // namespace integer
-
 template <class T>
 inline T IntMinFtor<T>::operator()(T a, T b) const {
     return b < a ? b : a;
 }
 template <class T>
 inline T IntMinFtor<T>::operator()(T a, double x) const {
-    return x < double(a) ? integer::extremum<T>(x) : a;
+    return x < double(a) ? integer::toInteger<T>(x) : a;
 }
 template <class T>
 inline T IntMinFtor<T>::operator()(double x, T b) const {
-    return x <= double(b) ? integer::extremum<T>(x) : b;
+    return x <= double(b) ? integer::toInteger<T>(x) : b;
 }
 
 template <class T>
@@ -42,11 +28,11 @@ inline T IntMaxFtor<T>::operator()(T a, T b) const {
 }
 template <class T>
 inline T IntMaxFtor<T>::operator()(T a, double x) const {
-    return x > double(a) ? integer::extremum<T>(x) : a;
+    return x > double(a) ? integer::toInteger<T>(x) : a;
 }
 template <class T>
 inline T IntMaxFtor<T>::operator()(double x, T b) const {
-    return x >= double(b) ? integer::extremum<T>(x) : b;
+    return x >= double(b) ? integer::toInteger<T>(x) : b;
 }
 
 template <class T>

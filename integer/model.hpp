@@ -54,23 +54,6 @@ inline T fromDouble(double v) {
     }
 }
 
-// The 64-bit conversion of Min, Max and Power with a double base: +-0.5 and truncation inside the
-// type's range, saturation by the sign outside it.
-template <class T>
-inline T fromDoubleWide(double v) {
-    static_assert(!kNarrow<T>, "64-bit types only");
-    if (v != v) return 0;
-    if constexpr (kSigned<T>) {
-        if (v >= kTwo63) return kMax<T>;
-        if (v < -kTwo63) return kMin<T>;
-        return v >= 0 ? T(static_cast<i64>(v + 0.5)) : T(static_cast<i64>(v - 0.5));
-    } else {
-        if (v >= kTwo64) return kMax<T>;
-        if (v < 0) return 0;
-        return T(static_cast<u64>(v + 0.5));
-    }
-}
-
 // Unbiased exponent of a double (-1023 for zeros and subnormals, 1024 for Inf and NaN).
 inline int exponentOf(double x) { return int((toBits(x) >> 52) & 0x7FF) - 1023; }
 
@@ -88,6 +71,34 @@ inline double roundHalfAway(double x) {
     if (e < 0) return e == -1 ? fromBits(sign | 0x3FF0000000000000ull) : fromBits(sign);
     const u64 fraction = (1ull << (52 - e)) - 1;
     return fromBits((u + (1ull << (51 - e))) & ~fraction);
+}
+
+// The 64-bit conversion of a double (Min, Max, Power with a double base, Mod by zero): NaN gives 0,
+// values outside [MIN, 2^63) ([0, 2^64) unsigned) saturate by their sign, the rest round half away
+// from zero on their exact value.
+template <class T>
+inline T fromDoubleWide(double v) {
+    static_assert(!kNarrow<T>, "64-bit types only");
+    if (v != v) return 0;
+    if constexpr (kSigned<T>) {
+        if (v >= kTwo63) return kMax<T>;
+        if (v < -kTwo63) return kMin<T>;
+    } else {
+        if (v >= kTwo64) return kMax<T>;
+        if (v < 0) return 0;
+    }
+    return T(roundHalfAway(v));
+}
+
+// A double operand converted to T: the rounding conversion for the narrow types, the exact one for
+// the 64-bit types.
+template <class T>
+inline T toInteger(double v) {
+    if constexpr (kNarrow<T>) {
+        return fromDouble<T>(v);
+    } else {
+        return fromDoubleWide<T>(v);
+    }
 }
 
 // floor(x), exactly.

@@ -23,16 +23,6 @@ bool inRange(double x) {
     }
 }
 
-// The integer replacing an in-range broadcast x: the rounding conversion, or round(x).
-template <class T>
-T integerFor(double x) {
-    if constexpr (kNarrow<T>) {
-        return fromDouble<T>(x);
-    } else {
-        return T(roundHalfAway(x));
-    }
-}
-
 // False for a narrow x whose distance from a tie is nonzero but within the rounding error of the
 // element rule's double arithmetic (sums below 2^(w+2)); there the integer path could differ.
 template <class T>
@@ -70,7 +60,7 @@ template <class T>
 bool plusBroadcast(T* dst, T* other, unsigned long sD, unsigned long sO, unsigned long count, double x) {
     if constexpr (kSigned<T>) {
         if (integerPathFits<T>(x) && !isTie(x)) {
-            T k = integerFor<T>(x);
+            T k = toInteger<T>(x);
             plusSameType(dst, other, &k, sD, sO, 0, count);
         } else if (x != x) {
             fill(dst, sD, count, T(0));
@@ -85,7 +75,7 @@ bool plusBroadcast(T* dst, T* other, unsigned long sD, unsigned long sO, unsigne
         // Both operands non-negative: a half rounds up either way, so ties need no test.
         if (isFinite(x) && x >= 0) {
             if (inRange<T>(x) && !clearOfTie<T>(x)) return false;
-            T k = inRange<T>(x) ? integerFor<T>(x) : kMax<T>;
+            T k = inRange<T>(x) ? toInteger<T>(x) : kMax<T>;
             plusSameType(dst, other, &k, sD, sO, 0, count);
         } else if (isFinite(x)) {
             double m = -x;
@@ -103,7 +93,7 @@ bool plusBroadcast(T* dst, T* other, unsigned long sD, unsigned long sO, unsigne
 template <class T>
 bool minusSecondBroadcast(T* dst, T* a, unsigned long sD, unsigned long sA, unsigned long count, double x) {
     if (integerPathFits<T>(x) && !isTie(x)) {
-        T k = integerFor<T>(x);
+        T k = toInteger<T>(x);
         minusSameType(dst, a, &k, sD, sA, 0, count);
         return true;
     }
@@ -149,7 +139,7 @@ bool minusFirstBroadcast(T* dst, T* b, unsigned long sD, unsigned long sB, unsig
     }
     // Unsigned: both operands non-negative, ties need no test.
     if (integerPathFits<T>(x) && (!kSigned<T> || !isTie(x))) {
-        T k = integerFor<T>(x);
+        T k = toInteger<T>(x);
         minusSameType(dst, &k, b, sD, 0, sB, count);
         return true;
     }

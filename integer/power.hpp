@@ -86,7 +86,8 @@ inline T powerByDouble(T a, double x) {
     }
 }
 
-// Double base, integer exponent.
+// Double base, integer exponent. For the 64-bit types an integral base takes the exact integer
+// power (as the broadcast path does); any other base the double power, converted exactly.
 template <class T>
 inline T doubleToPower(double x, T b) {
     if constexpr (kNarrow<T>) {
@@ -95,9 +96,13 @@ inline T doubleToPower(double x, T b) {
         if (x != x) return 0;
         if (b == 0 || x == 1.0) return 1;
         if (x == 0) return 0;
-        const double v = powerByBits(x, u64(b));
-        if (v != v) return 0;
-        return fromDoubleWide<T>(v);
+        T k;
+        if (asInteger(x, k)) return powerSame(k, b);
+        if constexpr (!kSigned<T>) {
+            // A negative integral base: the exact magnitude for an even exponent, 0 for an odd one.
+            if (x < 0 && x > -kTwo64 && isIntegral(x)) return (b & 1) ? 0 : powerUnsigned64(u64(-x), b);
+        }
+        return fromDoubleWide<T>(powerByBits(x, u64(b)));
     }
 }
 

@@ -20,7 +20,7 @@ long long SignedIntModFtor<long long>::operator()(long long a, double x) const {
 
 template <>
 long long SignedIntModFtor<long long>::operator()(double x, long long b) const {
-    if (b == 0) return IntPlusFtorIMPL(0ll, x);  // x itself, rounded and saturated
+    if (b == 0) return fromDoubleWide<i64>(x);  // x itself, rounded and saturated
     if (x == 0 || !isFinite(x)) return 0;
     const u64 r = IntRemModFtorIMPL(absOf(x), magnitude(b));
     if (r == 0 && isIntegral(x)) return 0;

@@ -80,7 +80,7 @@ inline u64 modUnsigned(u64 a, double x) {
 
 // x mod b for x < 0 is b - (|x| rem b); |x| rem b was rounded half up, so a tie moves one step up.
 inline u64 modUnsigned(double x, u64 b) {
-    if (b == 0) return IntPlusFtorIMPL(u64(0), x);  // x itself, rounded and saturated
+    if (b == 0) return fromDoubleWide<u64>(x);  // x itself, rounded and saturated
     if (x == 0 || !isFinite(x)) return 0;
     const u64 d = IntRemModFtorIMPL(absOf(x), b);
     if (x > 0) return d;

@@ -81,6 +81,30 @@ void checkAllPaths(Entry<D, A, B> entry, const std::vector<A>& as, const std::ve
     }
 }
 
+// One pair (x, y) as equal elements through the contiguous, misaligned, strided and broadcast paths;
+// every element must be `want` (printed in hex on a mismatch).
+template <class D, class A, class B>
+void checkPairOnPaths(Entry<D, A, B> entry, A x, B y, D want, const char* why) {
+    const std::vector<A> a(5, x);
+    const std::vector<B> b(5, y);
+    const struct {
+        unsigned long sD, sA, sB;
+        std::size_t offD;
+        const char* name;
+    } paths[] = {{1, 1, 1, 0, "contiguous"}, {1, 1, 1, sizeof(D), "misaligned destination"},
+                 {2, 3, 2, 0, "strided"},    {1, 0, 1, 0, "first broadcast"},
+                 {1, 1, 0, 0, "second broadcast"}, {3, 0, 0, 0, "both broadcast"}};
+    for (const auto& p : paths) {
+        for (D got : runEntry(entry, a, b, p.sD, p.sA, p.sB, p.offD, 0, 0)) {
+            if (got != want) {
+                ADD_FAILURE() << why << " (" << p.name << "): f(" << show(x) << ", " << show(y) << ") = 0x"
+                              << std::hex << (unsigned long long)got << ", expected 0x" << (unsigned long long)want;
+                break;
+            }
+        }
+    }
+}
+
 template <class T>
 std::vector<T> everyValue() {
     std::vector<T> v;

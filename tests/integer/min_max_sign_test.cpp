@@ -14,17 +14,26 @@ template <class T>
 class IntMinMaxSign : public ::testing::Test {};
 TYPED_TEST_SUITE(IntMinMaxSign, AllIntegers);
 
-// A double that wins the comparison in double converts to T.
+// A double that wins the comparison in double converts to T: the 64-bit types take its exact value
+// rounded half away from zero, saturated.
 template <class T>
 T won(double x) {
     if constexpr (sizeof(T) <= 4) {
         return convert<T>(x);
     } else {
-        const double lo = std::is_signed_v<T> ? -0x1p63 : 0.0, hi = std::is_signed_v<T> ? 0x1p63 : 0x1p64;
-        if (x >= hi) return T(kHi<T>);
-        if (x < lo) return T(kLo<T>);
-        return T(x >= 0 ? x + 0.5 : x - 0.5);
+        return saturate<T>(exactPlus(0, x));
     }
+}
+
+// 64-bit operands that are doubles exactly, and the maximum (whose nearest double lies beyond every
+// in-range double): for them the exact broadcast comparison agrees with the element rule.
+template <class T>
+std::vector<T> comparableIntegers() {
+    std::vector<T> v;
+    for (T a : probeIntegers<T>()) {
+        if (i128(double(a)) == i128(a) || i128(a) == kHi<T>) v.push_back(a);
+    }
+    return v;
 }
 
 TYPED_TEST(IntMinMaxSign, MinMax) {
@@ -32,14 +41,102 @@ TYPED_TEST(IntMinMaxSign, MinMax) {
     const std::vector<T> v = integerOperands<T>();
     checkAllPaths<T, T, T>(&vx::IntVectorMin<T>, v, v, [](T a, T b) { return b < a ? b : a; });
     checkAllPaths<T, T, T>(&vx::IntVectorMax<T>, v, v, [](T a, T b) { return a < b ? b : a; });
-    if constexpr (sizeof(T) <= 4) {
-        // 64-bit integers compare exactly when the double is broadcast (checked below).
-        const std::vector<T> w = integerOperands<T>(40);
-        const std::vector<double> d = sizeof(T) <= 4 ? doubleOperands<T>() : probeDoubles();
-        checkAllPaths<T, T, double>(&vx::IntVectorMin<T>, w, d, [](T a, double x) { return x < double(a) ? won<T>(x) : a; });
-        checkAllPaths<T, double, T>(&vx::IntVectorMin<T>, d, w, [](double x, T b) { return x <= double(b) ? won<T>(x) : b; });
-        checkAllPaths<T, T, double>(&vx::IntVectorMax<T>, w, d, [](T a, double x) { return x > double(a) ? won<T>(x) : a; });
-        checkAllPaths<T, double, T>(&vx::IntVectorMax<T>, d, w, [](double x, T b) { return x >= double(b) ? won<T>(x) : b; });
+    const std::vector<T> w = sizeof(T) <= 4 ? integerOperands<T>(40) : comparableIntegers<T>();
+    std::vector<double> d = sizeof(T) <= 4 ? doubleOperands<T>() : probeDoubles();
+    if constexpr (sizeof(T) == 8) {
+        for (double x : {0x1p52 - 0.5, 0x1p52 + 1, 0x1p53 - 1, -0.49999999999999994, 0.5000000000000001}) {
+            d.push_back(x);
+            d.push_back(-x);
+        }
+    }
+    checkAllPaths<T, T, double>(&vx::IntVectorMin<T>, w, d, [](T a, double x) { return x < double(a) ? won<T>(x) : a; });
+    checkAllPaths<T, double, T>(&vx::IntVectorMin<T>, d, w, [](double x, T b) { return x <= double(b) ? won<T>(x) : b; });
+    checkAllPaths<T, T, double>(&vx::IntVectorMax<T>, w, d, [](T a, double x) { return x > double(a) ? won<T>(x) : a; });
+    checkAllPaths<T, double, T>(&vx::IntVectorMax<T>, d, w, [](double x, T b) { return x >= double(b) ? won<T>(x) : b; });
+}
+
+// Against the opposite limit every double wins both comparisons or saturates to that limit, so the
+// four forms all give the conversion of x.
+TEST(IntMinMaxSign, SixtyFourBitConversionIsExact) {
+    struct Case {
+        double x;
+        long long s;
+        unsigned long long u;
+        const char* why;
+    };
+    const long long MAX = 9223372036854775807ll, MIN = -MAX - 1;
+    const unsigned long long UMAX = 18446744073709551615ull;
+    const Case cases[] = {
+        {0.49999999999999994, 0, 0, "below one half: 0, though x + 0.5 rounds to 1"},
+        {-0.49999999999999994, 0, 0, "above minus one half: 0"},
+        {0.5, 1, 1, "halves round away from zero"},
+        {-0.5, -1, 0, "halves round away from zero; unsigned negative gives 0"},
+        {0.5000000000000001, 1, 1, "just above one half"},
+        {-0.5000000000000001, -1, 0, "just below minus one half"},
+        {1.5, 2, 2, "halves round away from zero"},
+        {-2.5, -3, 0, "halves round away from zero"},
+        {4503599627370494.5, 4503599627370495, 4503599627370495, "a half below 2^52"},
+        {4503599627370495.5, 4503599627370496, 4503599627370496, "2^52 - 0.5 rounds to 2^52"},
+        {-4503599627370495.5, -4503599627370496, 0, "-(2^52 - 0.5) rounds to -2^52"},
+        {4503599627370496.0, 4503599627370496, 4503599627370496, "2^52 is itself"},
+        {4503599627370497.0, 4503599627370497, 4503599627370497, "odd integers above 2^52 are themselves"},
+        {-4503599627370497.0, -4503599627370497, 0, "odd integers above 2^52 are themselves"},
+        {9007199254740991.0, 9007199254740991, 9007199254740991, "2^53 - 1 is itself"},
+        {-9007199254740991.0, -9007199254740991, 0, "-(2^53 - 1) is itself"},
+        {9007199254740992.0, 9007199254740992, 9007199254740992, "2^53"},
+        {9007199254740994.0, 9007199254740994, 9007199254740994, "2^53 + 2"},
+        {4611686018427387904.0, 4611686018427387904, 4611686018427387904ull, "2^62"},
+        {9223372036854774784.0, 9223372036854774784, 9223372036854774784ull, "largest double below 2^63"},
+        {-9223372036854774784.0, -9223372036854774784, 0, "its negative"},
+        {9223372036854775808.0, MAX, 9223372036854775808ull, "2^63 is beyond long long"},
+        {-9223372036854775808.0, MIN, 0, "-2^63 is MIN itself"},
+        {-9223372036854777856.0, MIN, 0, "below -2^63 saturates"},
+        {18446744073709549568.0, MAX, 18446744073709549568ull, "largest double below 2^64"},
+        {18446744073709551616.0, MAX, UMAX, "2^64 is beyond unsigned long long"},
+        {-18446744073709551616.0, MIN, 0, "-2^64 saturates"},
+        {INFINITY, MAX, UMAX, "+Inf saturates"},
+        {-INFINITY, MIN, 0, "-Inf saturates"},
+        {4.9e-324, 0, 0, "smallest subnormal"},
+        {-0.0, 0, 0, "-0.0"},
+    };
+    for (const Case& c : cases) {
+        checkPairOnPaths<long long, long long, double>(&vx::IntVectorMin<long long>, MAX, c.x, c.s, c.why);
+        checkPairOnPaths<long long, double, long long>(&vx::IntVectorMin<long long>, c.x, MAX, c.s, c.why);
+        checkPairOnPaths<long long, long long, double>(&vx::IntVectorMax<long long>, MIN, c.x, c.s, c.why);
+        checkPairOnPaths<long long, double, long long>(&vx::IntVectorMax<long long>, c.x, MIN, c.s, c.why);
+        typedef unsigned long long U;
+        checkPairOnPaths<U, U, double>(&vx::IntVectorMin<U>, UMAX, c.x, c.u, c.why);
+        checkPairOnPaths<U, double, U>(&vx::IntVectorMin<U>, c.x, UMAX, c.u, c.why);
+        checkPairOnPaths<U, U, double>(&vx::IntVectorMax<U>, 0, c.x, c.u, c.why);
+        checkPairOnPaths<U, double, U>(&vx::IntVectorMax<U>, c.x, 0, c.u, c.why);
+        EXPECT_EQ(saturate<long long>(exactPlus(0, c.x)), c.s) << "reference: " << c.why;
+        EXPECT_EQ(saturate<U>(exactPlus(0, c.x)), c.u) << "reference: " << c.why;
+    }
+}
+
+// Pairs in which the winning double lies within one half of the other operand or is an integer just
+// above 2^52: array and broadcast paths give the same result.
+TEST(IntMinMaxSign, SixtyFourBitNearPairs) {
+    struct Case {
+        long long a;
+        double x;
+        long long min, max;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, -0.49999999999999994, 0, 0, "both operands round to 0"},
+        {0, 0.49999999999999994, 0, 0, "both operands round to 0"},
+        {0, 0.5, 0, 1, "the half wins Max and rounds up"},
+        {0, -0.5, -1, 0, "the half wins Min and rounds down"},
+        {9007199254740992, 4503599627370497.0, 4503599627370497, 9007199254740992, "the result is an operand"},
+        {4503599627370496, 9007199254740991.0, 4503599627370496, 9007199254740991, "the result is an operand"},
+        {-9007199254740992, -9007199254740991.0, -9007199254740992, -9007199254740991, "negative side"},
+    };
+    for (const Case& c : cases) {
+        checkPairOnPaths<long long, long long, double>(&vx::IntVectorMin<long long>, c.a, c.x, c.min, c.why);
+        checkPairOnPaths<long long, double, long long>(&vx::IntVectorMin<long long>, c.x, c.a, c.min, c.why);
+        checkPairOnPaths<long long, long long, double>(&vx::IntVectorMax<long long>, c.a, c.x, c.max, c.why);
+        checkPairOnPaths<long long, double, long long>(&vx::IntVectorMax<long long>, c.x, c.a, c.max, c.why);
     }
 }
 
