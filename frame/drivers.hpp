@@ -3,36 +3,12 @@
 #ifndef VXKIT_FRAME_DRIVERS_HPP
 #define VXKIT_FRAME_DRIVERS_HPP
 
-#include <pmmintrin.h>
-
-#include <cstdint>
-
 #include "frame/loops.hpp"
+#include "frame/vectors.hpp"
 #include "vxkit/frame.hpp"
 
 namespace vx {
 namespace frame {
-
-template <class T>
-struct VectorOf;
-template <>
-struct VectorOf<double> {
-    typedef f64x2 type;
-    static constexpr unsigned long width = 2;
-    static type load(const double* p) { return _mm_load_pd(p); }
-    static type broadcast(const double* p) { return _mm_loaddup_pd(p); }
-    static void store(double* p, type v) { _mm_store_pd(p, v); }
-};
-template <>
-struct VectorOf<float> {
-    typedef f32x4 type;
-    static constexpr unsigned long width = 4;
-    static type load(const float* p) { return _mm_load_ps(p); }
-    static type broadcast(const float* p) { return _mm_load1_ps(p); }
-    static void store(float* p, type v) { _mm_store_ps(p, v); }
-};
-
-inline bool aligned16(const void* p) { return (reinterpret_cast<std::uintptr_t>(p) & 15u) == 0; }
 
 // Which operand, if any, is broadcast in a SIMD block loop.
 enum class Broadcast { None, A, B };
