@@ -7,21 +7,64 @@
 #include "vxkit/export.h"
 #include "vxkit/integer/drivers.hpp"
 
-VXKIT_INT_BINARY_ENTRY(IntVectorPlus)
-VXKIT_INT_BINARY_ENTRY(IntVectorMinus)
-VXKIT_INT_BINARY_ENTRY(IntVectorTimes)
-VXKIT_INT_BINARY_ENTRY(IntVectorRdivide)
+namespace vx {
+
+template <class T>
+VXKIT_API void IntVectorPlus(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                             unsigned long count);
+template <class T>
+VXKIT_API void IntVectorPlus(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,
+                             unsigned long strideB, unsigned long count);
+template <class T>
+VXKIT_API void IntVectorPlus(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,
+                             unsigned long strideB, unsigned long count);
+
+template <class T>
+VXKIT_API void IntVectorMinus(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                              unsigned long count);
+template <class T>
+VXKIT_API void IntVectorMinus(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,
+                              unsigned long strideB, unsigned long count);
+template <class T>
+VXKIT_API void IntVectorMinus(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,
+                              unsigned long strideB, unsigned long count);
+
+template <class T>
+VXKIT_API void IntVectorTimes(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                              unsigned long count);
+template <class T>
+VXKIT_API void IntVectorTimes(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,
+                              unsigned long strideB, unsigned long count);
+template <class T>
+VXKIT_API void IntVectorTimes(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,
+                              unsigned long strideB, unsigned long count);
+
+template <class T>
+VXKIT_API void IntVectorRdivide(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                                unsigned long count);
+template <class T>
+VXKIT_API void IntVectorRdivide(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,
+                                unsigned long strideB, unsigned long count);
+template <class T>
+VXKIT_API void IntVectorRdivide(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,
+                                unsigned long strideB, unsigned long count);
+
+}  // namespace vx
 
 namespace vx {
 
 template <class T>
 struct VXKIT_API IntPlusFtor {
-    VXKIT_INT_BINARY_FTOR_MEMBERS
+    T operator()(T a, T b) const;
+    T operator()(T a, double x) const;
+    T operator()(double x, T b) const;
 };
 
 template <class T>
 struct VXKIT_API IntMinusFtor {
-    VXKIT_INT_BINARY_FTOR_MEMBERS
+    T operator()(T a, T b) const;
+    T operator()(T a, double x) const;
+    T operator()(double x, T b) const;
 };
 
 // x - b for unsigned 64-bit integers: exact, then rounded and saturated.
@@ -30,39 +73,59 @@ VXKIT_API unsigned long long IntMinusFtor<unsigned long long>::operator()(double
 
 template <class T>
 struct VXKIT_API IntTimesFtor {
-    VXKIT_INT_BINARY_FTOR_MEMBERS
+    T operator()(T a, T b) const;
+    T operator()(T a, double x) const;
+    T operator()(double x, T b) const;
 };
 
 template <class T>
 struct VXKIT_API SignedIntRdivideFtor {
-    VXKIT_INT_BINARY_FTOR_MEMBERS
+    T operator()(T a, T b) const;
+    T operator()(T a, double x) const;
+    T operator()(double x, T b) const;
 };
 
 template <class T>
 struct VXKIT_API UnsignedIntRdivideFtor {
-    VXKIT_INT_BINARY_FTOR_MEMBERS
+    T operator()(T a, T b) const;
+    T operator()(T a, double x) const;
+    T operator()(double x, T b) const;
 };
 
 // Saturating lane-wise add and subtract (8-, 16- and 32-bit lanes).
 struct VXKIT_API IntPlusSSE2Ftor {
-    VXKIT_INT_VF2(i8x16) VXKIT_INT_VF2(u8x16) VXKIT_INT_VF2(i16x8) VXKIT_INT_VF2(u16x8)
-    VXKIT_INT_VF2(i32x4) VXKIT_INT_VF2(u32x4)
+    i8x16 operator()(i8x16 a, i8x16 b) const;
+    u8x16 operator()(u8x16 a, u8x16 b) const;
+    i16x8 operator()(i16x8 a, i16x8 b) const;
+    u16x8 operator()(u16x8 a, u16x8 b) const;
+    i32x4 operator()(i32x4 a, i32x4 b) const;
+    u32x4 operator()(u32x4 a, u32x4 b) const;
 };
 
 struct VXKIT_API IntMinusSSE2Ftor {
-    VXKIT_INT_VF2(i8x16) VXKIT_INT_VF2(u8x16) VXKIT_INT_VF2(i16x8) VXKIT_INT_VF2(u16x8)
-    VXKIT_INT_VF2(i32x4) VXKIT_INT_VF2(u32x4)
+    i8x16 operator()(i8x16 a, i8x16 b) const;
+    u8x16 operator()(u8x16 a, u8x16 b) const;
+    i16x8 operator()(i16x8 a, i16x8 b) const;
+    u16x8 operator()(u16x8 a, u16x8 b) const;
+    i32x4 operator()(i32x4 a, i32x4 b) const;
+    u32x4 operator()(u32x4 a, u32x4 b) const;
 };
 
 // Saturating lane-wise product (8- and 16-bit lanes).
 struct VXKIT_API IntTimesSSE2Ftor {
-    VXKIT_INT_VF2(i8x16) VXKIT_INT_VF2(u8x16) VXKIT_INT_VF2(i16x8) VXKIT_INT_VF2(u16x8)
+    i8x16 operator()(i8x16 a, i8x16 b) const;
+    u8x16 operator()(u8x16 a, u8x16 b) const;
+    i16x8 operator()(i16x8 a, i16x8 b) const;
+    u16x8 operator()(u16x8 a, u16x8 b) const;
 };
 
 // Rounded lane-wise quotient through floating-point division (8-, 16-bit lanes and int).
 struct VXKIT_API IntRdivideSSE2Ftor {
-    VXKIT_INT_VF2(i8x16) VXKIT_INT_VF2(u8x16) VXKIT_INT_VF2(i16x8) VXKIT_INT_VF2(u16x8)
-    VXKIT_INT_VF2(i32x4)
+    i8x16 operator()(i8x16 a, i8x16 b) const;
+    u8x16 operator()(u8x16 a, u8x16 b) const;
+    i16x8 operator()(i16x8 a, i16x8 b) const;
+    u16x8 operator()(u16x8 a, u16x8 b) const;
+    i32x4 operator()(i32x4 a, i32x4 b) const;
 };
 
 // Exact 64-bit sums: a + x rounded half away from zero, saturated; NaN gives 0.

@@ -25,41 +25,4 @@ VXKIT_API void unaryVectorSSE2Op(T0* dst, T1* src, unsigned long strideDst, unsi
 
 }  // namespace vx
 
-// The entry shapes: same type, integer and double, double and integer; and unary.
-#define VXKIT_INT_BINARY_ENTRY(Name)                                                                       \
-    namespace vx {                                                                                         \
-    template <class T>                                                                                     \
-    VXKIT_API void Name(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA,                 \
-                        unsigned long strideB, unsigned long count);                                       \
-    template <class T>                                                                                     \
-    VXKIT_API void Name(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,            \
-                        unsigned long strideB, unsigned long count);                                       \
-    template <class T>                                                                                     \
-    VXKIT_API void Name(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,            \
-                        unsigned long strideB, unsigned long count);                                       \
-    }
-
-#define VXKIT_INT_SAME_TYPE_ENTRY(Name)                                                                    \
-    namespace vx {                                                                                         \
-    template <class T>                                                                                     \
-    VXKIT_API void Name(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA,                 \
-                        unsigned long strideB, unsigned long count);                                       \
-    }
-
-#define VXKIT_INT_UNARY_ENTRY(Name)                                                                        \
-    namespace vx {                                                                                         \
-    template <class T>                                                                                     \
-    VXKIT_API void Name(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count); \
-    }
-
-// Scalar functor of a binary operation with double forms: same type, (integer, double), (double, integer).
-#define VXKIT_INT_BINARY_FTOR_MEMBERS   \
-    T operator()(T a, T b) const;        \
-    T operator()(T a, double x) const;   \
-    T operator()(double x, T b) const;
-
-// Vector functor members for the lane types an operation runs on.
-#define VXKIT_INT_VF2(V) V operator()(V a, V b) const;
-#define VXKIT_INT_VF1(V) V operator()(V x) const;
-
 #endif
