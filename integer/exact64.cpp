@@ -3,7 +3,8 @@
 #include "integer/exact64.hpp"
 
 #include "integer/model.hpp"
-#include "vxkit/integer/arith.hpp"
+#include "vxkit/integer/exact64.hpp"
+#include "vxkit/integer/plus_minus.hpp"
 #include "vxkit/integer/power.hpp"
 #include "vxkit/integer/rem_mod.hpp"
 

@@ -5,6 +5,7 @@
 
 #include "integer/drivers.hpp"
 #include "integer/lanes.hpp"
+#include "vxkit/integer/exact64.hpp"
 #include "vxkit/integer/power.hpp"
 #include "vxkit/kernels/pow.hpp"
 #include "vxkit/kernels/remainder.hpp"

@@ -59,9 +59,6 @@ struct VXKIT_API IntPowerSSE2NoCheckFtor {
     u16x8 operator()(u16x8 a, u16x8 b) const;
 };
 
-// a^b for b >= 0, exactly, saturated.
-VXKIT_API long long IntPowerFtorIMPL(long long a, long long b);
-
 }  // namespace vx
 
 #endif

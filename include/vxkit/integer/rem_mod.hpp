@@ -84,13 +84,6 @@ struct VXKIT_API IntModSSE2Ftor {
     i32x4 operator()(i32x4 a, i32x4 b) const;
 };
 
-// For finite x > 0: a rem x, or with complement x - (a rem x) when that remainder is not 0; the exact
-// value rounded half up and saturated.
-VXKIT_API unsigned long long IntRemModFtorIMPL(unsigned long long a, double x, bool complement);
-
-// For finite x > 0 and b > 0: x rem b, exactly, rounded half up.
-VXKIT_API unsigned long long IntRemModFtorIMPL(double x, unsigned long long b);
-
 }  // namespace vx
 
 #endif
