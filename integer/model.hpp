@@ -29,6 +29,11 @@ constexpr bool kSigned = std::is_signed_v<T>;
 template <class T>
 constexpr bool kNarrow = sizeof(T) <= 4;
 
+// The types whose Rdivide, Rem and Mod run in SIMD lanes (through double division): the 8- and
+// 16-bit types and int. Unsigned int and the 64-bit types take the scalar loop.
+template <class T>
+constexpr bool kDivisionLanes = sizeof(T) <= 2 || std::is_same_v<T, int>;
+
 constexpr double kTwo63 = fromBits(0x43E0000000000000);  // 9223372036854775808
 constexpr double kTwo64 = fromBits(0x43F0000000000000);  // 18446744073709551616
 constexpr double kTwo65 = fromBits(0x4400000000000000);  // 36893488147419103232
