@@ -201,7 +201,7 @@ inline bool asInteger(double x, T& k) {
 // With-double entries on the common broadcast path: an integral broadcast double runs the same-type
 // operation `same` with that integer in its place; everything else runs f element by element.
 template <class T, class Same, class F>
-inline void intDoubleEntry(T* dst, T* a, double* b, unsigned long sD, unsigned long sA, unsigned long sB,
+inline void entryDoubleB(T* dst, T* a, double* b, unsigned long sD, unsigned long sA, unsigned long sB,
                            unsigned long count, Same same, F f) {
     if (count == 0) return;
     T k;
@@ -213,7 +213,7 @@ inline void intDoubleEntry(T* dst, T* a, double* b, unsigned long sD, unsigned l
 }
 
 template <class T, class Same, class F>
-inline void doubleIntEntry(T* dst, double* a, T* b, unsigned long sD, unsigned long sA, unsigned long sB,
+inline void entryDoubleA(T* dst, double* a, T* b, unsigned long sD, unsigned long sA, unsigned long sB,
                            unsigned long count, Same same, F f) {
     if (count == 0) return;
     T k;
@@ -232,14 +232,14 @@ inline void doubleIntEntry(T* dst, double* a, T* b, unsigned long sD, unsigned l
     template <class T>                                                                                     \
     void Name(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB, \
               unsigned long count) {                                                                       \
-        integer::intDoubleEntry(                                                                           \
+        integer::entryDoubleB(                                                                             \
             dst, a, b, strideDst, strideA, strideB, count,                                                 \
             [](T* d, T* x, T* y, auto... s) { Name<T>(d, x, y, s...); }, Ftor());                          \
     }                                                                                                      \
     template <class T>                                                                                     \
     void Name(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB, \
               unsigned long count) {                                                                       \
-        integer::doubleIntEntry(                                                                           \
+        integer::entryDoubleA(                                                                             \
             dst, a, b, strideDst, strideA, strideB, count,                                                 \
             [](T* d, T* x, T* y, auto... s) { Name<T>(d, x, y, s...); }, Ftor());                          \
     }
