@@ -95,7 +95,7 @@ template <class T>
 void locComplexPower(T ar, T ai, T br, T bi, T& re, T& im) {
     const bool finiteRealExponent = bi == T(0) && std::isfinite(br);
     if (ai == T(0) && bi == T(0) && !leavesRealLine(ar, br)) {
-        re = powOf(ar, br);
+        re = powKernel(ar, br);
         im = T(0);
         return;
     }
@@ -143,7 +143,7 @@ struct ComplexSquareFtor {
 template <class T0, class T1, class T2>
 T0 PowerFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
     typedef Work<T0, T1, T2> W;
-    return T0(sk_scalar::detail::powOf(W(a), W(b)));
+    return T0(sk_scalar::detail::powKernel(W(a), W(b)));
 }
 
 template <class T0, class T1, class T2>

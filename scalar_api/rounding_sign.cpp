@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "unary/classification.hpp"
+#include "vxkit/binary/min_max.hpp"
 #include "vxkit/kernels/remainder.hpp"
 #include "vxkit/scalar.h"
 
@@ -71,39 +73,20 @@ T roundBits(T x) {
 }
 
 template <class T>
-T absOf(T x) { return Fields<T>::value(Fields<T>::of(x) & ~Fields<T>::kSign); }
+T absKernel(T x) { return Fields<T>::value(Fields<T>::of(x) & ~Fields<T>::kSign); }
 
 // -1, +1, or x + 0 so that -0 gives +0 and a NaN stays a NaN.
 template <class T>
-T signOf(T x) {
+T signKernel(T x) {
     if (x < T(0)) return T(-1);
     if (x > T(0)) return T(1);
     return x + T(0);
 }
 
-// a unless b is the larger (smaller) number: a NaN operand loses to a number and ties give a.
-template <class T>
-T maxOf(T a, T b) {
-    if (a >= b || b != b) return a;
-    return b;
-}
-template <class T>
-T minOf(T a, T b) {
-    if (a <= b || b != b) return a;
-    return b;
-}
-
-template <class T>
-bool isFinite(T x) { return (Fields<T>::of(x) & Fields<T>::kExp) != Fields<T>::kExp; }
-template <class T>
-bool isInf(T x) { return (Fields<T>::of(x) & ~Fields<T>::kSign) == Fields<T>::kExp; }
-template <class T>
-bool isNaN(T x) { return (Fields<T>::of(x) & ~Fields<T>::kSign) > Fields<T>::kExp; }
-
 // x = m * 2^e with 0.5 <= |m| < 1; zeros, Inf and NaN give m = x and e = 0. Subnormals are scaled
 // into the normal range first.
 template <class T>
-T frexpOf(T x, int* e) {
+T frexpKernel(T x, int* e) {
     using F = Fields<T>;
     using U = typename F::U;
     *e = 0;
@@ -123,8 +106,8 @@ T frexpOf(T x, int* e) {
 
 }  // namespace
 
-double vxDoubleScalarAbs(double x) { return absOf(x); }
-float vxSingleScalarAbs(float x) { return absOf(x); }
+double vxDoubleScalarAbs(double x) { return absKernel(x); }
+float vxSingleScalarAbs(float x) { return absKernel(x); }
 
 double vxDoubleScalarCeil(double x) { return roundBits<Rounding::Ceil>(x); }
 float vxSingleScalarCeil(float x) { return roundBits<Rounding::Ceil>(x); }
@@ -135,20 +118,21 @@ float vxSingleScalarRound(float x) { return roundBits<Rounding::Round>(x); }
 double vxDoubleScalarFix(double x) { return sk_scalar::detail::locFix<double>(x); }
 float vxSingleScalarFix(float x) { return roundBits<Rounding::Fix>(x); }
 
-double vxDoubleScalarSign(double x) { return signOf(x); }
-float vxSingleScalarSign(float x) { return signOf(x); }
+double vxDoubleScalarSign(double x) { return signKernel(x); }
+float vxSingleScalarSign(float x) { return signKernel(x); }
 
-double vxDoubleScalarMax(double a, double b) { return maxOf(a, b); }
-float vxSingleScalarMax(float a, float b) { return maxOf(a, b); }
-double vxDoubleScalarMin(double a, double b) { return minOf(a, b); }
-float vxSingleScalarMin(float a, float b) { return minOf(a, b); }
+// The array operations' element functors: one rule for both.
+double vxDoubleScalarMax(double a, double b) { return vx::MaxFtor<double, double, double>()(a, b); }
+float vxSingleScalarMax(float a, float b) { return vx::MaxFtor<float, float, float>()(a, b); }
+double vxDoubleScalarMin(double a, double b) { return vx::MinFtor<double, double, double>()(a, b); }
+float vxSingleScalarMin(float a, float b) { return vx::MinFtor<float, float, float>()(a, b); }
 
-bool vxDoubleScalarIsFinite(double x) { return isFinite(x); }
-bool vxSingleScalarIsFinite(float x) { return isFinite(x); }
-bool vxDoubleScalarIsInf(double x) { return isInf(x); }
-bool vxSingleScalarIsInf(float x) { return isInf(x); }
-bool vxDoubleScalarIsNaN(double x) { return isNaN(x); }
-bool vxSingleScalarIsNaN(float x) { return isNaN(x); }
+bool vxDoubleScalarIsFinite(double x) { return vx::IsFiniteFtor()(x); }
+bool vxSingleScalarIsFinite(float x) { return vx::IsFiniteFtor()(x); }
+bool vxDoubleScalarIsInf(double x) { return vx::IsInfFtor()(x); }
+bool vxSingleScalarIsInf(float x) { return vx::IsInfFtor()(x); }
+bool vxDoubleScalarIsNaN(double x) { return vx::IsNaNFtor()(x); }
+bool vxSingleScalarIsNaN(float x) { return vx::IsNaNFtor()(x); }
 
-double vxDoubleScalarFrexp(double x, int* e) { return frexpOf(x, e); }
-float vxSingleScalarFrexp(float x, int* e) { return frexpOf(x, e); }
+double vxDoubleScalarFrexp(double x, int* e) { return frexpKernel(x, e); }
+float vxSingleScalarFrexp(float x, int* e) { return frexpKernel(x, e); }

@@ -1,5 +1,7 @@
 // Element-wise drivers. Every array operation is an entry point that hands its arguments and its
 // element functors to one of these. Strides and counts are in elements; stride 0 repeats element 0.
+// The definitions are not public: the library exports only the instances its own operations use
+// (its functors, listed in abi/vxkit.symbols), so a driver called with any other functor fails to link.
 //
 // Functor contract (F is a scalar functor, VF a 128-bit functor over f64x2 or f32x4):
 //   real binary         T0 F(T1 a, T2 b)

@@ -8,6 +8,7 @@
 
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "vxkit/binary/arith.hpp"
 
@@ -20,7 +21,7 @@ template <class T>
 void ComplexTanh(T x, T y, T& re, T& im) {
     const T h = detail::tanhKernel(x);
     if (y == T(0)) return detail::realResult(h, re, im);
-    const T t = detail::tanKernel(y);
+    const T t = detail::wholeArgumentTan(y);
     if (std::isinf(x) && std::isnan(t)) return detail::realResult(h, re, im);
     const T th = t * h;
     detail::locComplexRdivide(h, t, T(1), th, re, im);

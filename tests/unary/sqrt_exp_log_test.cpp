@@ -77,22 +77,22 @@ std::vector<Op<T>> operations() {
              return ul(0);
          },
          static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Exp<T>), &vx::ComplexInterleavedExp<T>,
-         &vx::ComplexInterleavedExpRC<T>, [](T x) { return sk::expOf(x); }, F2(&sk::complexExpKernel<T>),
-         zeroImag([](T x) { return sk::expOf(x); }), -std::numeric_limits<T>::infinity()},
+         &vx::ComplexInterleavedExpRC<T>, [](T x) { return sk::expKernel(x); }, F2(&sk::complexExpKernel<T>),
+         zeroImag([](T x) { return sk::expKernel(x); }), -std::numeric_limits<T>::infinity()},
         {"Expm1",
          [](T* d, T* s, ul sd, ul ss, ul n) {
              vx::Expm1<T>(d, s, sd, ss, n);
              return ul(0);
          },
          static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Expm1<T>), {}, {},
-         [](T x) { return sk::expm1Of(x); }, F2(&sk::locComplexExpm1<T>),
-         zeroImag([](T x) { return sk::expm1Of(x); }), -std::numeric_limits<T>::infinity()},
+         [](T x) { return sk::expm1Kernel(x); }, F2(&sk::locComplexExpm1<T>),
+         zeroImag([](T x) { return sk::expm1Kernel(x); }), -std::numeric_limits<T>::infinity()},
         // Real input to complex output: (log|x|, pi) below zero, inline.
         {"Log", static_cast<ul (*)(T*, T*, ul, ul, ul)>(&vx::Log<T>),
          static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Log<T>), &vx::ComplexInterleavedLog<T>,
-         &vx::ComplexInterleavedLogRC<T>, [](T x) { return sk::logOf(x); }, F2(&sk::locComplexLog<T>),
+         &vx::ComplexInterleavedLogRC<T>, [](T x) { return sk::logKernel(x); }, F2(&sk::locComplexLog<T>),
          [](T x, T& re, T& im) {
-             re = sk::logOf(std::fabs(x));
+             re = sk::logKernel(std::fabs(x));
              im = T(0) > x ? kPi<T> : T(0);
          },
          T(0)},
@@ -107,13 +107,13 @@ std::vector<Op<T>> operations() {
         // Real input to complex output: (log1p x, +0) from -1 on, (log|1 + x|, pi) below, inline.
         {"Log1p", static_cast<ul (*)(T*, T*, ul, ul, ul)>(&vx::Log1p<T>),
          static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Log1p<T>), {}, {},
-         [](T x) { return sk::log1pOf(x); }, F2(&sk::complexLog1pKernel<T>),
+         [](T x) { return sk::log1pKernel(x); }, F2(&sk::complexLog1pKernel<T>),
          [](T x, T& re, T& im) {
              if (x >= T(-1)) {
-                 re = sk::log1pOf(x);
+                 re = sk::log1pKernel(x);
                  im = T(0);
              } else {
-                 re = sk::logOf(std::fabs(x + T(1)));
+                 re = sk::logKernel(std::fabs(x + T(1)));
                  im = x + T(1) < T(0) ? kPi<T> : T(0);
              }
          },
