@@ -28,10 +28,8 @@ using vxtest::Guarded;
 using vxtest::hex;
 using vxtest::sameBits;
 using vxtest::ul;
+using vxtest::reciprocalRule;
 using vxtest::UnaryOp;
-
-template <class T>
-using Kernel = void (*)(T, T, T&, T&);
 
 // The real functions as the operations define them per precision.
 template <class T>
@@ -57,28 +55,6 @@ T cschOf(T x) {
     } else {
         return T(1) / sk::sinhKernel(x);
     }
-}
-
-// Secant, cosecant and cotangent of a complex argument: a zero imaginary part of the source takes
-// (1/f(x), +0); otherwise the kernel's value (a, b) gives (1/a, +0) when b is zero, else its complex
-// reciprocal.
-template <class T>
-std::function<void(T, T, T&, T&)> reciprocalRule(T (*f)(T), Kernel<T> k) {
-    return [f, k](T x, T y, T& re, T& im) {
-        if (y == T(0)) {
-            re = T(1) / f(x);
-            im = T(0);
-            return;
-        }
-        T a, b;
-        k(x, y, a, b);
-        if (b == T(0)) {
-            re = T(1) / a;
-            im = T(0);
-            return;
-        }
-        sk::locComplexReciprocal(a, b, re, im);
-    };
 }
 
 template <class T>

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kernels/complex/complex_checks.hpp"
+#include "kernels/complex/complex_internal.hpp"
 #include "support/bits.hpp"
 #include "support/guarded.hpp"
 #include "support/random.hpp"
@@ -33,21 +34,44 @@ struct UnaryOp {
     std::function<void(T, T, T&, T&)> complexRule;
 };
 
-// Parts of arguments: ordinary and extreme magnitudes, and now and then a signed zero, an infinity
-// or a NaN.
+// Parts of arguments: ordinary and extreme magnitudes, and now and then a signed zero, an infinity,
+// a NaN or a multiple of 45.
 template <class T>
 std::vector<T> argumentParts(Random& rng, std::size_t n) {
     typedef std::numeric_limits<T> L;
     std::vector<T> v(n);
     for (T& x : v) {
-        switch (rng.bits64() % 10) {
+        switch (rng.bits64() % 11) {
             case 0: x = (rng.bits64() & 1) ? T(0) : -T(0); break;
             case 1: x = (rng.bits64() & 1) ? L::infinity() : -L::infinity(); break;
             case 2: x = L::quiet_NaN(); break;
+            case 3: x = T(45 * (static_cast<int>(rng.bits64() % 33) - 16)); break;
             default: x = randomPart<T>(rng);
         }
     }
     return v;
+}
+
+// The reciprocal rule of secant-type functions of a complex argument: a zero imaginary part of the
+// source takes (1/f(x), +0); otherwise the kernel's value (a, b) gives (1/a, +0) when b is zero,
+// else its complex reciprocal.
+template <class T>
+std::function<void(T, T, T&, T&)> reciprocalRule(T (*f)(T), void (*k)(T, T, T&, T&)) {
+    return [f, k](T x, T y, T& re, T& im) {
+        if (y == T(0)) {
+            re = T(1) / f(x);
+            im = T(0);
+            return;
+        }
+        T a, b;
+        k(x, y, a, b);
+        if (b == T(0)) {
+            re = T(1) / a;
+            im = T(0);
+            return;
+        }
+        sk_scalar::detail::locComplexReciprocal(a, b, re, im);
+    };
 }
 
 // dst element i (element 0 for stride 0, which keeps the last result) against want(i, scalar j).
