@@ -58,10 +58,13 @@ inline T roundOnBits(T x) {
     U step;
     if (mode == Mode::Round) {
         step = (U(1) << (F::kFracBits - 1)) >> e;  // without fraction bits it is cleared again
+    } else if (mode == Mode::Fix) {
+        step = 0;
     } else {
-        const bool away = mode == Mode::Ceil ? !negative : mode == Mode::Floor && negative;
+        const U negativeMask = U(0) - (u >> (8 * sizeof(U) - 1));  // all ones below zero
+        const U awayMask = mode == Mode::Ceil ? ~negativeMask : negativeMask;
         const U unit = (U(1) << F::kFracBits) >> e;
-        step = unit & (U(0) - U(away && (u & frac) != 0));
+        step = unit & awayMask & (U(0) - U((u & frac) != 0));
     }
     return F::fromU((u + step) & ~frac);
 }
