@@ -1,9 +1,7 @@
 // One-value square root, exponential, logarithmic, hyperbolic, inverse trigonometric and
 // two-argument functions. Each is its precision's kernel; none switches to a complex result, so
 // out-of-domain arguments give the kernel's value (the default NaN).
-#include <cmath>
-
-#include "kernels/real/bits.hpp"
+#include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
 #include "vxkit/kernels/exp_log.hpp"
@@ -14,19 +12,8 @@
 
 namespace sk = sk_scalar::detail;
 
-namespace {
-
-// sqrt(+0 + x): -0 gives +0; below zero the default NaN.
-template <class T>
-T sqrtOf(T x) {
-    if (x < T(0)) return sk::bits::defaultNaNOf<T>();
-    return std::sqrt(T(0) + x);
-}
-
-}  // namespace
-
-double vxDoubleScalarSqrt(double x) { return sqrtOf(x); }
-float vxSingleScalarSqrt(float x) { return sqrtOf(x); }
+double vxDoubleScalarSqrt(double x) { return sk::sqrtKernel(x); }
+float vxSingleScalarSqrt(float x) { return sk::sqrtKernel(x); }
 
 double vxDoubleScalarExp(double x) { return sk::skFdlibm_exp(x); }
 float vxSingleScalarExp(float x) { return sk::skSingleLibm_exp(x); }

@@ -9,6 +9,7 @@
 #include "vxkit/binary/min_max.hpp"
 #include "vxkit/binary/mod_rem.hpp"
 #include "vxkit/unary/classification.hpp"
+#include "vxkit/unary/sqrt_exp_log.hpp"
 #include "vxkit/integer/drivers.hpp"
 #include "vxkit/integer/arith.hpp"
 #include "vxkit/integer/rem_mod.hpp"

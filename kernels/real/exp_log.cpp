@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 
@@ -646,5 +647,42 @@ float log10Kernel(float x) {
     const float z = skSingleLibm_log(x) * kIvLn10F + y * kLog10_2LoF;
     return z + y * kLog10_2HiF;
 }
+
+// ---------------------------------------------------------------------------------------------
+// log2(x)
+// Method: |x| = f*2^e with 0.5 <= f < 1 (a subnormal scaled by 2^(p+1) first, p the fraction bits);
+//         f = 0.5 gives e - 1 exactly, otherwise e + log(f)/ln 2, the quotient rounded before e is added.
+// Special cases: +-0 -> -Inf; x < 0 -> default NaN; exponent field all ones (Inf, any NaN) -> x.
+namespace {
+constexpr double kLn2 = fromBits(0x3FE62E42FEFA39EF);  // 6.93147180559945286227e-01
+constexpr float kLn2F = fromBits32(0x3F317218);        // 0.6931472
+
+template <class T>
+inline T log2Scheme(T x, T scale, T ln2) {
+    typedef bits::IeeeFormat<T> F;
+    typedef typename F::U U;
+    constexpr U kHalfExponent = U(F::kBias - 1) << F::kFracBits;
+    if (x == T(0)) return -F::fromU(F::kExpMask);
+    if (x < T(0)) return bits::defaultNaNOf<T>();
+    U u = F::toU(x);
+    if ((u & F::kExpMask) == F::kExpMask) return x;  // +Inf and NaN of either sign, bits unchanged
+    int field = static_cast<int>((u & F::kExpMask) >> F::kFracBits);
+    int e;
+    if (field == 0) {
+        u = F::toU(x * scale);
+        field = static_cast<int>((u & F::kExpMask) >> F::kFracBits);
+        e = field - (F::kBias - 1) - (F::kFracBits + 2);
+    } else {
+        e = field - (F::kBias - 1);
+    }
+    const T f = F::fromU((u & F::kFracMask) | kHalfExponent);
+    if (f == T(0.5)) return static_cast<T>(e - 1);
+    const T q = logOf(f) / ln2;
+    return static_cast<T>(e) + q;
+}
+}  // namespace
+
+double log2Kernel(double x) { return log2Scheme(x, kTwo54, kLn2); }
+float log2Kernel(float x) { return log2Scheme(x, kTwo25F, kLn2F); }
 
 }  // namespace sk_scalar::detail

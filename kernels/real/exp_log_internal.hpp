@@ -13,6 +13,11 @@ namespace sk_scalar::detail {
 double log10Kernel(double x);
 float log10Kernel(float x);
 
+// log2(x) = e + log(f)/ln 2 for x = f*2^e, 0.5 <= f < 1; powers of two give exact integers.
+// +-0 -> -Inf; x < 0 -> default NaN; Inf and every NaN returned unchanged.
+double log2Kernel(double x);
+float log2Kernel(float x);
+
 // cosh(x); the double one is skFdlibm_cosh.
 inline double coshKernel(double x) { return skFdlibm_cosh(x); }
 float coshKernel(float x);

@@ -1,0 +1,50 @@
+// e^z of one complex value.
+#include "kernels/complex/complex_exp.hpp"
+
+#include "kernels/real/by_precision.hpp"
+
+namespace sk_scalar::detail {
+
+namespace {
+
+// Above this real part e^re would overflow before the product with cos or sin could bring it back.
+template <class T>
+constexpr T kExpHalvingFrom = T(0);
+template <>
+constexpr double kExpHalvingFrom<double> = 709.0;
+template <>
+constexpr float kExpHalvingFrom<float> = 88.0f;
+
+}  // namespace
+
+template <class T>
+void complexExpKernel(T re, T im, T& outRe, T& outIm) {
+    if (im == T(0)) {
+        outRe = expOf(re);
+        outIm = T(0);
+        return;
+    }
+    T s, c;
+    sincosOf(im, s, c);
+    outRe = c;
+    outIm = s;
+    if (re > kExpHalvingFrom<T>) {
+        const T t = expOf(T(0.5) * re);
+        outRe = (c * t) * t;
+        outIm = (s * t) * t;
+    } else if (re == -__builtin_inf()) {
+        if (im == im) {  // a NaN im keeps its NaN sine and cosine
+            outRe = T(0);
+            outIm = T(0);
+        }
+    } else {
+        const T e = expOf(re);
+        outRe = c * e;
+        outIm = e * s;
+    }
+}
+
+template void complexExpKernel<double>(double, double, double&, double&);
+template void complexExpKernel<float>(float, float, float&, float&);
+
+}  // namespace sk_scalar::detail

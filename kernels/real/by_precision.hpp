@@ -1,0 +1,42 @@
+// The real kernels by precision: the double kernel for double arguments, the single one for float,
+// so that code written once for both precisions calls the right one.
+#ifndef VXKIT_KERNELS_REAL_BY_PRECISION_HPP
+#define VXKIT_KERNELS_REAL_BY_PRECISION_HPP
+
+#include <cmath>
+
+#include "kernels/real/bits.hpp"
+#include "kernels/real/exp_log_internal.hpp"
+#include "vxkit/kernels/exp_log.hpp"
+#include "vxkit/kernels/inverse_trig.hpp"
+#include "vxkit/kernels/remainder.hpp"
+#include "vxkit/kernels/trig.hpp"
+
+namespace sk_scalar::detail {
+
+inline double hypotOf(double x, double y) { return skFdlibm_hypot(x, y); }
+inline float hypotOf(float x, float y) { return skSingleLibm_hypot(x, y); }
+inline double atan2Of(double y, double x) { return skFdlibm_atan2(y, x); }
+inline float atan2Of(float y, float x) { return skSingleLibm_atan2(y, x); }
+
+inline double expOf(double x) { return skFdlibm_exp(x); }
+inline float expOf(float x) { return skSingleLibm_exp(x); }
+inline double expm1Of(double x) { return skFdlibm_expm1(x); }
+inline float expm1Of(float x) { return skSingleLibm_expm1(x); }
+inline double logOf(double x) { return skFdlibm_log(x); }
+inline float logOf(float x) { return skSingleLibm_log(x); }
+inline double log1pOf(double x) { return skFdlibm_log1p(x); }
+inline float log1pOf(float x) { return skSingleLibm_log1p(x); }
+inline void sincosOf(double x, double& s, double& c) { skFdlibm_sincos(x, s, c); }
+inline void sincosOf(float x, float& s, float& c) { skSingleLibm_sincos(x, s, c); }
+
+// Square root of +0 + x, correctly rounded: -0 gives +0; below zero the default NaN.
+template <class T>
+inline T sqrtKernel(T x) {
+    if (x < T(0)) return bits::defaultNaNOf<T>();
+    return std::sqrt(T(0) + x);
+}
+
+}  // namespace sk_scalar::detail
+
+#endif

@@ -1,0 +1,228 @@
+// Complex square root, logarithms and e^z - 1 of one value. Every operation is rounded separately in
+// the stated order. The square root scales its parts by a power of two when the modulus overflows or
+// is subnormal; the logarithms halve the parts when it overflows.
+#include <cmath>
+#include <limits>
+
+#include "kernels/complex/complex_exp.hpp"
+#include "kernels/complex/complex_product.hpp"
+#include "kernels/real/by_precision.hpp"
+#include "unary/complex_log1p.hpp"
+#include "vxkit/unary/sqrt_exp_log.hpp"
+
+namespace sk_scalar::detail {
+
+using bits::fromBits;
+using bits::fromBits32;
+
+namespace {
+
+constexpr double kPi = fromBits(0x400921FB54442D18);           // 3.141592653589793
+constexpr double kHalfPi = fromBits(0x3FF921FB54442D18);       // 1.5707963267948966
+constexpr double kLn2 = fromBits(0x3FE62E42FEFA39EF);          // 0.6931471805599453
+constexpr double kLn10 = fromBits(0x40026BB1BBB55516);         // 2.302585092994046
+constexpr double kLog10Of2 = fromBits(0x3FD34413509F79FE);     // 0.30102999566398114
+constexpr double kPiOverLn2 = fromBits(0x40122123045B5DEC);    // 4.532360141827194
+constexpr double kPiOverLn10 = fromBits(0x3FF5D47C4CB2FBA0);   // 1.3643763538418412
+constexpr double kMinNormal = fromBits(0x0010000000000000);    // 2^-1022
+constexpr double kTinyScale = fromBits(0x4320000000000000);    // 2^51
+constexpr double kTinyRoot = fromBits(0x3E50000000000000);     // 2^-26
+constexpr double kLog1pFixLimit = fromBits(0x4330000000000000);  // 2^52
+
+constexpr float kPiF = fromBits32(0x40490FDB);            // 3.14159274
+constexpr float kHalfPiF = fromBits32(0x3FC90FDB);        // 1.57079637
+constexpr float kLn2F = fromBits32(0x3F317218);           // 0.693147182
+constexpr float kLn10F = fromBits32(0x40135D8E);          // 2.30258512
+constexpr float kLog10Of2F = fromBits32(0x3E9A209A);      // 0.30102998
+constexpr float kPiOverLn2F = fromBits32(0x40910918);     // 4.53236008
+constexpr float kPiOverLn10F = fromBits32(0x3FAEA3E3);    // 1.36437643
+constexpr float kMinNormalF = fromBits32(0x00800000);     // 2^-126
+constexpr float kTinyScaleF = fromBits32(0x4B000000);     // 2^23
+constexpr float kTinyRootF = fromBits32(0x39800000);      // 2^-12
+constexpr float kLog1pFixLimitF = fromBits32(0x4B000000);  // 2^23
+
+// The constants of one precision, for code written once for both.
+template <class T>
+struct Consts;
+template <>
+struct Consts<double> {
+    static constexpr double pi = kPi, halfPi = kHalfPi, ln2 = kLn2, ln10 = kLn10, log10Of2 = kLog10Of2;
+    static constexpr double piOverLn2 = kPiOverLn2, piOverLn10 = kPiOverLn10, minNormal = kMinNormal;
+    static constexpr double tinyScale = kTinyScale, tinyRoot = kTinyRoot, log1pFixLimit = kLog1pFixLimit;
+    static constexpr int highThreshShift = 53;
+};
+template <>
+struct Consts<float> {
+    static constexpr float pi = kPiF, halfPi = kHalfPiF, ln2 = kLn2F, ln10 = kLn10F, log10Of2 = kLog10Of2F;
+    static constexpr float piOverLn2 = kPiOverLn2F, piOverLn10 = kPiOverLn10F, minNormal = kMinNormalF;
+    static constexpr float tinyScale = kTinyScaleF, tinyRoot = kTinyRootF, log1pFixLimit = kLog1pFixLimitF;
+    static constexpr int highThreshShift = 25;
+};
+
+template <class T>
+constexpr T kInfOf = std::numeric_limits<T>::infinity();
+
+// +pi (scaled to the base) on the negative real axis, its negation for a -0 imaginary part, else +0.
+template <class T>
+inline T angleOnRealAxis(T x, T y, T piInBase) {
+    if (!(x < T(0))) return T(0);
+    return std::signbit(y) ? -piInBase : piInBase;
+}
+
+// The logarithm of a complex value in a base whose real logarithm is realLog: the modulus through
+// halved parts plus the logarithm of 2 when it overflows, the angle divided by ln of the base.
+template <class T, class RealLog>
+inline void logInBase(T x, T y, T& outRe, T& outIm, RealLog realLog, T logOf2, T piInBase, T lnBase) {
+    if (y == T(0)) {
+        outRe = realLog(std::fabs(x));
+        outIm = angleOnRealAxis(x, y, piInBase);
+        return;
+    }
+    const T h = hypotOf(x, y);
+    if (std::fabs(h) == kInfOf<T>) {
+        const T halves = hypotOf(T(0.5) * x, T(0.5) * y);
+        outRe = realLog(halves) + logOf2;
+    } else {
+        outRe = realLog(h);
+    }
+    outIm = atan2Of(y, x) / lnBase;
+}
+
+}  // namespace
+
+namespace internalOnly {
+
+// Parts above highThresh (the largest finite value / 2^53, single / 2^25) are scaled by 1/8, every
+// other extreme modulus by 2^51 (single 2^23); then sqrt(s*(|x| + |z|)) * m with s*m*m = 1/2.
+template <class T>
+T RealPartOfComplexSqrtExtreme(T x, T y) {
+    static const T highThresh = std::numeric_limits<T>::max() / T(1ull << Consts<T>::highThreshShift);
+    T s = Consts<T>::tinyScale;
+    T m = Consts<T>::tinyRoot;
+    if (std::fabs(x) > highThresh || std::fabs(y) > highThresh) {
+        s = T(0.125);
+        m = T(2);
+    }
+    const T g = std::fabs(s * x);
+    const T d = std::sqrt(T(0) + (hypotOf(g, s * y) + g));
+    return d * m;
+}
+
+}  // namespace internalOnly
+
+// sqrt(x + iy)
+// Method: d = sqrt((|x| + |z|)/2) is the part of the larger magnitude; the other is y/(2d). For
+//         x < 0 the parts swap, the imaginary part taking the sign of y (positive for y = -0).
+// Special cases: x >= 0 (-0 included) with y = +-0 -> (sqrt(x), +0), but +Inf keeps the sign of a
+//         zero y; a NaN part -> default NaN real part, imaginary +0 when y is zero, else default NaN.
+template <class T>
+void locComplexSqrt(T x, T y, T& outRe, T& outIm) {
+    if (x >= T(0) && y == T(0)) {
+        outRe = std::sqrt(x + T(0));
+        // sqrt(+Inf - 0i) = +Inf - 0i keeps conjugate symmetry with the overflowing path of +Inf + yi.
+        outIm = x == kInfOf<T> ? y : T(0);
+        return;
+    }
+    if (std::isnan(x) || std::isnan(y)) {
+        outRe = bits::defaultNaNOf<T>();
+        outIm = y == T(0) ? T(0) : bits::defaultNaNOf<T>();
+        return;
+    }
+    const T h = hypotOf(x, y);
+    T d;
+    if (std::fabs(h) == kInfOf<T> || h < Consts<T>::minNormal) {
+        d = internalOnly::RealPartOfComplexSqrtExtreme(x, y);
+    } else {
+        const T halfX = T(0.5) * std::fabs(x);
+        const T halfH = T(0.5) * h;
+        d = std::sqrt(T(0) + (halfX + halfH));
+    }
+    outRe = d;
+    if (x > T(0)) {
+        outIm = std::fabs(y) == kInfOf<T> ? d * y : (y / d) * T(0.5);
+        return;
+    }
+    const T signedD = y < T(0) ? -d : d;
+    outIm = signedD;
+    if (x < T(0)) outRe = std::fabs(y) == kInfOf<T> ? signedD * y : (y / signedD) * T(0.5);
+}
+
+// log(x + iy) = log|z| + i atan2(y, x); on the real axis the real logarithm of |x| and +-pi for x < 0.
+template <class T>
+void locComplexLog(T x, T y, T& outRe, T& outIm) {
+    logInBase(x, y, outRe, outIm, [](T v) { return logOf(v); }, Consts<T>::ln2, Consts<T>::pi, T(1));
+}
+
+// log2(x + iy): log2|z| by the exact-power-of-two scheme, angle / ln 2.
+template <class T>
+void locComplexLog2(T x, T y, T& outRe, T& outIm) {
+    logInBase(x, y, outRe, outIm, [](T v) { return log2Kernel(v); }, T(1), Consts<T>::piOverLn2,
+              Consts<T>::ln2);
+}
+
+// log10(x + iy): log10|z| by the real base-10 scheme, angle / ln 10.
+template <class T>
+void locComplexLog10(T x, T y, T& outRe, T& outIm) {
+    logInBase(x, y, outRe, outIm, [](T v) { return log10Kernel(v); }, Consts<T>::log10Of2,
+              Consts<T>::piOverLn10, Consts<T>::ln10);
+}
+
+// log(1 + z), the rule shared by e^z - 1 and the complex Log1p. The real part is recomputed as
+// 0.5*log1p(|1 + z|^2 - 1) near |1 + z| = 1, unless that sum rounds to -1 (|1 + z| tiny), where the
+// recomputation would give -Inf in place of the finite logarithm of the modulus.
+template <class T>
+void complexLog1pKernel(T x, T y, T& outRe, T& outIm) {
+    if (y == T(0) && x >= T(-1)) {
+        outRe = log1pOf(x);
+        outIm = T(0);
+        return;
+    }
+    locComplexLog(x + T(1), y, outRe, outIm);
+    if (std::fabs(x) <= T(1) && hypotOf(x, y) <= Consts<T>::log1pFixLimit) {
+        const T squares = y * y + ((x + x) + x * x);
+        if (squares != T(-1)) outRe = T(0.5) * log1pOf(squares);
+    }
+}
+
+// e^z - 1
+// Method: w = e^z - 1 from the complex exponential; near z = 0 (|Re w| < 0.5, |y| <= pi/2) the
+//         cancellation in Re w is repaired by w * (z / log(1 + w)), the product taken as every
+//         complex product is (real shortcut when both imaginary parts are zero, NaN repair).
+// Special cases: y = 0 -> (expm1 x, +0); e^z's own (x = -Inf gives (-1, +0) unless y is NaN).
+template <class T>
+void locComplexExpm1(T x, T y, T& outRe, T& outIm) {
+    if (y == T(0)) {
+        outRe = expm1Of(x);
+        outIm = T(0);
+        return;
+    }
+    T u0, v;
+    complexExpKernel(x, y, u0, v);
+    const T u = u0 - T(1);
+    outRe = u;
+    outIm = v;
+    if (!(std::fabs(u) < T(0.5) && std::fabs(y) <= Consts<T>::halfPi)) return;
+    T lr, li;
+    complexLog1pKernel(u, v, lr, li);
+    T qr, qi;
+    locComplexRdivide(x, y, lr, li, qr, qi);
+    complexProduct(u, v, qr, qi, outRe, outIm);
+}
+
+template void complexLog1pKernel<double>(double, double, double&, double&);
+template void complexLog1pKernel<float>(float, float, float&, float&);
+
+template VXKIT_API double internalOnly::RealPartOfComplexSqrtExtreme<double>(double, double);
+template VXKIT_API float internalOnly::RealPartOfComplexSqrtExtreme<float>(float, float);
+template VXKIT_API void locComplexSqrt<double>(double, double, double&, double&);
+template VXKIT_API void locComplexSqrt<float>(float, float, float&, float&);
+template VXKIT_API void locComplexLog<double>(double, double, double&, double&);
+template VXKIT_API void locComplexLog<float>(float, float, float&, float&);
+template VXKIT_API void locComplexLog2<double>(double, double, double&, double&);
+template VXKIT_API void locComplexLog2<float>(float, float, float&, float&);
+template VXKIT_API void locComplexLog10<double>(double, double, double&, double&);
+template VXKIT_API void locComplexLog10<float>(float, float, float&, float&);
+template VXKIT_API void locComplexExpm1<double>(double, double, double&, double&);
+template VXKIT_API void locComplexExpm1<float>(float, float, float&, float&);
+
+}  // namespace sk_scalar::detail
