@@ -79,7 +79,9 @@ struct ComplexRow {
     std::vector<ComplexSampler> samplers;  // one-argument kernels: drawn in turn
     ComplexGenerator generator = nullptr;  // two-argument kernels
     ArgRule domain = nullptr;      // false: outside the kernel's domain, not tested
-    ArgRule defaultNaN = nullptr;  // true: a NaN part is the kernel's rule although the reference has a value
+    // True: a NaN part is the kernel's rule although the reference has a value (always so for an
+    // argument with a NaN part).
+    ArgRule defaultNaN = nullptr;
     double bound = -1;             // largest accepted part error in ulps of the modulus; negative: not yet measured
     double moderateBound = -1;     // the same over moderate arguments
     int specialMismatches = -1;    // special-value disagreements accepted; negative: not yet measured

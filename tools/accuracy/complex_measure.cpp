@@ -111,6 +111,14 @@ bool moderate(const double* a, int n) {
     return true;
 }
 
+// NaN parts propagate: a NaN result part for an argument with a NaN part is the kernels' rule, also
+// where the reference follows the conventions that give some of them a value.
+bool anyNaN(const double* a, int n) {
+    for (int i = 0; i < n; ++i)
+        if (std::isnan(a[i])) return true;
+    return false;
+}
+
 enum class PartVerdict { Compare, BothNaN, Mismatch };
 
 // Kernel part against exact part: NaN against a number, or an infinity where the exact value is
@@ -151,7 +159,7 @@ void measureOne(const ComplexRow& row, const double* a, std::uint64_t index, boo
     for (int p = 0; p < 2; ++p) {
         v[p] = judgePart(f, r[p], e[p], m.scratch);
         if (v[p] != PartVerdict::Mismatch) continue;
-        if (std::isnan(r[p]) && row.defaultNaN && row.defaultNaN(a)) {
+        if (std::isnan(r[p]) && (anyNaN(a, 2 * row.arity()) || (row.defaultNaN && row.defaultNaN(a)))) {
             byRule = true;
         } else {
             mismatch = true;
@@ -183,7 +191,9 @@ void measureOne(const ComplexRow& row, const double* a, std::uint64_t index, boo
         return;
     }
     ++o.tested;
-    const bool modulus = v[0] == PartVerdict::Compare && v[1] == PartVerdict::Compare;
+    // Errors relative to the modulus need both parts and a finite exact modulus.
+    const bool modulus = v[0] == PartVerdict::Compare && v[1] == PartVerdict::Compare && mpfr_number_p(e[0]) &&
+                         mpfr_number_p(e[1]);
     if (modulus) mpc_abs(m.absExact, m.exact, MPFR_RNDN);
     Worst* perPart[2] = {&o.re, &o.im};
     for (int p = 0; p < 2; ++p) {
