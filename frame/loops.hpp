@@ -180,6 +180,17 @@ inline void unaryRealToComplexLoop(T* dst, const T* src, unsigned long sD, unsig
     }
 }
 
+// Adapts a unary maybe-complex functor to the real-to-complex loop: its rule for real input with
+// complex output.
+template <class F>
+struct RealInputAsComplex {
+    F f;
+    template <class T>
+    void operator()(T* re, T* im, T x) const {
+        f.realToComplex(re, im, x);
+    }
+};
+
 // Interleaved source, real destination: dst[i] = f(xr, xi).
 template <class T0, class T, class F>
 inline void unaryComplexToRealLoop(T0* dst, const T* src, unsigned long sD, unsigned long sS, unsigned long count,

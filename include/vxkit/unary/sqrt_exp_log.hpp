@@ -92,7 +92,8 @@ VXKIT_API unsigned long Log1p(T* dst, T* src, unsigned long strideDst, unsigned 
 // Split entries; dstRe/dstIm share strideDst, srcRe/srcIm share strideSrc. For the maybe-complex
 // operations a null dstIm is a real-only request (srcIm ignored) returning the remaining count, and
 // a null srcIm with a non-null dstIm reads real input and writes complex output; they return 0
-// whenever dstIm is non-null. Exp and Expm1 need all four buffers and return 0.
+// whenever dstIm is non-null. Exp and Expm1 always write dstIm (it must be valid), read a null srcIm
+// as +0.0, and return 0.
 template <class T>
 VXKIT_API unsigned long Sqrt(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst,
                              unsigned long strideSrc, unsigned long count);
