@@ -130,20 +130,20 @@ std::vector<ComplexRow> makeRows() {
     const ComplexRowSpec log10{"clog10", refLog10, logSamplers()};
     const ComplexRowSpec log1p{"clog1p", refLog1p, logSamplers()};
     return {
-        complexRow(sqrt, sk::locComplexSqrt<double>, kUnmeasured),
-        complexRow(exp, sk::complexExpKernel<double>, kUnmeasured),
-        complexRow(expm1, sk::locComplexExpm1<double>, kUnmeasured),
-        complexRow(log, sk::locComplexLog<double>, kUnmeasured),
-        complexRow(log2, sk::locComplexLog2<double>, kUnmeasured),
-        complexRow(log10, sk::locComplexLog10<double>, kUnmeasured),
-        complexRow(log1p, sk::complexLog1pKernel<double>, kUnmeasured),
-        complexRow(sqrt, sk::locComplexSqrt<float>, kUnmeasured),
-        complexRow(exp, sk::complexExpKernel<float>, kUnmeasured),
-        complexRow(expm1, sk::locComplexExpm1<float>, kUnmeasured),
-        complexRow(log, sk::locComplexLog<float>, kUnmeasured),
-        complexRow(log2, sk::locComplexLog2<float>, kUnmeasured),
-        complexRow(log10, sk::locComplexLog10<float>, kUnmeasured),
-        complexRow(log1p, sk::complexLog1pKernel<float>, kUnmeasured),
+        complexRow(sqrt, sk::locComplexSqrt<double>, {1.4, 1.4, 2}),
+        complexRow(exp, sk::complexExpKernel<double>, {2.67, 2.67, 0}),
+        complexRow(expm1, sk::locComplexExpm1<double>, {183.64, 11038.27, 0}),
+        complexRow(log, sk::locComplexLog<double>, {6.68e7, 3.05e12, 2}),
+        complexRow(log2, sk::locComplexLog2<double>, {2.59e14, 2.59e14, 2}),
+        complexRow(log10, sk::locComplexLog10<double>, {7.69e7, 2.65e12, 2}),
+        complexRow(log1p, sk::complexLog1pKernel<double>, {9.65e13, 9.65e13, 2}),
+        complexRow(sqrt, sk::locComplexSqrt<float>, {1.48, 1.48, 2}),
+        complexRow(exp, sk::complexExpKernel<float>, {1.74, 1.95, 2}),
+        complexRow(expm1, sk::locComplexExpm1<float>, {917.49, 4042.04, 3}),
+        complexRow(log, sk::locComplexLog<float>, {3057.89, 45426.2, 2}),
+        complexRow(log2, sk::locComplexLog2<float>, {4.81e5, 4.81e5, 2}),
+        complexRow(log10, sk::locComplexLog10<float>, {2644.34, 39456.74, 2}),
+        complexRow(log1p, sk::complexLog1pKernel<float>, {3.63e5, 3.63e5, 2}),
     };
 }
 

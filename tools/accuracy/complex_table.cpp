@@ -127,9 +127,11 @@ int runComplexRows(const Plan& plan, bool check, const std::vector<std::string>&
                     errorText(o.moderate).c_str(), errorText(o.parts).c_str(), errorText(o.modulus).c_str(),
                     bounds.c_str(), disagreements.c_str());
         std::fflush(stdout);
-        std::fprintf(stderr, "%-11s %s  parts %s ulp of |w| over %s inputs (%s skipped), %s NaN/Inf disagreements in %.1f s\n",
-                     r->name, precisionOf(*r), errorText(o.parts, 6).c_str(), grouped(o.tested).c_str(),
-                     grouped(o.skipped).c_str(), grouped(o.mismatches).c_str(), o.seconds);
+        std::fprintf(stderr,
+                     "%-11s %s  parts %s (moderate z %s) ulp of |w| over %s inputs (%s skipped), %s NaN/Inf "
+                     "disagreements in %.1f s\n",
+                     r->name, precisionOf(*r), errorText(o.parts, 6).c_str(), errorText(o.moderate, 6).c_str(),
+                     grouped(o.tested).c_str(), grouped(o.skipped).c_str(), grouped(o.mismatches).c_str(), o.seconds);
         printKinds(*r, o);
         if (check) {
             const char* why = nullptr;
