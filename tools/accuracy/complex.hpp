@@ -115,6 +115,15 @@ ComplexRow complexBinaryRow(const char* name, ComplexBinary<double> fn, MpcBinar
                             ArgRule defaultNaN, ComplexBounds bounds);
 ComplexRow complexBinaryRow(const char* name, ComplexBinary<float> fn, MpcBinary ref, ComplexGenerator g,
                             ArgRule defaultNaN, ComplexBounds bounds);
+// The double and the single row of a kernel, appended to rows.
+void addRows(std::vector<ComplexRow>& rows, const ComplexRowSpec& spec, ComplexUnary<double> fnD, ComplexBounds boundsD,
+             ComplexUnary<float> fnF, ComplexBounds boundsF);
+
+// Default NaN rules shared by several kernels: sin, cos and tan of an infinite real (imaginary)
+// part are the default NaN.
+bool infiniteRealPart(const double* a);
+bool infiniteImagPart(const double* a);
+
 // Not yet measured: --check fails.
 inline constexpr ComplexBounds kUnmeasured{-1, -1, -1};
 

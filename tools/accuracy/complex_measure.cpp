@@ -392,6 +392,15 @@ ComplexRow complexBinaryRow(const char* name, ComplexBinary<float> fn, MpcBinary
     return r;
 }
 
+void addRows(std::vector<ComplexRow>& rows, const ComplexRowSpec& spec, ComplexUnary<double> fnD, ComplexBounds boundsD,
+             ComplexUnary<float> fnF, ComplexBounds boundsF) {
+    rows.push_back(complexRow(spec, fnD, boundsD));
+    rows.push_back(complexRow(spec, fnF, boundsF));
+}
+
+bool infiniteRealPart(const double* a) { return std::isinf(a[0]); }
+bool infiniteImagPart(const double* a) { return std::isinf(a[1]); }
+
 ComplexOutcome measureComplex(const ComplexRow& row, const Plan& plan) {
     const auto start = std::chrono::steady_clock::now();
     const std::uint64_t count = plan.count ? plan.count : (plan.quick ? kQuickCount : kFullCount);

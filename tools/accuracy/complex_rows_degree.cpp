@@ -91,9 +91,6 @@ int refCosD(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) { return refDegree(DegreeF
 int refTanD(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) { return refDegree(DegreeFunction::Tan, out, z, rnd); }
 int refCotD(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) { return refDegree(DegreeFunction::Cot, out, z, rnd); }
 
-// The degree kernels of an infinite real part are the default NaN.
-bool infiniteRe(const double* a) { return std::isinf(a[0]); }
-
 // Angles near the multiples of 90 (exact zeros, ones and poles of the real parts), ordinary and
 // huge angles, imaginary parts up to and past the overflow of cosh (about 40,700 degrees).
 std::vector<ComplexSampler> degreeSamplers() {
@@ -102,20 +99,16 @@ std::vector<ComplexSampler> degreeSamplers() {
 }
 
 std::vector<ComplexRow> makeRows() {
-    const ComplexRowSpec sinD{"csind", refSinD, degreeSamplers(), nullptr, infiniteRe};
-    const ComplexRowSpec cosD{"ccosd", refCosD, degreeSamplers(), nullptr, infiniteRe};
-    const ComplexRowSpec tanD{"ctand", refTanD, degreeSamplers(), nullptr, infiniteRe};
-    const ComplexRowSpec cotD{"ccotd", refCotD, degreeSamplers(), nullptr, infiniteRe};
-    return {
-        complexRow(sinD, sk::locComplexSinD<double>, kUnmeasured),
-        complexRow(cosD, sk::locComplexCosD<double>, kUnmeasured),
-        complexRow(tanD, sk::locComplexTanD<double>, kUnmeasured),
-        complexRow(cotD, sk::locComplexCotD<double>, kUnmeasured),
-        complexRow(sinD, sk::locComplexSinD<float>, kUnmeasured),
-        complexRow(cosD, sk::locComplexCosD<float>, kUnmeasured),
-        complexRow(tanD, sk::locComplexTanD<float>, kUnmeasured),
-        complexRow(cotD, sk::locComplexCotD<float>, kUnmeasured),
-    };
+    const ComplexRowSpec sinD{"csind", refSinD, degreeSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSpec cosD{"ccosd", refCosD, degreeSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSpec tanD{"ctand", refTanD, degreeSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSpec cotD{"ccotd", refCotD, degreeSamplers(), nullptr, infiniteRealPart};
+    std::vector<ComplexRow> rows;
+    addRows(rows, sinD, sk::locComplexSinD<double>, kUnmeasured, sk::locComplexSinD<float>, kUnmeasured);
+    addRows(rows, cosD, sk::locComplexCosD<double>, kUnmeasured, sk::locComplexCosD<float>, kUnmeasured);
+    addRows(rows, tanD, sk::locComplexTanD<double>, kUnmeasured, sk::locComplexTanD<float>, kUnmeasured);
+    addRows(rows, cotD, sk::locComplexCotD<double>, kUnmeasured, sk::locComplexCotD<float>, kUnmeasured);
+    return rows;
 }
 
 const RegisterComplexRows registered(ComplexFamily::Degree, makeRows);

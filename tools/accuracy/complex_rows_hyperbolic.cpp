@@ -31,9 +31,6 @@ int refCoth(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) { return reciprocalOf(out,
 int refSech(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) { return reciprocalOf(out, z, rnd, mpc_cosh, mpfr_sech); }
 int refCsch(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) { return reciprocalOf(out, z, rnd, mpc_sinh, mpfr_csch); }
 
-// sin, cos and tan of an infinite imaginary part are the default NaN.
-bool infiniteIm(const double* a) { return std::isinf(a[1]); }
-
 // The trigonometric samplers with the parts exchanged: real parts past the overflow of cosh,
 // imaginary parts near the zeros of sin and cos.
 std::vector<ComplexSampler> hyperbolicSamplers() {
@@ -43,20 +40,16 @@ std::vector<ComplexSampler> hyperbolicSamplers() {
 }
 
 std::vector<ComplexRow> makeRows() {
-    const ComplexRowSpec tanh{"ctanh", mpc_tanh, hyperbolicSamplers(), nullptr, infiniteIm};
-    const ComplexRowSpec coth{"ccoth", refCoth, hyperbolicSamplers(), nullptr, infiniteIm};
-    const ComplexRowSpec sech{"csech", refSech, hyperbolicSamplers(), nullptr, infiniteIm};
-    const ComplexRowSpec csch{"ccsch", refCsch, hyperbolicSamplers(), nullptr, infiniteIm};
-    return {
-        complexRow(tanh, sk_scalar::ComplexTanh<double>, kUnmeasured),
-        complexRow(coth, sk::locComplexCoth<double>, kUnmeasured),
-        complexRow(sech, sk::locComplexSech<double>, kUnmeasured),
-        complexRow(csch, sk::locComplexCsch<double>, kUnmeasured),
-        complexRow(tanh, sk_scalar::ComplexTanh<float>, kUnmeasured),
-        complexRow(coth, sk::locComplexCoth<float>, kUnmeasured),
-        complexRow(sech, sk::locComplexSech<float>, kUnmeasured),
-        complexRow(csch, sk::locComplexCsch<float>, kUnmeasured),
-    };
+    const ComplexRowSpec tanh{"ctanh", mpc_tanh, hyperbolicSamplers(), nullptr, infiniteImagPart};
+    const ComplexRowSpec coth{"ccoth", refCoth, hyperbolicSamplers(), nullptr, infiniteImagPart};
+    const ComplexRowSpec sech{"csech", refSech, hyperbolicSamplers(), nullptr, infiniteImagPart};
+    const ComplexRowSpec csch{"ccsch", refCsch, hyperbolicSamplers(), nullptr, infiniteImagPart};
+    std::vector<ComplexRow> rows;
+    addRows(rows, tanh, sk_scalar::ComplexTanh<double>, kUnmeasured, sk_scalar::ComplexTanh<float>, kUnmeasured);
+    addRows(rows, coth, sk::locComplexCoth<double>, kUnmeasured, sk::locComplexCoth<float>, kUnmeasured);
+    addRows(rows, sech, sk::locComplexSech<double>, kUnmeasured, sk::locComplexSech<float>, kUnmeasured);
+    addRows(rows, csch, sk::locComplexCsch<double>, kUnmeasured, sk::locComplexCsch<float>, kUnmeasured);
+    return rows;
 }
 
 const RegisterComplexRows registered(ComplexFamily::Hyperbolic, makeRows);

@@ -104,9 +104,6 @@ int refLog1p(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) {
     return r;
 }
 
-// sin and cos of an infinite imaginary part are the default NaN.
-bool infiniteIm(const double* a) { return std::isinf(a[1]); }
-
 // The exponentials: real parts from deep underflow past overflow, angles near the zeros of cos
 // and sin, and small arguments for the refinement of e^z - 1.
 std::vector<ComplexSampler> expSamplers() {
@@ -123,28 +120,21 @@ std::vector<ComplexSampler> logSamplers() {
 
 std::vector<ComplexRow> makeRows() {
     const ComplexRowSpec sqrt{"csqrt", refSqrt, wideSamplers()};
-    const ComplexRowSpec exp{"cexp", mpc_exp, expSamplers(), nullptr, infiniteIm};
-    const ComplexRowSpec expm1{"cexpm1", refExpm1, expSamplers(), nullptr, infiniteIm};
+    const ComplexRowSpec exp{"cexp", mpc_exp, expSamplers(), nullptr, infiniteImagPart};
+    const ComplexRowSpec expm1{"cexpm1", refExpm1, expSamplers(), nullptr, infiniteImagPart};
     const ComplexRowSpec log{"clog", refLog, logSamplers()};
     const ComplexRowSpec log2{"clog2", refLog2, logSamplers()};
     const ComplexRowSpec log10{"clog10", refLog10, logSamplers()};
     const ComplexRowSpec log1p{"clog1p", refLog1p, logSamplers()};
-    return {
-        complexRow(sqrt, sk::locComplexSqrt<double>, {1.4, 1.4, 2}),
-        complexRow(exp, sk::complexExpKernel<double>, {2.67, 2.67, 0}),
-        complexRow(expm1, sk::locComplexExpm1<double>, {183.64, 11038.27, 0}),
-        complexRow(log, sk::locComplexLog<double>, {6.68e7, 3.05e12, 2}),
-        complexRow(log2, sk::locComplexLog2<double>, {2.59e14, 2.59e14, 2}),
-        complexRow(log10, sk::locComplexLog10<double>, {7.69e7, 2.65e12, 2}),
-        complexRow(log1p, sk::complexLog1pKernel<double>, {9.65e13, 9.65e13, 2}),
-        complexRow(sqrt, sk::locComplexSqrt<float>, {1.48, 1.48, 2}),
-        complexRow(exp, sk::complexExpKernel<float>, {1.74, 1.95, 2}),
-        complexRow(expm1, sk::locComplexExpm1<float>, {917.49, 4042.04, 3}),
-        complexRow(log, sk::locComplexLog<float>, {3057.89, 45426.2, 2}),
-        complexRow(log2, sk::locComplexLog2<float>, {4.81e5, 4.81e5, 2}),
-        complexRow(log10, sk::locComplexLog10<float>, {2644.34, 39456.74, 2}),
-        complexRow(log1p, sk::complexLog1pKernel<float>, {3.63e5, 3.63e5, 2}),
-    };
+    std::vector<ComplexRow> rows;
+    addRows(rows, sqrt, sk::locComplexSqrt<double>, {1.4, 1.4, 2}, sk::locComplexSqrt<float>, {1.48, 1.48, 2});
+    addRows(rows, exp, sk::complexExpKernel<double>, {2.67, 2.67, 0}, sk::complexExpKernel<float>, {1.74, 1.95, 2});
+    addRows(rows, expm1, sk::locComplexExpm1<double>, {183.64, 11038.27, 0}, sk::locComplexExpm1<float>, {917.49, 4042.04, 3});
+    addRows(rows, log, sk::locComplexLog<double>, {6.68e7, 3.05e12, 2}, sk::locComplexLog<float>, {3057.89, 45426.2, 2});
+    addRows(rows, log2, sk::locComplexLog2<double>, {2.59e14, 2.59e14, 2}, sk::locComplexLog2<float>, {4.81e5, 4.81e5, 2});
+    addRows(rows, log10, sk::locComplexLog10<double>, {7.69e7, 2.65e12, 2}, sk::locComplexLog10<float>, {2644.34, 39456.74, 2});
+    addRows(rows, log1p, sk::complexLog1pKernel<double>, {9.65e13, 9.65e13, 2}, sk::complexLog1pKernel<float>, {3.63e5, 3.63e5, 2});
+    return rows;
 }
 
 const RegisterComplexRows registered(ComplexFamily::SqrtExpLog, makeRows);

@@ -33,9 +33,6 @@ int refReciprocal(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) {
     return mpc_ui_div(out, 1, z, rnd);
 }
 
-// sin, cos and tan of an infinite real part are the default NaN.
-bool infiniteRe(const double* a) { return std::isinf(a[0]); }
-
 // Angles near the zeros of sin and cos, imaginary parts up to and past the overflow of cosh.
 std::vector<ComplexSampler> trigSamplers() {
     return {box(-4, 4, -4, 4),   box(-100, 100, -720, 720),      binades(-1100, 1024, -1100, 10),
@@ -44,26 +41,20 @@ std::vector<ComplexSampler> trigSamplers() {
 }
 
 std::vector<ComplexRow> makeRows() {
-    const ComplexRowSpec sin{"csin", mpc_sin, trigSamplers(), nullptr, infiniteRe};
-    const ComplexRowSpec cos{"ccos", mpc_cos, trigSamplers(), nullptr, infiniteRe};
-    const ComplexRowSpec sinCosSin{"csincos.sin", mpc_sin, trigSamplers(), nullptr, infiniteRe};
-    const ComplexRowSpec sinCosCos{"csincos.cos", mpc_cos, trigSamplers(), nullptr, infiniteRe};
-    const ComplexRowSpec tan{"ctan", mpc_tan, trigSamplers(), nullptr, infiniteRe};
+    const ComplexRowSpec sin{"csin", mpc_sin, trigSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSpec cos{"ccos", mpc_cos, trigSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSpec sinCosSin{"csincos.sin", mpc_sin, trigSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSpec sinCosCos{"csincos.cos", mpc_cos, trigSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSpec tan{"ctan", mpc_tan, trigSamplers(), nullptr, infiniteRealPart};
     const ComplexRowSpec reciprocal{"crecip", refReciprocal, wideSamplers()};
-    return {
-        complexRow(sin, sk::locComplexSin<double>, kUnmeasured),
-        complexRow(cos, sk::locComplexCos<double>, kUnmeasured),
-        complexRow(sinCosSin, sinOfSinCos<double>, kUnmeasured),
-        complexRow(sinCosCos, cosOfSinCos<double>, kUnmeasured),
-        complexRow(tan, sk::locComplexTan<double>, kUnmeasured),
-        complexRow(reciprocal, sk::locComplexReciprocal<double>, kUnmeasured),
-        complexRow(sin, sk::locComplexSin<float>, kUnmeasured),
-        complexRow(cos, sk::locComplexCos<float>, kUnmeasured),
-        complexRow(sinCosSin, sinOfSinCos<float>, kUnmeasured),
-        complexRow(sinCosCos, cosOfSinCos<float>, kUnmeasured),
-        complexRow(tan, sk::locComplexTan<float>, kUnmeasured),
-        complexRow(reciprocal, sk::locComplexReciprocal<float>, kUnmeasured),
-    };
+    std::vector<ComplexRow> rows;
+    addRows(rows, sin, sk::locComplexSin<double>, kUnmeasured, sk::locComplexSin<float>, kUnmeasured);
+    addRows(rows, cos, sk::locComplexCos<double>, kUnmeasured, sk::locComplexCos<float>, kUnmeasured);
+    addRows(rows, sinCosSin, sinOfSinCos<double>, kUnmeasured, sinOfSinCos<float>, kUnmeasured);
+    addRows(rows, sinCosCos, cosOfSinCos<double>, kUnmeasured, cosOfSinCos<float>, kUnmeasured);
+    addRows(rows, tan, sk::locComplexTan<double>, kUnmeasured, sk::locComplexTan<float>, kUnmeasured);
+    addRows(rows, reciprocal, sk::locComplexReciprocal<double>, kUnmeasured, sk::locComplexReciprocal<float>, kUnmeasured);
+    return rows;
 }
 
 const RegisterComplexRows registered(ComplexFamily::Trig, makeRows);
