@@ -17,46 +17,38 @@ using bits::fromBits32;
 
 namespace {
 
-constexpr double kPi = fromBits(0x400921FB54442D18);           // 3.141592653589793
-constexpr double kHalfPi = fromBits(0x3FF921FB54442D18);       // 1.5707963267948966
-constexpr double kLn2 = fromBits(0x3FE62E42FEFA39EF);          // 0.6931471805599453
-constexpr double kLn10 = fromBits(0x40026BB1BBB55516);         // 2.302585092994046
-constexpr double kLog10Of2 = fromBits(0x3FD34413509F79FE);     // 0.30102999566398114
-constexpr double kPiOverLn2 = fromBits(0x40122123045B5DEC);    // 4.532360141827194
-constexpr double kPiOverLn10 = fromBits(0x3FF5D47C4CB2FBA0);   // 1.3643763538418412
-constexpr double kMinNormal = fromBits(0x0010000000000000);    // 2^-1022
-constexpr double kTinyScale = fromBits(0x4320000000000000);    // 2^51
-constexpr double kTinyRoot = fromBits(0x3E50000000000000);     // 2^-26
-constexpr double kLog1pFixLimit = fromBits(0x4330000000000000);  // 2^52
-
-constexpr float kPiF = fromBits32(0x40490FDB);            // 3.14159274
-constexpr float kHalfPiF = fromBits32(0x3FC90FDB);        // 1.57079637
-constexpr float kLn2F = fromBits32(0x3F317218);           // 0.693147182
-constexpr float kLn10F = fromBits32(0x40135D8E);          // 2.30258512
-constexpr float kLog10Of2F = fromBits32(0x3E9A209A);      // 0.30102998
-constexpr float kPiOverLn2F = fromBits32(0x40910918);     // 4.53236008
-constexpr float kPiOverLn10F = fromBits32(0x3FAEA3E3);    // 1.36437643
-constexpr float kMinNormalF = fromBits32(0x00800000);     // 2^-126
-constexpr float kTinyScaleF = fromBits32(0x4B000000);     // 2^23
-constexpr float kTinyRootF = fromBits32(0x39800000);      // 2^-12
-constexpr float kLog1pFixLimitF = fromBits32(0x4B000000);  // 2^23
-
-// The constants of one precision, for code written once for both.
+// The constants of each precision, for code written once for both; each is used as stored.
 template <class T>
 struct Consts;
 template <>
 struct Consts<double> {
-    static constexpr double pi = kPi, halfPi = kHalfPi, ln2 = kLn2, ln10 = kLn10, log10Of2 = kLog10Of2;
-    static constexpr double piOverLn2 = kPiOverLn2, piOverLn10 = kPiOverLn10, minNormal = kMinNormal;
-    static constexpr double tinyScale = kTinyScale, tinyRoot = kTinyRoot, log1pFixLimit = kLog1pFixLimit;
-    static constexpr int highThreshShift = 53;
+    static constexpr double kPi = fromBits(0x400921FB54442D18);             // 3.141592653589793
+    static constexpr double kHalfPi = fromBits(0x3FF921FB54442D18);         // 1.5707963267948966
+    static constexpr double kLn2 = fromBits(0x3FE62E42FEFA39EF);            // 0.6931471805599453
+    static constexpr double kLn10 = fromBits(0x40026BB1BBB55516);           // 2.302585092994046
+    static constexpr double kLog10Of2 = fromBits(0x3FD34413509F79FE);       // 0.30102999566398114
+    static constexpr double kPiOverLn2 = fromBits(0x40122123045B5DEC);      // 4.532360141827194
+    static constexpr double kPiOverLn10 = fromBits(0x3FF5D47C4CB2FBA0);     // 1.3643763538418412
+    static constexpr double kMinNormal = fromBits(0x0010000000000000);      // 2^-1022
+    static constexpr double kTinyScale = fromBits(0x4320000000000000);      // 2^51
+    static constexpr double kTinyRoot = fromBits(0x3E50000000000000);       // 2^-26
+    static constexpr double kLog1pFixLimit = fromBits(0x4330000000000000);  // 2^52
+    static constexpr int kHighThreshShift = 53;
 };
 template <>
 struct Consts<float> {
-    static constexpr float pi = kPiF, halfPi = kHalfPiF, ln2 = kLn2F, ln10 = kLn10F, log10Of2 = kLog10Of2F;
-    static constexpr float piOverLn2 = kPiOverLn2F, piOverLn10 = kPiOverLn10F, minNormal = kMinNormalF;
-    static constexpr float tinyScale = kTinyScaleF, tinyRoot = kTinyRootF, log1pFixLimit = kLog1pFixLimitF;
-    static constexpr int highThreshShift = 25;
+    static constexpr float kPi = fromBits32(0x40490FDB);             // 3.14159274
+    static constexpr float kHalfPi = fromBits32(0x3FC90FDB);         // 1.57079637
+    static constexpr float kLn2 = fromBits32(0x3F317218);            // 0.693147182
+    static constexpr float kLn10 = fromBits32(0x40135D8E);           // 2.30258512
+    static constexpr float kLog10Of2 = fromBits32(0x3E9A209A);       // 0.30102998
+    static constexpr float kPiOverLn2 = fromBits32(0x40910918);      // 4.53236008
+    static constexpr float kPiOverLn10 = fromBits32(0x3FAEA3E3);     // 1.36437643
+    static constexpr float kMinNormal = fromBits32(0x00800000);      // 2^-126
+    static constexpr float kTinyScale = fromBits32(0x4B000000);      // 2^23
+    static constexpr float kTinyRoot = fromBits32(0x39800000);       // 2^-12
+    static constexpr float kLog1pFixLimit = fromBits32(0x4B000000);  // 2^23
+    static constexpr int kHighThreshShift = 25;
 };
 
 template <class T>
@@ -96,9 +88,9 @@ namespace internalOnly {
 // other extreme modulus by 2^51 (single 2^23); then sqrt(s*(|x| + |z|)) * m with s*m*m = 1/2.
 template <class T>
 T RealPartOfComplexSqrtExtreme(T x, T y) {
-    static const T highThresh = std::numeric_limits<T>::max() / T(1ull << Consts<T>::highThreshShift);
-    T s = Consts<T>::tinyScale;
-    T m = Consts<T>::tinyRoot;
+    static const T highThresh = std::numeric_limits<T>::max() / T(1ull << Consts<T>::kHighThreshShift);
+    T s = Consts<T>::kTinyScale;
+    T m = Consts<T>::kTinyRoot;
     if (std::fabs(x) > highThresh || std::fabs(y) > highThresh) {
         s = T(0.125);
         m = T(2);
@@ -130,7 +122,7 @@ void locComplexSqrt(T x, T y, T& outRe, T& outIm) {
     }
     const T h = hypotOf(x, y);
     T d;
-    if (std::fabs(h) == kInfOf<T> || h < Consts<T>::minNormal) {
+    if (std::fabs(h) == kInfOf<T> || h < Consts<T>::kMinNormal) {
         d = internalOnly::RealPartOfComplexSqrtExtreme(x, y);
     } else {
         const T halfX = T(0.5) * std::fabs(x);
@@ -150,21 +142,21 @@ void locComplexSqrt(T x, T y, T& outRe, T& outIm) {
 // log(x + iy) = log|z| + i atan2(y, x); on the real axis the real logarithm of |x| and +-pi for x < 0.
 template <class T>
 void locComplexLog(T x, T y, T& outRe, T& outIm) {
-    logInBase(x, y, outRe, outIm, [](T v) { return logOf(v); }, Consts<T>::ln2, Consts<T>::pi, T(1));
+    logInBase(x, y, outRe, outIm, [](T v) { return logOf(v); }, Consts<T>::kLn2, Consts<T>::kPi, T(1));
 }
 
 // log2(x + iy): log2|z| by the exact-power-of-two scheme, angle / ln 2.
 template <class T>
 void locComplexLog2(T x, T y, T& outRe, T& outIm) {
-    logInBase(x, y, outRe, outIm, [](T v) { return log2Kernel(v); }, T(1), Consts<T>::piOverLn2,
-              Consts<T>::ln2);
+    logInBase(x, y, outRe, outIm, [](T v) { return log2Kernel(v); }, T(1), Consts<T>::kPiOverLn2,
+              Consts<T>::kLn2);
 }
 
 // log10(x + iy): log10|z| by the real base-10 scheme, angle / ln 10.
 template <class T>
 void locComplexLog10(T x, T y, T& outRe, T& outIm) {
-    logInBase(x, y, outRe, outIm, [](T v) { return log10Kernel(v); }, Consts<T>::log10Of2,
-              Consts<T>::piOverLn10, Consts<T>::ln10);
+    logInBase(x, y, outRe, outIm, [](T v) { return log10Kernel(v); }, Consts<T>::kLog10Of2,
+              Consts<T>::kPiOverLn10, Consts<T>::kLn10);
 }
 
 // log(1 + z), the rule shared by e^z - 1 and the complex Log1p. The real part is recomputed as
@@ -178,7 +170,7 @@ void complexLog1pKernel(T x, T y, T& outRe, T& outIm) {
         return;
     }
     locComplexLog(x + T(1), y, outRe, outIm);
-    if (std::fabs(x) <= T(1) && hypotOf(x, y) <= Consts<T>::log1pFixLimit) {
+    if (std::fabs(x) <= T(1) && hypotOf(x, y) <= Consts<T>::kLog1pFixLimit) {
         const T squares = y * y + ((x + x) + x * x);
         if (squares != T(-1)) outRe = T(0.5) * log1pOf(squares);
     }
@@ -201,7 +193,7 @@ void locComplexExpm1(T x, T y, T& outRe, T& outIm) {
     const T u = u0 - T(1);
     outRe = u;
     outIm = v;
-    if (!(std::fabs(u) < T(0.5) && std::fabs(y) <= Consts<T>::halfPi)) return;
+    if (!(std::fabs(u) < T(0.5) && std::fabs(y) <= Consts<T>::kHalfPi)) return;
     T lr, li;
     complexLog1pKernel(u, v, lr, li);
     T qr, qi;

@@ -1,6 +1,8 @@
 // e^z of one complex value.
 #include "kernels/complex/complex_exp.hpp"
 
+#include <limits>
+
 #include "kernels/real/by_precision.hpp"
 
 namespace sk_scalar::detail {
@@ -32,7 +34,7 @@ void complexExpKernel(T re, T im, T& outRe, T& outIm) {
         const T t = expOf(T(0.5) * re);
         outRe = (c * t) * t;
         outIm = (s * t) * t;
-    } else if (re == -__builtin_inf()) {
+    } else if (re == -std::numeric_limits<T>::infinity()) {
         if (im == im) {  // a NaN im keeps its NaN sine and cosine
             outRe = T(0);
             outIm = T(0);
