@@ -147,7 +147,7 @@ struct ComplexOutcome {
     std::uint64_t byRule = 0;     // the kernel's default NaN by rule: not counted as a mismatch
     Worst re, im;                 // ulps of the exact part
     Worst parts;                  // either part, in ulps of the exact modulus
-    Worst moderate;               // the same over moderate arguments (every part zero or of magnitude 2^[-30, 30])
+    Worst moderate;               // the same over moderate arguments (parts zero or 2^[-30, 30], |w| within 2^±(maxExp/2))
     Worst modulus;                // ulps of the exact modulus
     Worst mismatch;               // the first mismatching argument
     double mismatchDetail[4] = {0, 0, 0, 0};  // there: the kernel's parts, then the reference's

@@ -101,14 +101,17 @@ unsigned partClass(const Format& f, mpfr_srcptr e, mpfr_ptr scratch) {
     return mpfr_nan_p(e) ? 3 : roundsToInfinity(f, e, scratch) ? 2 : mpfr_zero_p(e) ? 1 : 0;
 }
 
-// Every part zero or of magnitude 2^[-30, 30]: no intermediate result of a kernel comes near the
-// ends of the range.
-bool moderate(const double* a, int n) {
+// Every argument part zero or of magnitude 2^[-30, 30], and the exact modulus within 2^±(maxExp/2):
+// neither the arguments nor the results come near the ends of the range, so no intermediate
+// result of a kernel over- or underflows.
+bool moderate(const Format& f, const double* a, int n, mpfr_srcptr absExact) {
     for (int i = 0; i < n; ++i) {
         const double m = std::fabs(a[i]);
         if (m != 0 && !(m >= 0x1p-30 && m <= 0x1p30)) return false;
     }
-    return true;
+    if (!mpfr_regular_p(absExact)) return mpfr_zero_p(absExact) != 0;
+    const mpfr_exp_t e = mpfr_get_exp(absExact);
+    return e >= -f.maxExp / 2 && e <= f.maxExp / 2;
 }
 
 // NaN parts propagate: a NaN result part for an argument with a NaN part is the kernels' rule, also
@@ -121,9 +124,10 @@ bool anyNaN(const double* a, int n) {
 
 enum class PartVerdict { Compare, BothNaN, Mismatch };
 
-// Kernel part against exact part: NaN against a number, or an infinity where the exact value is
-// finite and below the top binade (or a finite value below the top binade where the exact value
-// rounds to an infinity), is a mismatch; within the top binade an overflow is measured in ulps.
+// Kernel part against exact part: NaN against a number, an infinity where the exact value is finite
+// and below the top binade (or a finite value below the top binade where the exact value rounds to
+// an infinity), or an infinity of the wrong sign, is a mismatch; within the top binade an overflow
+// is measured in ulps.
 PartVerdict judgePart(const Format& f, double r, mpfr_srcptr e, mpfr_ptr scratch) {
     const bool rNaN = std::isnan(r), eNaN = mpfr_nan_p(e) != 0;
     if (rNaN && eNaN) return PartVerdict::BothNaN;
@@ -133,7 +137,7 @@ PartVerdict judgePart(const Format& f, double r, mpfr_srcptr e, mpfr_ptr scratch
     const bool rTop = std::isinf(r) || std::ilogb(r) >= f.maxExp - 1;
     if (std::isinf(r) && !eTop) return PartVerdict::Mismatch;
     if (eInf && !rTop) return PartVerdict::Mismatch;
-    if (std::isinf(r) && mpfr_inf_p(e) && (std::signbit(r) != 0) != (mpfr_signbit(e) != 0)) return PartVerdict::Mismatch;
+    if (std::isinf(r) && eInf && (std::signbit(r) != 0) != (mpfr_signbit(e) != 0)) return PartVerdict::Mismatch;
     return PartVerdict::Compare;
 }
 
@@ -195,6 +199,7 @@ void measureOne(const ComplexRow& row, const double* a, std::uint64_t index, boo
     const bool modulus = v[0] == PartVerdict::Compare && v[1] == PartVerdict::Compare && mpfr_number_p(e[0]) &&
                          mpfr_number_p(e[1]);
     if (modulus) mpc_abs(m.absExact, m.exact, MPFR_RNDN);
+    const bool isModerate = modulus && moderate(f, a, 2 * row.arity(), m.absExact);
     Worst* perPart[2] = {&o.re, &o.im};
     for (int p = 0; p < 2; ++p) {
         if (v[p] != PartVerdict::Compare) continue;
@@ -203,7 +208,7 @@ void measureOne(const ComplexRow& row, const double* a, std::uint64_t index, boo
         if (modulus) {
             const double err = ulpErrorIn(f, e[p], m.part, m.absExact, m.scratch);
             o.parts.offer(err, index, a);
-            if (moderate(a, 2 * row.arity())) o.moderate.offer(err, index, a);
+            if (isModerate) o.moderate.offer(err, index, a);
         }
     }
     if (modulus) {

@@ -3,9 +3,8 @@
 // sinu and cosu (exact zeros and ones at multiples of 90), the rest from sinh and cosh of y·π/180.
 // The rows join the table once the kernels' header is in the tree.
 #if __has_include("vxkit/kernels/complex/trig.hpp")
-#include <cmath>
-
 #include "complex.hpp"
+#include "complex_refs.hpp"
 #include "vxkit/kernels/complex/trig.hpp"
 
 namespace vxacc {
@@ -15,81 +14,53 @@ namespace sk = sk_scalar::detail;
 
 enum class DegreeFunction { Sin, Cos, Tan, Cot };
 
-// sin a, cos a for a = x degrees and sinh b, cosh b for b = y·π/180, at the working precision.
-struct DegreeParts {
-    mpfr_t s, c, sh, ch, t, u;
-    explicit DegreeParts(mpfr_prec_t p) { mpfr_inits2(p, s, c, sh, ch, t, u, static_cast<mpfr_ptr>(nullptr)); }
-    ~DegreeParts() { mpfr_clears(s, c, sh, ch, t, u, static_cast<mpfr_ptr>(nullptr)); }
-    DegreeParts(const DegreeParts&) = delete;
-    DegreeParts& operator=(const DegreeParts&) = delete;
-};
-
-// a·b, but exactly 0 when a is 0 and b is finite in exact arithmetic (a cosh that overflowed MPFR's
-// exponent range for a finite y).
-void times(mpfr_ptr out, mpfr_srcptr a, mpfr_srcptr b, bool yFinite) {
-    if (yFinite && mpfr_zero_p(a)) {
+// a·b, but 0 when either factor is an exact zero (sin or cos of a multiple of 90 degrees, sinh 0):
+// the limit where the other factor is infinite, or beyond MPFR's exponent range.
+void times(mpfr_ptr out, mpfr_srcptr a, mpfr_srcptr b) {
+    if (mpfr_zero_p(a) || mpfr_zero_p(b)) {
         mpfr_set_zero(out, 1);
     } else {
         mpfr_mul(out, a, b, MPFR_RNDN);
     }
 }
 
-int refDegree(DegreeFunction fn, mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) {
+int refDegree(DegreeFunction fn, mpc_ptr out, mpc_srcptr z) {
     const mpfr_srcptr x = mpc_realref(z), y = mpc_imagref(z);
     mpfr_ptr re = mpc_realref(out), im = mpc_imagref(out);
-    DegreeParts d(mpfr_get_prec(re) + 64);
+    TrigParts t(mpfr_get_prec(re) + 64);
     if (mpfr_zero_p(y) && (fn == DegreeFunction::Tan || fn == DegreeFunction::Cot)) {
         // The real function, with its poles as infinities.
-        mpfr_tanu(d.t, x, 360, MPFR_RNDN);
+        mpfr_tanu(t.num, x, 360, MPFR_RNDN);
         mpfr_set_zero(im, 1);
-        if (fn == DegreeFunction::Tan) return mpfr_set(re, d.t, MPFR_RNDN);
-        return mpfr_ui_div(re, 1, d.t, MPFR_RNDN);
+        if (fn == DegreeFunction::Tan) return mpfr_set(re, t.num, MPFR_RNDN);
+        return mpfr_ui_div(re, 1, t.num, MPFR_RNDN);
     }
-    mpfr_sinu(d.s, x, 360, MPFR_RNDN);
-    mpfr_cosu(d.c, x, 360, MPFR_RNDN);
-    mpfr_const_pi(d.t, MPFR_RNDN);
-    mpfr_mul(d.t, d.t, y, MPFR_RNDN);
-    mpfr_div_ui(d.t, d.t, 180, MPFR_RNDN);
-    mpfr_sinh_cosh(d.sh, d.ch, d.t, MPFR_RNDN);
-    const bool yFinite = mpfr_number_p(y) != 0;
+    mpfr_sinu(t.s, x, 360, MPFR_RNDN);
+    mpfr_cosu(t.c, x, 360, MPFR_RNDN);
+    mpfr_const_pi(t.num, MPFR_RNDN);
+    mpfr_mul(t.num, t.num, y, MPFR_RNDN);
+    mpfr_div_ui(t.num, t.num, 180, MPFR_RNDN);
+    t.setHyperbolic(t.num);
     switch (fn) {
         case DegreeFunction::Sin:
-            times(re, d.s, d.ch, yFinite);
-            times(im, d.c, d.sh, yFinite);
+            times(re, t.s, t.ch);
+            times(im, t.c, t.sh);
             break;
         case DegreeFunction::Cos:
-            times(re, d.c, d.ch, yFinite);
-            times(im, d.s, d.sh, yFinite);
+            times(re, t.c, t.ch);
+            times(im, t.s, t.sh);
             mpfr_neg(im, im, MPFR_RNDN);
             break;
-        case DegreeFunction::Tan:
-        case DegreeFunction::Cot:
-            if (mpfr_inf_p(d.sh) && !mpfr_nan_p(d.s)) {
-                // y infinite or beyond MPFR's range: tan -> ±i, cot -> ∓i.
-                mpfr_set_zero(re, 1);
-                mpfr_set_si(im, (mpfr_signbit(d.sh) ? -1 : 1) * (fn == DegreeFunction::Tan ? 1 : -1), MPFR_RNDN);
-                break;
-            }
-            // tan = (sin a cos a + i sinh b cosh b)/(cos² a + sinh² b); cot the same over
-            // sin² a + sinh² b with the imaginary part negated. No cancellation in either.
-            mpfr_sqr(d.t, fn == DegreeFunction::Tan ? d.c : d.s, MPFR_RNDN);
-            mpfr_sqr(d.u, d.sh, MPFR_RNDN);
-            mpfr_add(d.t, d.t, d.u, MPFR_RNDN);
-            mpfr_mul(re, d.s, d.c, MPFR_RNDN);
-            mpfr_div(re, re, d.t, MPFR_RNDN);
-            mpfr_mul(im, d.sh, d.ch, MPFR_RNDN);
-            mpfr_div(im, im, d.t, MPFR_RNDN);
-            if (fn == DegreeFunction::Cot) mpfr_neg(im, im, MPFR_RNDN);
-            break;
+        case DegreeFunction::Tan: trigQuotient(TrigQuotient::Tan, t, out); break;
+        case DegreeFunction::Cot: trigQuotient(TrigQuotient::Cot, t, out); break;
     }
-    (void)rnd;
     return 0;
 }
 
-int refSinD(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) { return refDegree(DegreeFunction::Sin, out, z, rnd); }
-int refCosD(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) { return refDegree(DegreeFunction::Cos, out, z, rnd); }
-int refTanD(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) { return refDegree(DegreeFunction::Tan, out, z, rnd); }
-int refCotD(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) { return refDegree(DegreeFunction::Cot, out, z, rnd); }
+int refSinD(mpc_ptr out, mpc_srcptr z, mpc_rnd_t) { return refDegree(DegreeFunction::Sin, out, z); }
+int refCosD(mpc_ptr out, mpc_srcptr z, mpc_rnd_t) { return refDegree(DegreeFunction::Cos, out, z); }
+int refTanD(mpc_ptr out, mpc_srcptr z, mpc_rnd_t) { return refDegree(DegreeFunction::Tan, out, z); }
+int refCotD(mpc_ptr out, mpc_srcptr z, mpc_rnd_t) { return refDegree(DegreeFunction::Cot, out, z); }
 
 // Angles near the multiples of 90 (exact zeros, ones and poles of the real parts), ordinary and
 // huge angles, imaginary parts up to and past the overflow of cosh (about 40,700 degrees).

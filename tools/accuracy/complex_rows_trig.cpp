@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "complex.hpp"
+#include "complex_refs.hpp"
 #include "kernels/complex/complex_internal.hpp"
 #include "vxkit/kernels/complex/trig.hpp"
 
@@ -45,7 +46,7 @@ std::vector<ComplexRow> makeRows() {
     const ComplexRowSpec cos{"ccos", mpc_cos, trigSamplers(), nullptr, infiniteRealPart};
     const ComplexRowSpec sinCosSin{"csincos.sin", mpc_sin, trigSamplers(), nullptr, infiniteRealPart};
     const ComplexRowSpec sinCosCos{"csincos.cos", mpc_cos, trigSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSpec tan{"ctan", mpc_tan, trigSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSpec tan{"ctan", refTan, trigSamplers(), nullptr, infiniteRealPart};
     const ComplexRowSpec reciprocal{"crecip", refReciprocal, wideSamplers()};
     std::vector<ComplexRow> rows;
     addRows(rows, sin, sk::locComplexSin<double>, kUnmeasured, sk::locComplexSin<float>, kUnmeasured);
