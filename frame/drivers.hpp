@@ -265,8 +265,7 @@ unsigned long binaryVectorMaybeComplexOp(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm,
     if (dstIm == nullptr) {
         return frame::binaryRealUntilComplex(dstRe, aRe, bRe, strideDst, strideA, strideB, count, f);
     }
-    frame::splitLoop(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count, f);
-    return 0;
+    return binaryVectorOp(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count, f);
 }
 
 template <class T, class VF, class SF>

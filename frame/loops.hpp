@@ -129,6 +129,16 @@ struct RealResultAsComplex {
     }
 };
 
+// Adapts a complex binary functor to the real-to-complex loop: both operands real (+0.0 imaginary parts).
+template <class F>
+struct RealOperandsAsComplex {
+    F f;
+    template <class T0, class T1, class T2>
+    void operator()(T0* re, T0* im, T1 a, T2 b) const {
+        f(re, im, a, T1(0), b, T2(0));
+    }
+};
+
 // Real unary: dst[i*sD] = f(src[i*sS]).
 template <class T0, class T1, class F>
 inline void unaryLoop(T0* dst, const T1* src, unsigned long sD, unsigned long sS, unsigned long count, F f) {
@@ -138,8 +148,8 @@ inline void unaryLoop(T0* dst, const T1* src, unsigned long sD, unsigned long sS
 }
 
 // Split unary with complex output: f(&re, &im, xr, xi); a null srcIm reads as +0.0.
-template <bool HasIm, class T, class F>
-inline void unarySplitLoopFixed(T* dRe, T* dIm, const T* sRe, const T* sIm, unsigned long sD, unsigned long sS,
+template <bool HasIm, class T0, class T, class F>
+inline void unarySplitLoopFixed(T0* dRe, T0* dIm, const T* sRe, const T* sIm, unsigned long sD, unsigned long sS,
                                 unsigned long count, F f) {
     for (unsigned long i = 0; i < count; ++i) {
         f(dRe, dIm, *sRe, imagAt<HasIm>(sIm));
@@ -150,8 +160,8 @@ inline void unarySplitLoopFixed(T* dRe, T* dIm, const T* sRe, const T* sIm, unsi
     }
 }
 
-template <class T, class F>
-inline void unarySplitLoop(T* dRe, T* dIm, const T* sRe, const T* sIm, unsigned long sD, unsigned long sS,
+template <class T0, class T, class F>
+inline void unarySplitLoop(T0* dRe, T0* dIm, const T* sRe, const T* sIm, unsigned long sD, unsigned long sS,
                            unsigned long count, F f) {
     if (sIm) {
         unarySplitLoopFixed<true>(dRe, dIm, sRe, sIm, sD, sS, count, f);

@@ -8,6 +8,7 @@
 #include "vxkit/binary/atan2_hypot.hpp"
 #include "vxkit/binary/min_max.hpp"
 #include "vxkit/binary/mod_rem.hpp"
+#include "vxkit/binary/power.hpp"
 #include "vxkit/unary/classification.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
 #include "vxkit/integer/drivers.hpp"

@@ -9,6 +9,7 @@
 #include "kernels/real/exp_log_internal.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 #include "vxkit/kernels/inverse_trig.hpp"
+#include "vxkit/kernels/pow.hpp"
 #include "vxkit/kernels/remainder.hpp"
 #include "vxkit/kernels/trig.hpp"
 
@@ -27,6 +28,8 @@ inline double logOf(double x) { return skFdlibm_log(x); }
 inline float logOf(float x) { return skSingleLibm_log(x); }
 inline double log1pOf(double x) { return skFdlibm_log1p(x); }
 inline float log1pOf(float x) { return skSingleLibm_log1p(x); }
+inline double powOf(double x, double y) { return skFdlibm_pow(x, y); }
+inline float powOf(float x, float y) { return skSingleLibm_pow(x, y); }
 inline void sincosOf(double x, double& s, double& c) { skFdlibm_sincos(x, s, c); }
 inline void sincosOf(float x, float& s, float& c) { skSingleLibm_sincos(x, s, c); }
 
