@@ -75,10 +75,10 @@ std::vector<ComplexRow> makeRows() {
     const ComplexRowSpec tanD{"ctand", refTanD, degreeSamplers(), nullptr, infiniteRealPart};
     const ComplexRowSpec cotD{"ccotd", refCotD, degreeSamplers(), nullptr, infiniteRealPart};
     std::vector<ComplexRow> rows;
-    addRows(rows, sinD, sk::locComplexSinD<double>, kUnmeasured, sk::locComplexSinD<float>, kUnmeasured);
-    addRows(rows, cosD, sk::locComplexCosD<double>, kUnmeasured, sk::locComplexCosD<float>, kUnmeasured);
-    addRows(rows, tanD, sk::locComplexTanD<double>, kUnmeasured, sk::locComplexTanD<float>, kUnmeasured);
-    addRows(rows, cotD, sk::locComplexCotD<double>, kUnmeasured, sk::locComplexCotD<float>, kUnmeasured);
+    addRows(rows, sinD, sk::locComplexSinD<double>, {508.9, 4.50e15, 188}, sk::locComplexSinD<float>, {67.6, 8.39e6, 637});
+    addRows(rows, cosD, sk::locComplexCosD<double>, {511.73, 4.47e15, 169}, sk::locComplexCosD<float>, {62.23, 8.38e6, 652});
+    addRows(rows, tanD, sk::locComplexTanD<double>, {4.58, 4.58, 0}, sk::locComplexTanD<float>, {4.47, 4.47, 0});
+    addRows(rows, cotD, sk::locComplexCotD<double>, {6.28, 8.50e15, 361}, sk::locComplexCotD<float>, {4.52, 1.34e7, 3517});
     return rows;
 }
 

@@ -22,10 +22,10 @@ std::vector<ComplexRow> makeRows() {
     const ComplexRowSpec sech{"csech", refSech, hyperbolicSamplers(), nullptr, infiniteImagPart};
     const ComplexRowSpec csch{"ccsch", refCsch, hyperbolicSamplers(), nullptr, infiniteImagPart};
     std::vector<ComplexRow> rows;
-    addRows(rows, tanh, sk_scalar::ComplexTanh<double>, kUnmeasured, sk_scalar::ComplexTanh<float>, kUnmeasured);
-    addRows(rows, coth, sk::locComplexCoth<double>, kUnmeasured, sk::locComplexCoth<float>, kUnmeasured);
-    addRows(rows, sech, sk::locComplexSech<double>, kUnmeasured, sk::locComplexSech<float>, kUnmeasured);
-    addRows(rows, csch, sk::locComplexCsch<double>, kUnmeasured, sk::locComplexCsch<float>, kUnmeasured);
+    addRows(rows, tanh, sk_scalar::ComplexTanh<double>, {3.68, 3.68, 0}, sk_scalar::ComplexTanh<float>, {3.27, 3.27, 0});
+    addRows(rows, coth, sk::locComplexCoth<double>, {4.68, 15955.84, 0}, sk::locComplexCoth<float>, {4.64, 559.19, 0});
+    addRows(rows, sech, sk::locComplexSech<double>, {3.85, 1.11e15, 0}, sk::locComplexSech<float>, {3.62, 2.09e6, 0});
+    addRows(rows, csch, sk::locComplexCsch<double>, {3.59, 1.13e15, 0}, sk::locComplexCsch<float>, {3.65, 2.10e6, 0});
     return rows;
 }
 

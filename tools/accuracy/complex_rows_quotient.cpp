@@ -17,8 +17,8 @@ void quotientPairs(Stream& s, const Format& f, double* a) {
 
 std::vector<ComplexRow> makeRows() {
     return {
-        complexBinaryRow("cdiv", sk::locComplexRdivide<double>, mpc_div, quotientPairs, nullptr, {2.47, 8.58e12, 1368}),
-        complexBinaryRow("cdiv", sk::locComplexRdivide<float>, mpc_div, quotientPairs, nullptr, {2.36, 1.6e7, 1369}),
+        complexBinaryRow("cdiv", sk::locComplexRdivide<double>, mpc_div, quotientPairs, nullptr, {2.47, 8.57e12, 1160}),
+        complexBinaryRow("cdiv", sk::locComplexRdivide<float>, mpc_div, quotientPairs, nullptr, {2.36, 1.59e7, 1161}),
     };
 }
 

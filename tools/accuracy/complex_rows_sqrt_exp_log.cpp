@@ -128,7 +128,7 @@ std::vector<ComplexRow> makeRows() {
     const ComplexRowSpec log1p{"clog1p", refLog1p, logSamplers()};
     std::vector<ComplexRow> rows;
     addRows(rows, sqrt, sk::locComplexSqrt<double>, {1.4, 1.4, 2}, sk::locComplexSqrt<float>, {1.48, 1.48, 2});
-    addRows(rows, exp, sk::complexExpKernel<double>, {2.67, 2.67, 0}, sk::complexExpKernel<float>, {1.74, 1.95, 2});
+    addRows(rows, exp, sk::complexExpKernel<double>, {1.55, 2.67, 0}, sk::complexExpKernel<float>, {1.56, 1.95, 2});
     addRows(rows, expm1, sk::locComplexExpm1<double>, {183.64, 11038.27, 0}, sk::locComplexExpm1<float>, {917.49, 4042.04, 3});
     addRows(rows, log, sk::locComplexLog<double>, {6.68e7, 3.05e12, 2}, sk::locComplexLog<float>, {3057.89, 45426.2, 2});
     addRows(rows, log2, sk::locComplexLog2<double>, {2.59e14, 2.59e14, 2}, sk::locComplexLog2<float>, {4.81e5, 4.81e5, 2});

@@ -49,12 +49,12 @@ std::vector<ComplexRow> makeRows() {
     const ComplexRowSpec tan{"ctan", refTan, trigSamplers(), nullptr, infiniteRealPart};
     const ComplexRowSpec reciprocal{"crecip", refReciprocal, wideSamplers()};
     std::vector<ComplexRow> rows;
-    addRows(rows, sin, sk::locComplexSin<double>, kUnmeasured, sk::locComplexSin<float>, kUnmeasured);
-    addRows(rows, cos, sk::locComplexCos<double>, kUnmeasured, sk::locComplexCos<float>, kUnmeasured);
-    addRows(rows, sinCosSin, sinOfSinCos<double>, kUnmeasured, sinOfSinCos<float>, kUnmeasured);
-    addRows(rows, sinCosCos, cosOfSinCos<double>, kUnmeasured, cosOfSinCos<float>, kUnmeasured);
-    addRows(rows, tan, sk::locComplexTan<double>, kUnmeasured, sk::locComplexTan<float>, kUnmeasured);
-    addRows(rows, reciprocal, sk::locComplexReciprocal<double>, kUnmeasured, sk::locComplexReciprocal<float>, kUnmeasured);
+    addRows(rows, sin, sk::locComplexSin<double>, {2.1, 4.33e15, 192}, sk::locComplexSin<float>, {2.21, 8.36e6, 640});
+    addRows(rows, cos, sk::locComplexCos<double>, {2.25, 4.49e15, 200}, sk::locComplexCos<float>, {2.91, 8.38e6, 664});
+    addRows(rows, sinCosSin, sinOfSinCos<double>, {2.16, 4.47e15, 177}, sinOfSinCos<float>, {2.29, 8.39e6, 656});
+    addRows(rows, sinCosCos, cosOfSinCos<double>, {2.13, 4.49e15, 178}, cosOfSinCos<float>, {2.91, 8.34e6, 665});
+    addRows(rows, tan, sk::locComplexTan<double>, {3.41, 3.41, 0}, sk::locComplexTan<float>, {4.4, 4.4, 0});
+    addRows(rows, reciprocal, sk::locComplexReciprocal<double>, {1.62, 17628.72, 2}, sk::locComplexReciprocal<float>, {1.54, 2.03e6, 2});
     return rows;
 }
 
