@@ -44,7 +44,8 @@ def _promoting(name):
             return ufunc(*arrays)
         inputs = signature.split("->")[0]
         arrays = _np.broadcast_arrays(*[a.astype(c, copy=False) for a, c in zip(arrays, inputs)])
-        return call(*[_np.ascontiguousarray(a) for a in arrays])
+        result = call(*[_np.asarray(a, order="C") for a in arrays])
+        return result[()] if result.ndim == 0 else result  # a scalar for scalars, as the ufunc gives
 
     operation.__name__ = operation.__qualname__ = name
     operation.__doc__ = (f"{name}({'a, b' if ufunc.nin == 2 else 'x'}): vxkit.{name}, with complex output "
