@@ -20,7 +20,8 @@ import vxkit
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "python"))
 import reference  # noqa: E402  (the tests' ctypes access to the entries)
 
-CASES = [  # (vxkit ufunc, numpy ufunc, library entry, dtype, operands)
+CASES = [  # (vxkit ufunc, numpy ufunc, library entry, dtype, operands); rows not bound yet are left out
+    ("sin", np.sin, "Sin", np.float64, 1), ("sin", np.sin, "Sin", np.float32, 1),
     ("exp", np.exp, "Exp", np.float64, 1), ("exp", np.exp, "Exp", np.float32, 1),
     ("log", np.log, "Log", np.float64, 1), ("log", np.log, "Log", np.float32, 1),
     ("sqrt", np.sqrt, "Sqrt", np.float64, 1), ("sqrt", np.sqrt, "Sqrt", np.float32, 1),
@@ -67,7 +68,7 @@ def main():
     print("| operation | type | elements | numpy ms | vxkit ms | entry ms | vxkit / entry | vxkit / numpy |")
     print("|---|---|---|---|---|---|---|---|")
     for n in [int(s) for s in args.sizes.split(",")]:
-        for name, np_ufunc, entry, dtype, nin in CASES:
+        for name, np_ufunc, entry, dtype, nin in [c for c in CASES if hasattr(vxkit, c[0])]:
             if np.dtype(dtype).kind == "i":
                 ins = [rng.integers(-100, 100, n, dtype=dtype) for _ in range(nin)]
             else:
