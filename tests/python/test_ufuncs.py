@@ -58,7 +58,7 @@ def test_loop_matches_entry_in_every_layout(lib, name, sig):
             count = out_count or max(len(v) for v in views)
             if count == 1 and len(views[0]) == 1 and len(views) == 1:
                 count = 1
-            contiguous = [np.ascontiguousarray(v[:1] if s == 0 else v) for v, s in zip(views, strides)]
+            contiguous = [(v[:1] if s == 0 else v).copy() for v, s in zip(views, strides)]  # aligned too
             want = expected(lib, name, sig, contiguous, strides, count)
             if out_count:
                 got = np.zeros(count, out_dtype)
