@@ -78,13 +78,15 @@ using AcscRule = OfReciprocal<AsinRule<T>, InsideUnit>;
 template <class T>
 using AcothRule = OfReciprocal<AtanhRule<T>, InsideUnit>;
 
-// asech x = acosh(1/x), real for 0 <= x <= 1. The reciprocal of a zero is taken as +Inf for either
-// sign, so -0 (inside the domain) gives +Inf like +0 instead of the acosh of -Inf, a NaN.
+// asech x = acosh(1/x), real for 0 <= x <= 1. The reciprocal of a zero x is +Inf for either sign, so
+// -0 (inside the domain) gives +Inf like +0, not acosh(-Inf) (a NaN, or (Inf, pi) in complex form).
 template <class T>
 struct AsechRule {
     static bool outside(T x) { return x < T(0) || x > T(1); }
     static T real(T x) { return sk::acoshKernel(T(1) / (x + T(0))); }
-    static void complex(T x, T y, T& re, T& im) { OfReciprocal<AcoshRule<T>, InsideUnit>::complex(x, y, re, im); }
+    static void complex(T x, T y, T& re, T& im) {
+        OfReciprocal<AcoshRule<T>, InsideUnit>::complex(x + T(0), y, re, im);
+    }
 };
 
 // The degree forms: the radian rule, each result part converted as (r*180)/pi.
