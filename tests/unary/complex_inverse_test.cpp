@@ -47,23 +47,28 @@ void acotF(float x, float y, float& r, float& i) { sk::locComplexAcot(x, y, r, i
 void acotDegD(double x, double y, double& r, double& i) { sk::locComplexAcotD(x, y, r, i); }
 void acotDegF(float x, float y, float& r, float& i) { sk::complexAcotDKernel(x, y, r, i); }
 
-// Values exact in both precisions: the single results are the same values narrowed.
+// Values exact in both precisions: the single results are the same values narrowed. An expected
+// default NaN must match exactly; an expected +NaN accepts any NaN (where a NaN operand's payload
+// passes through products whose operand order is not fixed).
 struct Case {
     double re, im, outRe, outIm;
     const char* why;
 };
+
+bool anyNaN(double v) { return std::isnan(v) && vxtest::bitsOf(v) != vxtest::bitsOf(dnan); }
 
 template <std::size_t N>
 void expectTable(Kernel kd, KernelF kf, const char* name, const Case (&cases)[N]) {
     for (const Case& c : cases) {
         double re, im;
         kd(c.re, c.im, re, im);
-        EXPECT_TRUE(sameBits(re, c.outRe)) << name << "(" << hex(c.re) << ", " << hex(c.im) << ") re: " << c.why;
-        EXPECT_TRUE(sameBits(im, c.outIm)) << name << "(" << hex(c.re) << ", " << hex(c.im) << ") im: " << c.why;
+        const bool anyRe = anyNaN(c.outRe), anyIm = anyNaN(c.outIm);
+        EXPECT_TRUE(sameBits(re, c.outRe, anyRe)) << name << "(" << hex(c.re) << ", " << hex(c.im) << ") re: " << c.why;
+        EXPECT_TRUE(sameBits(im, c.outIm, anyIm)) << name << "(" << hex(c.re) << ", " << hex(c.im) << ") im: " << c.why;
         float fr, fi;
         kf(float(c.re), float(c.im), fr, fi);
-        EXPECT_TRUE(sameBits(fr, float(c.outRe))) << name << " single re: " << c.why;
-        EXPECT_TRUE(sameBits(fi, float(c.outIm))) << name << " single im: " << c.why;
+        EXPECT_TRUE(sameBits(fr, float(c.outRe), anyRe)) << name << " single re: " << c.why;
+        EXPECT_TRUE(sameBits(fi, float(c.outIm), anyIm)) << name << " single im: " << c.why;
     }
 }
 
@@ -81,8 +86,8 @@ std::uint64_t ulps(T a, T b) {
 constexpr double kTiny = 1e-300;
 constexpr long double kSkip = -12345.0L;
 const long double kPiL = 3.141592653589793238462643383279502884L;
-const long double kA2 = acoshl(2.0L);       // asinh(sqrt 3), the imaginary part on the cuts at +-2
-const long double kAh = atanhl(0.5L);       // Re atanh(2) = atanh(1/2)
+const long double kA2 = acoshl(2.0L);  // asinh(sqrt 3), the imaginary part on the cuts at +-2
+const long double kAh = atanhl(0.5L);  // Re atanh(2) = atanh(1/2)
 const long double kPi3 = kPiL / 3, kPi6 = kPiL / 6, kPi2 = kPiL / 2;
 
 float narrowed(double v) { return std::fabs(v) == kTiny ? std::copysign(1e-30f, float(v)) : float(v); }
@@ -182,8 +187,8 @@ TEST(ComplexAsin, SpecialValues) {
         {inf, inf, quarterPi, inf, "both infinite: +pi/4, the limit along the diagonal, not NaN"},
         {-inf, inf, -quarterPi, inf, "both infinite: -pi/4"},
         {nan, 0.0, dnan, 0.0, "NaN x, zero y: the real kernel's default NaN, +0"},
-        {1, nan, dnan, dnan, "NaN y: default NaN parts"},
-        {nan, inf, dnan, dnan, "a NaN part wins over an infinite one"},
+        {1, nan, nan, nan, "NaN y: NaN parts"},
+        {nan, inf, nan, nan, "a NaN part wins over an infinite one"},
     };
     expectTable(asinD, asinF, "asin", cases);
 }
@@ -205,8 +210,8 @@ TEST(ComplexAcos, SpecialValues) {
         {inf, 2, 0.0, -inf, "+Inf + yi"},
         {-inf, 2, pi, -inf, "-Inf + yi"},
         {nan, 0.0, dnan, 0.0, "NaN x, zero y: the real kernel's default NaN, +0"},
-        {1, nan, dnan, dnan, "NaN y: default NaN parts"},
-        {0.0, nan, halfPi, dnan, "x = 0 keeps pi/2 beside a NaN imaginary part"},
+        {1, nan, nan, nan, "NaN y: NaN parts"},
+        {0.0, nan, halfPi, nan, "x = 0 keeps pi/2 beside a NaN imaginary part"},
     };
     expectTable(acosD, acosF, "acos", cases);
 }
@@ -245,7 +250,7 @@ TEST(ComplexAcosh, SpecialValues) {
         {inf, 2, inf, 0.0, "+Inf + yi"},
         {-inf, 2, inf, pi, "-Inf + yi"},
         {nan, 0.0, nan, 0.0, "NaN on the real path: the acosh scheme's NaN, +0"},
-        {1, nan, dnan, dnan, "NaN y: default NaN parts"},
+        {1, nan, nan, nan, "NaN y: NaN parts"},
     };
     expectTable(acoshD, acoshF, "acosh", cases);
 }
