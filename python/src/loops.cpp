@@ -27,44 +27,45 @@ void extent(const char* p, npy_intp step, npy_intp count, std::size_t size, cons
     hi = p + std::max<npy_intp>(span, 0) + size;
 }
 
-// True when the output shares memory with an input that is not the same elements in the same order.
-template <std::size_t N>
+// True when an output shares memory with an input that is not the same elements in the same order.
+template <std::size_t N, std::size_t NOUT>
 bool outputOverlapsInput(char** args, npy_intp count, const npy_intp* steps, const Layout* layout) {
-    const std::size_t out = N - 1;
-    const char *outLo, *outHi;
-    extent(args[out], steps[out], count, layout[out].size, outLo, outHi);
-    for (std::size_t k = 0; k < out; ++k) {
-        if (args[k] == args[out] && steps[k] == steps[out] && layout[k].size == layout[out].size) continue;
-        const char *lo, *hi;
-        extent(args[k], steps[k], count, layout[k].size, lo, hi);
-        if (lo < outHi && outLo < hi) return true;
+    for (std::size_t out = N - NOUT; out < N; ++out) {
+        const char *outLo, *outHi;
+        extent(args[out], steps[out], count, layout[out].size, outLo, outHi);
+        for (std::size_t k = 0; k < N - NOUT; ++k) {
+            if (args[k] == args[out] && steps[k] == steps[out] && layout[k].size == layout[out].size) continue;
+            const char *lo, *hi;
+            extent(args[k], steps[k], count, layout[k].size, lo, hi);
+            if (lo < outHi && outLo < hi) return true;
+        }
     }
     return false;
 }
 
 // One element per call: the inputs of element i are read after element i - 1 is stored.
-template <std::size_t N>
+template <std::size_t N, std::size_t NOUT>
 void elementByElement(char** args, npy_intp count, const npy_intp* steps, const Layout* layout, Kernel kernel) {
     alignas(16) unsigned char cell[N][kMaxElementBytes];
     char* ptr[N];
     const ulong stride[N] = {};
     for (std::size_t k = 0; k < N; ++k) ptr[k] = reinterpret_cast<char*>(cell[k]);
     for (npy_intp i = 0; i < count; ++i) {
-        for (std::size_t k = 0; k + 1 < N; ++k) std::memcpy(cell[k], args[k] + i * steps[k], layout[k].size);
+        for (std::size_t k = 0; k < N - NOUT; ++k) std::memcpy(cell[k], args[k] + i * steps[k], layout[k].size);
         kernel(ptr, stride, 1);
-        std::memcpy(args[N - 1] + i * steps[N - 1], cell[N - 1], layout[N - 1].size);
+        for (std::size_t k = N - NOUT; k < N; ++k) std::memcpy(args[k] + i * steps[k], cell[k], layout[k].size);
     }
 }
 
 // Operands that pass directly keep their memory; the others go through a stack buffer per chunk.
-template <std::size_t N>
+template <std::size_t N, std::size_t NOUT>
 void chunked(char** args, npy_intp count, const npy_intp* steps, const Layout* layout, const bool* direct,
              Kernel kernel) {
     alignas(16) unsigned char buffer[N][kBufferBytes];
     npy_intp chunk = count;
     for (std::size_t k = 0; k < N; ++k)
         if (!direct[k]) chunk = std::min<npy_intp>(chunk, kBufferBytes / layout[k].size);
-    const std::size_t out = N - 1;
+    const std::size_t nin = N - NOUT;
     for (npy_intp first = 0; first < count; first += chunk) {
         npy_intp m = std::min(chunk, count - first);
         char* ptr[N];
@@ -78,7 +79,7 @@ void chunked(char** args, npy_intp count, const npy_intp* steps, const Layout* l
             }
             ptr[k] = reinterpret_cast<char*>(buffer[k]);
             stride[k] = 1;
-            if (k == out) continue;
+            if (k >= nin) continue;
             if (steps[k] == 0) {
                 std::memcpy(buffer[k], at, layout[k].size);
                 stride[k] = 0;
@@ -88,22 +89,24 @@ void chunked(char** args, npy_intp count, const npy_intp* steps, const Layout* l
                 std::memcpy(buffer[k] + j * layout[k].size, at + j * steps[k], layout[k].size);
         }
         kernel(ptr, stride, static_cast<ulong>(m));
-        if (!direct[out]) {
-            char* at = args[out] + first * steps[out];
+        for (std::size_t k = nin; k < N; ++k) {
+            if (direct[k]) continue;
+            char* at = args[k] + first * steps[k];
             for (npy_intp j = 0; j < m; ++j)
-                std::memcpy(at + j * steps[out], buffer[out] + j * layout[out].size, layout[out].size);
+                std::memcpy(at + j * steps[k], buffer[k] + j * layout[k].size, layout[k].size);
         }
     }
 }
 
 }  // namespace
 
-template <std::size_t N>
+template <std::size_t N, std::size_t NOUT>
 void runLoop(char** args, npy_intp count, const npy_intp* steps, const Layout* layout, Kernel kernel) {
     if (count <= 0) return;
-    const std::size_t out = N - 1;
-    if ((count > 1 && steps[out] == 0) || outputOverlapsInput<N>(args, count, steps, layout))
-        return elementByElement<N>(args, count, steps, layout, kernel);
+    bool outputBroadcast = false;
+    for (std::size_t k = N - NOUT; k < N; ++k) outputBroadcast = outputBroadcast || steps[k] == 0;
+    if ((count > 1 && outputBroadcast) || outputOverlapsInput<N, NOUT>(args, count, steps, layout))
+        return elementByElement<N, NOUT>(args, count, steps, layout, kernel);
     bool direct[N];
     bool all = true;
     ulong stride[N];
@@ -113,10 +116,11 @@ void runLoop(char** args, npy_intp count, const npy_intp* steps, const Layout* l
         if (direct[k]) stride[k] = static_cast<ulong>(steps[k]) / layout[k].size;
     }
     if (all) return kernel(args, stride, static_cast<ulong>(count));
-    chunked<N>(args, count, steps, layout, direct, kernel);
+    chunked<N, NOUT>(args, count, steps, layout, direct, kernel);
 }
 
-template void runLoop<2>(char**, npy_intp, const npy_intp*, const Layout*, Kernel);
-template void runLoop<3>(char**, npy_intp, const npy_intp*, const Layout*, Kernel);
+template void runLoop<2, 1>(char**, npy_intp, const npy_intp*, const Layout*, Kernel);
+template void runLoop<3, 1>(char**, npy_intp, const npy_intp*, const Layout*, Kernel);
+template void runLoop<3, 2>(char**, npy_intp, const npy_intp*, const Layout*, Kernel);
 
 }  // namespace vxpy

@@ -92,17 +92,19 @@ UfuncRow& Registry::find(const char* name) {
     throw std::logic_error(std::string("loop for undeclared ufunc ") + name);
 }
 
-void Registry::ufunc(const char* name, int nin, const char* doc) {
+void Registry::ufunc(const char* name, int nin, const char* doc, int nout) {
     for (UfuncRow& u : ufuncs_) {
         if (u.name != name) continue;
         u.doc += std::string("\n\n") + doc;
         return;
     }
-    ufuncs_.push_back({name, nin, doc, {}});
+    ufuncs_.push_back({name, nin, nout, doc, {}});
 }
 
 void Registry::add(const char* name, std::vector<int> types, UfuncLoop fn) {
     UfuncRow& u = find(name);
+    if (types.size() != static_cast<std::size_t>(u.nin + u.nout))
+        throw std::logic_error(std::string("loop of the wrong arity for ufunc ") + name);
     // numpy's int64 and uint64 are long and unsigned long here; long long keeps its own loop.
     std::vector<int> alias = types;
     for (int& t : alias) t = t == NPY_LONGLONG ? NPY_LONG : t == NPY_ULONGLONG ? NPY_ULONG : t;
@@ -150,6 +152,10 @@ PYBIND11_MODULE(_vxkit, m) {
     addIntegerOperations(registry);
     addSqrtExpLog(registry);
     addClassification(registry);
+    addSignRounding(registry);
+    addTrigHyperbolic(registry);
+    addDegree(registry);
+    addInverse(registry);
 
     for (const UfuncRow& u : registry.ufuncs()) {
         std::vector<LoopRow> loops = u.loops;
@@ -158,12 +164,13 @@ PYBIND11_MODULE(_vxkit, m) {
         });
         auto* fns = new PyUFuncGenericFunction[loops.size()];
         auto* data = new void*[loops.size()]();
-        auto* types = new char[loops.size() * (u.nin + 1)];
+        const int arity = u.nin + u.nout;
+        auto* types = new char[loops.size() * arity];
         for (std::size_t i = 0; i < loops.size(); ++i) {
             fns[i] = loops[i].fn;
-            for (int k = 0; k <= u.nin; ++k) types[i * (u.nin + 1) + k] = static_cast<char>(loops[i].types[k]);
+            for (int k = 0; k < arity; ++k) types[i * arity + k] = static_cast<char>(loops[i].types[k]);
         }
-        PyObject* f = PyUFunc_FromFuncAndData(fns, data, types, static_cast<int>(loops.size()), u.nin, 1,
+        PyObject* f = PyUFunc_FromFuncAndData(fns, data, types, static_cast<int>(loops.size()), u.nin, u.nout,
                                               PyUFunc_None, u.name.c_str(), u.doc.c_str(), 0);
         if (!f) throw py::error_already_set();
         m.attr(u.name.c_str()) = py::reinterpret_steal<py::object>(f);

@@ -11,19 +11,13 @@ namespace vxpy {
 
 namespace {
 
-template <class T, MaybeComplexEntry<T> Real, SplitUnaryEntry<T> Split, class F>
-void addMaybeComplex(Registry& r, const char* name) {
-    r.loop<RealOrKernelValue<T, Real, F>>(name);
-    r.promote(name, {typeNum<T>(), typeNum<T>()}, py::cpp_function(&promoteUnary<T, Real, Split>));
-}
-
 template <class T>
 void addPrecision(Registry& r) {
-    addMaybeComplex<T, &vx::Sqrt<T>, &vx::Sqrt<T>, vx::SqrtFtor<T>>(r, "sqrt");
-    addMaybeComplex<T, &vx::Log<T>, &vx::Log<T>, vx::LogFtor<T>>(r, "log");
-    addMaybeComplex<T, &vx::Log2<T>, &vx::Log2<T>, vx::Log2Ftor<T>>(r, "log2");
-    addMaybeComplex<T, &vx::Log10<T>, &vx::Log10<T>, vx::Log10Ftor<T>>(r, "log10");
-    addMaybeComplex<T, &vx::Log1p<T>, &vx::Log1p<T>, vx::Log1pFtor<T>>(r, "log1p");
+    addMaybeComplex<T, T, &vx::Sqrt<T>, &vx::Sqrt<T>, vx::SqrtFtor<T>>(r, "sqrt");
+    addMaybeComplex<T, T, &vx::Log<T>, &vx::Log<T>, vx::LogFtor<T>>(r, "log");
+    addMaybeComplex<T, T, &vx::Log2<T>, &vx::Log2<T>, vx::Log2Ftor<T>>(r, "log2");
+    addMaybeComplex<T, T, &vx::Log10<T>, &vx::Log10<T>, vx::Log10Ftor<T>>(r, "log10");
+    addMaybeComplex<T, T, &vx::Log1p<T>, &vx::Log1p<T>, vx::Log1pFtor<T>>(r, "log1p");
     r.loop<Unary<T, T, &vx::Exp<T>>>("exp");
     r.loop<Unary<T, T, &vx::Expm1<T>>>("expm1");
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "loops.hpp"
+#include "registry.hpp"
 
 namespace vxpy {
 
@@ -37,7 +38,7 @@ py::array_t<std::complex<T>> widen(const py::array_t<T>& real, ulong done) {
     return out;
 }
 
-template <class T, MaybeComplexEntry<T> Real, SplitUnaryEntry<T> Split>
+template <class T, class Src, MaybeComplexEntry<T> Real, SplitUnaryEntry<T, Src> Split>
 py::object promoteUnary(Contiguous<T> x) {
     const ulong n = static_cast<ulong>(x.size());
     T* src = const_cast<T*>(x.data());
@@ -79,6 +80,14 @@ py::object promoteBinary(Contiguous<T1> a, Contiguous<T2> b) {
         Split(c, c + 1, pa + done, nullptr, pb + done, nullptr, 2, 1, 1, left);
     }
     return std::move(out);
+}
+
+// An operation whose real input may leave the real line: the ufunc's real loop (an element outside
+// the domain gets F's value) and the promote function of the same signature.
+template <class T, class Src, MaybeComplexEntry<T> Real, SplitUnaryEntry<T, Src> Split, class F>
+void addMaybeComplex(Registry& r, const char* name) {
+    r.loop<RealOrKernelValue<T, Real, F>>(name);
+    r.promote(name, {typeNum<T>(), typeNum<T>()}, py::cpp_function(&promoteUnary<T, Src, Real, Split>));
 }
 
 }  // namespace vxpy

@@ -20,13 +20,13 @@
 namespace vxpy {
 
 struct LoopRow {
-    std::vector<int> types;  // inputs, then the output
+    std::vector<int> types;  // inputs, then the outputs
     UfuncLoop fn;
 };
 
 struct UfuncRow {
     std::string name;
-    int nin;
+    int nin, nout;
     std::string doc;
     std::vector<LoopRow> loops;
 };
@@ -39,8 +39,9 @@ struct PromoteRow {
 
 class Registry {
 public:
-    // Declares ufunc name with nin inputs; a second declaration appends its text to the first.
-    void ufunc(const char* name, int nin, const char* doc);
+    // Declares ufunc name with nin inputs and nout outputs; a second declaration appends its text to
+    // the first.
+    void ufunc(const char* name, int nin, const char* doc, int nout = 1);
 
     // Adds loop K to ufunc name; 64-bit integer loops also serve numpy's long and unsigned long.
     template <class K>
@@ -61,7 +62,8 @@ private:
     std::vector<PromoteRow> promotes_;
 };
 
-// numpy's one-letter code of a type number ('d' for NPY_DOUBLE), and a signature written with them.
+// numpy's one-letter code of a type number ('d' for NPY_DOUBLE), and a one-output signature written
+// with them.
 char typeChar(int typeNum);
 std::string signatureOf(const std::vector<int>& types);
 
@@ -70,6 +72,10 @@ void addFloatBinary(Registry& r);
 void addIntegerOperations(Registry& r);
 void addSqrtExpLog(Registry& r);
 void addClassification(Registry& r);
+void addSignRounding(Registry& r);
+void addTrigHyperbolic(Registry& r);
+void addDegree(Registry& r);
+void addInverse(Registry& r);
 
 }  // namespace vxpy
 
