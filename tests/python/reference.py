@@ -68,16 +68,34 @@ FLOAT_BINARY = {
 INTEGER_OPS = {name: "IntVector" + name.capitalize() for name in
                ["plus", "minus", "times", "rdivide", "rem", "mod", "power", "min", "max", "bitand", "bitor",
                 "bitxor", "abs", "sign", "uminus", "bitcmp"]}
-# ufunc: (real entry, complex entry, complex layout, lowest real argument of the real domain or None)
+# ufunc: (real entry, complex entry, complex layout, whether the real entry may stop); a real entry
+# ending in RC writes complex output.
 FLOAT_UNARY = {
-    "sqrt": ("Sqrt", "ComplexInterleavedSqrt", INTERLEAVED, 0.0),
-    "log": ("Log", "ComplexInterleavedLog", INTERLEAVED, 0.0),
-    "log2": ("Log2", "Log2", SPLIT, 0.0),
-    "log10": ("Log10", "ComplexInterleavedLog10", INTERLEAVED, 0.0),
-    "log1p": ("Log1p", "Log1p", SPLIT, -1.0),
-    "exp": ("Exp", "ComplexInterleavedExp", INTERLEAVED, None),
-    "expm1": ("Expm1", "Expm1", SPLIT, None),
+    "sqrt": ("Sqrt", "ComplexInterleavedSqrt", INTERLEAVED, True),
+    "log": ("Log", "ComplexInterleavedLog", INTERLEAVED, True),
+    "log2": ("Log2", "Log2", SPLIT, True),
+    "log10": ("Log10", "ComplexInterleavedLog10", INTERLEAVED, True),
+    "log1p": ("Log1p", "Log1p", SPLIT, True),
+    "exp": ("Exp", "ComplexInterleavedExp", INTERLEAVED, False),
+    "expm1": ("Expm1", "Expm1", SPLIT, False),
+    "abs": ("Abs", "ComplexInterleavedAbs", INTERLEAVED, False),
+    "uminus": ("Uminus", "Uminus", SPLIT, False),
+    "uplus": ("Uplus", "Uplus", SPLIT, False),
+    "conj": ("ComplexInterleavedConjRC", "ComplexInterleavedConj", INTERLEAVED, False),
+    "pow2": ("Pow2", "Pow2", SPLIT, False),
 }
+for _op in ["Sign", "Ceil", "Floor", "Fix", "Round", "Sin", "Cos", "Tan", "Sinh", "Cosh", "Tanh", "Asin", "Acos",
+            "Atan", "Asinh", "Acosh", "Atanh"]:
+    FLOAT_UNARY[_op.lower()] = (_op, "ComplexInterleaved" + _op, INTERLEAVED, False)
+for _op in ["Sec", "Csc", "Cot", "Sech", "Csch", "Coth", "SinD", "CosD", "TanD", "CscD", "SecD", "CotD", "Asec",
+            "Acsc", "Acot", "AsinD", "AcosD", "AtanD", "AsecD", "AcscD", "AcotD", "Asech", "Acsch", "Acoth"]:
+    FLOAT_UNARY[_op.lower()] = (_op, _op, SPLIT, False)
+for _op in ["asin", "acos", "asec", "acsc", "asind", "acosd", "asecd", "acscd", "acosh", "atanh", "asech", "acoth"]:
+    FLOAT_UNARY[_op] = FLOAT_UNARY[_op][:3] + (True,)
+# Split entries whose sources are pointers to const.
+CONST_SPLIT = {"SinD", "CosD", "TanD", "CscD", "SecD", "CotD", "AtanD", "AsecD", "AcscD", "AcotD"}
+# ufunc with two outputs: (real entry, interleaved entry), each (dst1, dst2, src, stride1, stride2, strideSrc, count).
+TWO_RESULTS = {"sincos": ("SinCos", "ComplexInterleavedSinCos"), "frexp": ("Frexp", None)}
 CLASSIFY = {"isfinite": "IsFinite", "isinf": "IsInf", "isnan": "IsNaN"}
 DEFAULT_NAN = {"d": np.uint64(0xFFF8000000000000), "f": np.uint32(0xFFC00000)}
 
@@ -89,7 +107,10 @@ def _part_offset(a):
 
 def expected(lib, name, signature, operands, strides, count):
     """The entry's output over count elements of contiguous operands read with element strides 0 or 1."""
-    inputs, out_char = signature.split("->")
+    inputs, out_chars = signature.split("->")
+    if len(out_chars) == 2:
+        return _two_results(lib, name, signature, operands[0], strides[0], count)
+    out_char = out_chars
     out = np.zeros(count, np.dtype(out_char))
     if count == 0:
         return out
@@ -134,13 +155,14 @@ def expected(lib, name, signature, operands, strides, count):
         if layout == INTERLEAVED:
             lib.entry(f"vx::{cplx}<{t}>({t}*, {t}*, {tail})")(dst, p[0], one, ul[0], n)
         else:
-            f = lib.entry(f"vx::{cplx}<{t}>({t}*, {t}*, {t}*, {t}*, {tail})", returns_count=True)
+            src = f"{t} const" if cplx in CONST_SPLIT else t
+            f = lib.entry(f"vx::{cplx}<{t}>({t}*, {t}*, {src}*, {src}*, {tail})", returns_count=True)
             x = operands[0]
             f(dst, ctypes.c_void_p(out.ctypes.data + _part_offset(out)), p[0],
               ctypes.c_void_p(x.ctypes.data + _part_offset(x)), ctypes.c_ulong(2), ctypes.c_ulong(2 * strides[0]), n)
     else:
-        real, _, _, domain = FLOAT_UNARY[name]
-        if domain is None:
+        real, _, _, may_stop = FLOAT_UNARY[name]
+        if not may_stop:
             lib.entry(f"vx::{real}<{t}>({t}*, {t}*, {tail})")(dst, p[0], one, ul[0], n)
         else:
             # One element per call: an element the real call refuses gets the default NaN.
@@ -153,6 +175,20 @@ def expected(lib, name, signature, operands, strides, count):
                      ctypes.c_void_p(x.ctypes.data + j * x.itemsize), one, one, one):
                     bits[i] = DEFAULT_NAN[out_char]
     return out
+
+
+def _two_results(lib, name, signature, x, stride, count):
+    inputs, outs = signature.split("->")
+    first, second = np.zeros(count, np.dtype(outs[0])), np.zeros(count, np.dtype(outs[1]))
+    if count == 0:
+        return first, second
+    real, cplx = TWO_RESULTS[name]
+    t = CTYPE[inputs]
+    entry = cplx if inputs in COMPLEX else real
+    f = lib.entry(f"vx::{entry}<{t}>({t}*, {CTYPE[outs[1]]}*, {t}*, {UL}, {UL}, {UL}, {UL})")
+    f(*[ctypes.c_void_p(a.ctypes.data) for a in (first, second, x)], ctypes.c_ulong(1), ctypes.c_ulong(1),
+      ctypes.c_ulong(stride), ctypes.c_ulong(count))
+    return first, second
 
 
 def bits(a):
@@ -171,7 +207,8 @@ def floats(rng, dtype, n):
     info = np.finfo(dtype)
     specials = np.array([0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 2.0, -2.0, 3.0, np.inf, -np.inf, np.nan, 100.0,
                          float(info.max), -float(info.max), float(info.tiny), float(info.smallest_subnormal),
-                         -float(info.smallest_subnormal), 1e-5, -7.25, 45.0, 90.0, 1e30, -1e30], dtype=dtype)
+                         -float(info.smallest_subnormal), 1e-5, -7.25, 45.0, 90.0, 1e30, -1e30, 180.0, -180.0,
+                         270.0, 360.0, -45.0, 1.5, -2.5, 2147483647.5, 4503599627370495.5], dtype=dtype)
     mantissa = rng.uniform(1.0, 2.0, n)
     sign = rng.choice([-1.0, 1.0], n)
     span = 60 if dtype == np.float64 else 30

@@ -31,7 +31,7 @@ shapes = hnp.array_shapes(min_dims=1, max_dims=3, min_side=0, max_side=9)
 
 @settings(max_examples=150, deadline=None)
 @given(data=st.data(), name=st.sampled_from(["plus", "times", "rdivide", "min", "power", "hypot", "sqrt", "log",
-                                              "exp", "isnan"]),
+                                              "exp", "isnan", "sin", "tanh", "sind", "round", "asin", "acoth"]),
        dtype=st.sampled_from(FLOAT_TYPES), shape=shapes)
 def test_layout_does_not_change_the_bits(data, name, dtype, shape):
     f = getattr(vxkit, name)

@@ -44,6 +44,14 @@ RESOLUTION = [
     (lambda: vxkit.mod(np.array([-7.0, 5.0]), np.array([3.0, 0.0])), np.float64, [2.0, 5.0], "floored, mod(a, 0) = a"),
     (lambda: vxkit.isnan(np.int8([0])), np.bool_, [False], "integers are never NaN"),
     (lambda: vxkit.isinf(np.array([complex(1, np.inf)])), np.bool_, [True], "either part infinite"),
+    (lambda: vxkit.abs(np.array([3 + 4j])), np.float64, [5.0], "complex abs is real"),
+    (lambda: vxkit.conj(np.float32([1.5])), np.complex64, [1.5 + 0j], "conj of real data is complex"),
+    (lambda: vxkit.sign(np.int8([-5])), np.int8, [-1], "integer sign stays integer"),
+    (lambda: vxkit.round(np.array([0.5, -2.5, -0.4])), F64, [1.0, -3.0, -0.0], "halves away from 0, zeros keep the sign"),
+    (lambda: vxkit.sind(np.array([180.0, -180.0, 90.0, -360.0])), F64, [0.0, -0.0, 1.0, -0.0], "exact at multiples of 90"),
+    (lambda: vxkit.sin(np.int16([0])), F32, [0.0], "int16 resolves to single"),
+    (lambda: vxkit.frexp(np.array([8.0, 2.0 ** -1074]))[1], np.int32, [4, -1073], "frexp's exponent is int32"),
+    (lambda: vxkit.sincos(np.float32([0.0]))[1], F32, [1.0], "sincos gives (sin, cos)"),
 ]
 
 
@@ -55,16 +63,20 @@ def test_operand_types_resolve_to_the_library_instances(call, dtype, values, why
 
 
 def test_real_element_outside_the_domain_gets_the_default_nan():
-    cases = [  # (ufunc, input, dtype)
-        (vxkit.sqrt, [4.0, -1.0, 9.0, -0.0, np.nan], F64), (vxkit.sqrt, [-4.0, 1.0], F32),
-        (vxkit.log, [-1.0, np.e], F64), (vxkit.log2, [-2.0, 8.0], F64), (vxkit.log10, [-10.0, 100.0], F32),
-        (vxkit.log1p, [-2.0, -1.0, 0.0], F64),
+    cases = [  # (ufunc, input, dtype, elements outside the real domain)
+        (vxkit.sqrt, [4.0, -1.0, 9.0, -0.0, np.nan], F64, [1]), (vxkit.sqrt, [-4.0, 1.0], F32, [0]),
+        (vxkit.log, [-1.0, np.e], F64, [0]), (vxkit.log2, [-2.0, 8.0], F64, [0]), (vxkit.log10, [-10.0, 100.0], F32, [0]),
+        (vxkit.log1p, [-2.0, -1.0, 0.0], F64, [0]),
+        (vxkit.asin, [1.0, -1.5, 2.0, np.nan], F64, [1, 2]), (vxkit.acosd, [-1.0, 3.0], F32, [1]),
+        (vxkit.asec, [0.5, np.inf, -1.0], F64, [0]), (vxkit.acscd, [-0.0, 2.0], F32, [0]),
+        (vxkit.acosh, [1.0, 0.999, np.inf], F64, [1]), (vxkit.atanh, [1.0, -1.5], F64, [1]),
+        (vxkit.asech, [0.0, 1.0, -0.5, 1.5], F32, [2, 3]), (vxkit.acoth, [2.0, 0.5, -1.0], F64, [1]),
     ]
-    for f, x, dtype in cases:
+    for f, x, dtype, outside in cases:
         x = np.array(x, dtype)
         got = f(x)
         nan = np.uint64(0xFFF8000000000000) if dtype == F64 else np.uint32(0xFFC00000)
-        below = x < (-1 if f is vxkit.log1p else 0)
+        below = np.isin(np.arange(len(x)), outside)
         assert (bits(got)[below] == nan).all(), f"{f.__name__}({x}) = {got}"
         assert not np.isnan(got[~below & ~np.isnan(x)]).any(), f"{f.__name__}({x}) = {got}"
 
@@ -72,12 +84,16 @@ def test_real_element_outside_the_domain_gets_the_default_nan():
 def test_scalar_functions_agree_with_the_ufuncs(lib):
     rng = np.random.default_rng(7)
     from reference import floats
-    for name in ["Sqrt", "Exp", "Log", "Log10", "Atan2", "Hypot", "Power"]:
+    for name in ["Sqrt", "Exp", "Log", "Log10", "Atan2", "Hypot", "Power", "Sin", "Cos", "Tan", "Sinh", "Cosh", "Tanh",
+                 "Asin", "Acos", "Atan", "Asinh", "Acosh", "Atanh", "Abs", "Ceil", "Floor", "Fix", "Round"]:
         for prefix, dtype, ctype in [("vxDoubleScalar", F64, ctypes.c_double), ("vxSingleScalar", F32, ctypes.c_float)]:
             f = getattr(vxkit, name.lower())
             nin = f.nin
             scalar = lib.scalar(prefix + name, ctype, nin)
             xs = [rng.permutation(floats(rng, dtype, 400)) for _ in range(nin)]
+            if dtype == F32:  # ctypes passes singles through double, which quiets a signalling NaN
+                for x in xs:
+                    bits(x)[np.isnan(x)] |= np.uint32(0x400000)
             got = f(*xs)
             want = np.array([scalar(*(float(x[i]) for x in xs)) for i in range(400)], dtype)
             bad = np.flatnonzero((bits(got) != bits(want)) & ~(np.isnan(got) & np.isnan(want) & (nin == 2)))

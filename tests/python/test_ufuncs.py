@@ -46,52 +46,71 @@ def layouts(ins):
                                                                                for j in range(len(ins))]
 
 
+def results(r):
+    return r if isinstance(r, tuple) else (r,)
+
+
 @pytest.mark.parametrize("name,sig", LOOPS, ids=[f"{n}-{s}" for n, s in LOOPS])
 def test_loop_matches_entry_in_every_layout(lib, name, sig):
     ufunc = getattr(vxkit, name)
     rng = np.random.default_rng(SEED)
     ins = [operand(rng, name, sig, k, N) for k in range(ufunc.nin)]
-    out_dtype = np.dtype(sig[-1])
+    out_dtypes = [np.dtype(c) for c in sig.split("->")[1]]
     with warnings.catch_warnings():
         warnings.simplefilter("ignore", RuntimeWarning)
         for what, views, out_count, strides in layouts(ins):
             count = out_count or max(len(v) for v in views)
-            if count == 1 and len(views[0]) == 1 and len(views) == 1:
-                count = 1
             contiguous = [(v[:1] if s == 0 else v).copy() for v, s in zip(views, strides)]  # aligned too
             want = expected(lib, name, sig, contiguous, strides, count)
             if out_count:
-                got = np.zeros(count, out_dtype)
+                got = tuple(np.zeros(count, d) for d in out_dtypes)
                 ufunc(*views, out=got, signature=sig)
             else:
                 got = ufunc(*views, signature=sig)
-            check(got, want, contiguous, strides, f"{name} {sig} {what}")
+            check(got, want, contiguous, strides, f"{name} {sig} {what}", name)
 
-        # out= the first input itself, and a strided output.
-        if np.dtype(sig[0]) == out_dtype:
+        # out= the first input itself, and strided outputs.
+        if np.dtype(sig[0]) == out_dtypes[0]:
             inplace = ins[0].copy()
-            want = expected(lib, name, sig, ins, [1] * len(ins), N)
-            ufunc(inplace, *ins[1:], out=inplace, signature=sig)
-            check(inplace, want, ins, [1] * len(ins), f"{name} {sig} out= aliasing the input")
-        target = np.zeros(2 * N, out_dtype)[::-2]
-        ufunc(*ins, out=target, signature=sig)
-        check(target, expected(lib, name, sig, ins, [1] * len(ins), N), ins, [1] * len(ins),
-              f"{name} {sig} negative-stride out=")
+            outs = (inplace,) + tuple(np.zeros(N, d) for d in out_dtypes[1:])
+            ufunc(inplace, *ins[1:], out=outs, signature=sig)
+            check(outs, expected(lib, name, sig, ins, [1] * len(ins), N), ins, [1] * len(ins),
+                  f"{name} {sig} out= aliasing the input", name)
+        targets = tuple(np.zeros(2 * N, d)[::-2] for d in out_dtypes)
+        ufunc(*ins, out=targets, signature=sig)
+        check(targets, expected(lib, name, sig, ins, [1] * len(ins), N), ins, [1] * len(ins),
+              f"{name} {sig} negative-stride out=", name)
 
 
-def check(got, want, operands, strides, what):
+def check(got, want, operands, strides, what, name):
+    for k, (g, w) in enumerate(zip(results(got), results(want))):
+        check_one(g, w, operands, strides, what + (f" (output {k})" if isinstance(want, tuple) else ""), name)
+
+
+def check_one(got, want, operands, strides, what, name):
     got_bits, want_bits = bits(got), bits(want)
     differ = got_bits != want_bits
     if not differ.any():
         return
-    # Which payload an element with two NaN operands carries is left open by the library.
     width = 2 if got.dtype.kind == "c" else 1
-    nan_pair = np.ones(len(want), bool)
-    for x, s in zip(operands, strides):
-        element = np.isnan(x) if x.dtype.kind in "fc" else np.zeros(len(x), bool)
-        nan_pair &= element[np.arange(len(want)) * s]
-    allowed = np.repeat(nan_pair & (len(operands) == 2), width) & np.isnan(
-        np.ascontiguousarray(got).view(got.real.dtype) if got.dtype.kind == "c" else got)
+    index = np.arange(len(want))
+    got_nan = np.isnan(np.ascontiguousarray(got).view(got.real.dtype) if got.dtype.kind == "c" else got)
+    if len(operands) == 2:
+        # Which payload an element with two NaN operands carries is left open by the library.
+        nan_pair = np.ones(len(want), bool)
+        for x, s in zip(operands, strides):
+            element = np.isnan(x) if x.dtype.kind in "fc" else np.zeros(len(x), bool)
+            nan_pair &= element[index * s]
+        allowed = np.repeat(nan_pair, width) & got_nan
+    elif name == "sign" and got.dtype.kind == "f":
+        # A NaN's sign is the all-ones pattern in the library's SIMD blocks and the quieted NaN
+        # elsewhere; which one an element gets depends on where it falls.
+        x = bits(operands[0])[index * strides[0]]
+        quiet = x | x.dtype.type(1 << 51 if x.itemsize == 8 else 1 << 22)
+        allowed = got_nan & np.isnan(operands[0][index * strides[0]]) & (
+            (got_bits == np.iinfo(got_bits.dtype).max) | (got_bits == quiet))
+    else:
+        allowed = np.zeros(len(got_bits), bool)
     bad = np.flatnonzero(differ & ~allowed)
     if len(bad):
         i = bad[0] // width
