@@ -1,7 +1,7 @@
 """vxkit ufuncs beside numpy's ufunc of the same operation and beside the library's array entry
 called directly (through ctypes) on the same contiguous buffers, output preallocated for all three.
 
-    PYTHONPATH=build/python taskset -c 7 /usr/bin/python3 bench/python_bench.py [--repeat N]
+    PYTHONPATH=build/python taskset -c 7 /usr/bin/python3 bench/python_bench.py [--repeat N] [--ops sin,exp]
 
 Prints one Markdown row per case: the best of N runs of each, in milliseconds, and the ratios that
 matter: vxkit / entry (the binding's cost) and vxkit / numpy.
@@ -20,7 +20,7 @@ import vxkit
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "python"))
 import reference  # noqa: E402  (the tests' ctypes access to the entries)
 
-CASES = [  # (vxkit ufunc, numpy ufunc, library entry, dtype, operands); rows not bound yet are left out
+CASES = [  # (vxkit ufunc, numpy ufunc, library entry, dtype, operands)
     ("sin", np.sin, "Sin", np.float64, 1), ("sin", np.sin, "Sin", np.float32, 1),
     ("exp", np.exp, "Exp", np.float64, 1), ("exp", np.exp, "Exp", np.float32, 1),
     ("log", np.log, "Log", np.float64, 1), ("log", np.log, "Log", np.float32, 1),
@@ -62,13 +62,15 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--repeat", type=int, default=15)
     parser.add_argument("--sizes", default="1000000,10000000")
+    parser.add_argument("--ops", help="comma-separated vxkit ufunc names (default: every case)")
     args = parser.parse_args()
     lib = reference.Library(reference.library_path())
     rng = np.random.default_rng(1)
     print("| operation | type | elements | numpy ms | vxkit ms | entry ms | vxkit / entry | vxkit / numpy |")
     print("|---|---|---|---|---|---|---|---|")
     for n in [int(s) for s in args.sizes.split(",")]:
-        for name, np_ufunc, entry, dtype, nin in [c for c in CASES if hasattr(vxkit, c[0])]:
+        ops = args.ops.split(",") if args.ops else [c[0] for c in CASES]
+        for name, np_ufunc, entry, dtype, nin in [c for c in CASES if hasattr(vxkit, c[0]) and c[0] in ops]:
             if np.dtype(dtype).kind == "i":
                 ins = [rng.integers(-100, 100, n, dtype=dtype) for _ in range(nin)]
             else:
