@@ -5,7 +5,8 @@
 //   - otherwise the operands that do not fit are copied through fixed stack buffers, a chunk at a time;
 //   - an output with step 0, or an output that overlaps an input without being that input element for
 //     element (numpy's reduce and accumulate), one element per call, in index order.
-// Every element gets the entry's element rule in all three, so the bits do not depend on the path.
+// Every element gets the entry's element rule in all three, so the bits do not depend on the path
+// (but for the entries whose SIMD blocks give other bits than their scalar elements: Sign of a NaN).
 #ifndef VXKIT_PYTHON_LOOPS_HPP
 #define VXKIT_PYTHON_LOOPS_HPP
 
