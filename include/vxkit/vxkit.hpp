@@ -11,6 +11,7 @@
 #include "vxkit/binary/power.hpp"
 #include "vxkit/unary/classification.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
+#include "vxkit/unary/complex_inverse.hpp"
 #include "vxkit/integer/drivers.hpp"
 #include "vxkit/integer/arith.hpp"
 #include "vxkit/integer/rem_mod.hpp"

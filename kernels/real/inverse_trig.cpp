@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/degree_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
 
 namespace sk_scalar::detail {
@@ -50,10 +51,6 @@ inline float asinRatio(float t) {
 // A head whose square is exact: the lower word cleared (double), the low 12 bits cleared (single).
 inline double upperHalf(double x) { return bits::fromWords(bits::highWord(x), 0); }
 inline float upperHalf(float x) { return bits::fromWord(bits::wordOf(x) & static_cast<std::int32_t>(0xFFFFF000)); }
-
-// The one-argument arctangent each precision uses inside atan2.
-inline double atanKernel(double x) { return skFdlibm_atan(x); }
-inline float atanKernel(float x) { return singleAtan(x); }
 
 // asin(x)
 // Method: |x| < 0.5: x + x*R(x*x). Otherwise asin(|x|) = pi/2 - 2*asin(sqrt((1-|x|)/2)), the root
@@ -201,9 +198,7 @@ float skSingleLibm_atan2(float y, float x) { return atan2Of<ArcSingle>(y, x); }
 // Special cases: NaN -> default NaN; +-Inf -> +-90.
 template <class T>
 T locAtanD(T x) {
-    const T a = singleAtan(x);
-    const T deg = a * T(180);
-    return deg / ArcSingle::kPi;
+    return radiansToDegrees(singleAtan(x));
 }
 
 // acot(x), single: the single arctangent of the rounded reciprocal.

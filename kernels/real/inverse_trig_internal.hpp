@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "vxkit/kernels/inverse_trig.hpp"
 
 namespace sk_scalar::detail {
 
@@ -175,6 +176,14 @@ inline typename A::T atanOf(typename A::T x) {
 
 // The single arctangent.
 inline float singleAtan(float x) { return atanOf<ArcSingle>(x); }
+
+// The one-argument kernels by precision.
+inline double asinKernel(double x) { return skFdlibm_asin(x); }
+inline float asinKernel(float x) { return skSingleLibm_asin(x); }
+inline double acosKernel(double x) { return skFdlibm_acos(x); }
+inline float acosKernel(float x) { return skSingleLibm_acos(x); }
+inline double atanKernel(double x) { return skFdlibm_atan(x); }
+inline float atanKernel(float x) { return singleAtan(x); }
 
 }  // namespace sk_scalar::detail
 
