@@ -14,6 +14,7 @@
 #include "vxkit/kernels/complex/hyperbolic.hpp"
 #include "vxkit/kernels/complex/trig.hpp"
 #include "vxkit/scalar.h"
+#include "vxkit/unary/complex_inverse.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
 
 namespace {
@@ -89,6 +90,24 @@ template <class T>
 void complexSinh(T x, T y, T& re, T& im) { hyperbolicOfParts<T, sinhOf<T>, coshOf<T>>(x, y, re, im); }
 template <class T>
 void complexCosh(T x, T y, T& re, T& im) { hyperbolicOfParts<T, coshOf<T>, sinhOf<T>>(x, y, re, im); }
+
+// atan z = -i atanh(iz) and asinh z = -i asin(iz): with (a, b) = f(-y + ix) by the complex kernel
+// of f, the result is (b, -a).
+// Special cases: y = +-0 -> (g(x), +0) with g the real atan or asinh.
+template <class T, T (*g)(T), void (*f)(T, T, T&, T&)>
+void minusITimesOfIz(T x, T y, T& re, T& im) {
+    if (y == T(0)) return sk::realResult(g(x), re, im);
+    T a, b;
+    f(-y, x, a, b);
+    re = b;
+    im = -a;
+}
+template <class T>
+T asinhOf(T x) { return sk::asinhKernel(x); }
+template <class T>
+void complexAtan(T x, T y, T& re, T& im) { minusITimesOfIz<T, atanOf, sk::locComplexAtanh<T>>(x, y, re, im); }
+template <class T>
+void complexAsinh(T x, T y, T& re, T& im) { minusITimesOfIz<T, asinhOf<T>, sk::locComplexAsin<T>>(x, y, re, im); }
 
 template <class T>
 T complexHypot(T x1, T y1, T x2, T y2) {
@@ -190,6 +209,35 @@ void vxDoubleComplexScalarCosh(double x, double y, double* re, double* im) {
     forward<complexCosh<double>>(x, y, re, im);
 }
 void vxSingleComplexScalarCosh(float x, float y, float* re, float* im) { forward<complexCosh<float>>(x, y, re, im); }
+
+void vxDoubleComplexScalarAsin(double x, double y, double* re, double* im) {
+    forward<sk::locComplexAsin<double>>(x, y, re, im);
+}
+void vxSingleComplexScalarAsin(float x, float y, float* re, float* im) {
+    forward<sk::locComplexAsin<float>>(x, y, re, im);
+}
+void vxDoubleComplexScalarAcos(double x, double y, double* re, double* im) {
+    forward<sk::locComplexAcos<double>>(x, y, re, im);
+}
+void vxSingleComplexScalarAcos(float x, float y, float* re, float* im) {
+    forward<sk::locComplexAcos<float>>(x, y, re, im);
+}
+void vxDoubleComplexScalarAcosh(double x, double y, double* re, double* im) {
+    forward<sk::locComplexAcosh<double>>(x, y, re, im);
+}
+void vxSingleComplexScalarAcosh(float x, float y, float* re, float* im) {
+    forward<sk::locComplexAcosh<float>>(x, y, re, im);
+}
+void vxDoubleComplexScalarAtan(double x, double y, double* re, double* im) {
+    forward<complexAtan<double>>(x, y, re, im);
+}
+void vxSingleComplexScalarAtan(float x, float y, float* re, float* im) { forward<complexAtan<float>>(x, y, re, im); }
+void vxDoubleComplexScalarAsinh(double x, double y, double* re, double* im) {
+    forward<complexAsinh<double>>(x, y, re, im);
+}
+void vxSingleComplexScalarAsinh(float x, float y, float* re, float* im) {
+    forward<complexAsinh<float>>(x, y, re, im);
+}
 
 bool vxDoubleComplexScalarIsFinite(double x, double y) { return isFinitePart(x) && isFinitePart(y); }
 bool vxSingleComplexScalarIsFinite(float x, float y) { return isFinitePart(x) && isFinitePart(y); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -25,6 +26,7 @@
 #include "vxkit/kernels/inverse_trig.hpp"
 #include "vxkit/kernels/remainder.hpp"
 #include "vxkit/kernels/trig.hpp"
+#include "vxkit/unary/complex_inverse.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
 
 namespace {
@@ -36,7 +38,7 @@ using vxtest::hex;
 // The 22 functions of one precision under their operation names.
 #define COMPLEX_SCALAR_NAMES(X)                                                                                 \
     X(Abs) X(Hypot) X(Exp) X(Log) X(Sqrt) X(Power) X(Sign) X(Sin) X(Cos) X(Tan) X(SinCos) X(Tanh) X(Sinh)     \
-    X(Cosh) X(IsFinite) X(IsNaN) X(IsInf)
+    X(Cosh) X(Asin) X(Acos) X(Acosh) X(Atan) X(Asinh) X(IsFinite) X(IsNaN) X(IsInf)
 #define DOUBLE_MEMBER(Name) static constexpr auto Name = &vxDoubleComplexScalar##Name;
 #define SINGLE_MEMBER(Name) static constexpr auto Name = &vxSingleComplexScalar##Name;
 template <class T>
@@ -159,6 +161,25 @@ void stepsSign(T x, T y, T& re, T& im) {
     im = y / r;
 }
 
+// -i atanh(iz) and -i asin(iz): the kernel at (-y, x), parts swapped and the new imaginary part
+// negated; the real function for a zero y.
+template <class T, T (*realPath)(T), void (*kernel)(T, T, T&, T&)>
+void stepsRotated(T x, T y, T& re, T& im) {
+    if (y == T(0)) {
+        re = realPath(x);
+        im = T(0);
+        return;
+    }
+    T a, b;
+    kernel(-y, x, a, b);
+    re = b;
+    im = -a;
+}
+template <class T>
+void stepsAtan(T x, T y, T& re, T& im) { stepsRotated<T, Real<T>::atan, sk::locComplexAtanh<T>>(x, y, re, im); }
+template <class T>
+void stepsAsinh(T x, T y, T& re, T& im) { stepsRotated<T, Real<T>::asinh, sk::locComplexAsin<T>>(x, y, re, im); }
+
 template <class T>
 T stepsAbs(T x, T y) { return Real<T>::hypot(x, y); }
 template <class T>
@@ -237,6 +258,9 @@ std::vector<Row<T>> rows() {
         {"Tan", run<A::Tan, T>, run<sk::locComplexTan<T>, T>},
         {"SinCos", run<A::SinCos, T>, run<sk::locComplexSinCos<T>, T>},
         {"Tanh", run<A::Tanh, T>, run<sk_scalar::ComplexTanh<T>, T>},
+        {"Asin", run<A::Asin, T>, run<sk::locComplexAsin<T>, T>},
+        {"Acos", run<A::Acos, T>, run<sk::locComplexAcos<T>, T>},
+        {"Acosh", run<A::Acosh, T>, run<sk::locComplexAcosh<T>, T>},
         {"Exp (kernel)", run<A::Exp, T>, run<sk::complexExpKernel<T>, T>},
         {"Exp = array Exp", run<A::Exp, T>, run<arrayCall<vx::ExpFtor<T>, T>, T>},
         {"Sqrt = array Sqrt", run<A::Sqrt, T>, run<arrayCall<vx::SqrtFtor<T>, T>, T>},
@@ -246,6 +270,8 @@ std::vector<Row<T>> rows() {
         {"Sinh", run<A::Sinh, T>, run<stepsSinh<T>, T>},
         {"Cosh", run<A::Cosh, T>, run<stepsCosh<T>, T>},
         {"Sign", run<A::Sign, T>, run<stepsSign<T>, T>},
+        {"Atan", run<A::Atan, T>, run<stepsAtan<T>, T>},
+        {"Asinh", run<A::Asinh, T>, run<stepsAsinh<T>, T>},
         {"Abs", run<A::Abs, T>, run<stepsAbs<T>, T>},
         {"Hypot", run<A::Hypot, T>, run<stepsHypot<T>, T>},
         {"IsFinite", run<A::IsFinite, T>, run<stepsIsFinite<T>, T>},
@@ -305,7 +331,11 @@ std::vector<vxtest::ComplexCase<T>> complexCases() {
     const T inf = L::infinity(), nan = L::quiet_NaN(), tiny = L::denorm_min(), big = std::ldexp(T(1), L::max_exponent - 1);
     const T half = T(1) / std::sqrt(T(2));
     const auto exp = viaPointers<A::Exp, T>, sign = viaPointers<A::Sign, T>, sinh = viaPointers<A::Sinh, T>,
-               cosh = viaPointers<A::Cosh, T>;
+               cosh = viaPointers<A::Cosh, T>, atan = viaPointers<A::Atan, T>, asinh = viaPointers<A::Asinh, T>;
+    const T pio4 = Real<T>::atan(T(1)), pio2 = pio4 * T(2);
+    T asinRe, asinIm, atanhRe, atanhIm;  // the kernels on the negative real cut, -2 + 0i
+    sk::locComplexAsin(T(-2), T(0), asinRe, asinIm);
+    sk::locComplexAtanh(T(-2), T(0), atanhRe, atanhIm);
     return {
         {"Exp", exp, T(0), T(0), T(1), T(0), "exp(0) = (1, +0)"},
         {"Exp", exp, T(1), -T(0), Real<T>::exp(T(1)), T(0), "a -0 imaginary part gives +0"},
@@ -326,6 +356,13 @@ std::vector<vxtest::ComplexCase<T>> complexCases() {
         {"Cosh", cosh, T(1), -T(0), Real<T>::cosh(T(1)), T(0), "cosh(x - 0i) = (cosh x, +0)"},
         {"Cosh", cosh, inf, T(1), inf, inf, "cosh(Inf + i) = (Inf cos 1, Inf sin 1)"},
         {"Cosh", cosh, T(1), inf, nan, nan, "cosh(1 + i Inf) has NaN parts"},
+        {"Atan", atan, T(1), T(0), pio4, T(0), "atan(1) = pi/4 on the real path"},
+        {"Atan", atan, T(-3), -T(0), Real<T>::atan(T(-3)), T(0), "atan(x - 0i) = (atan x, +0)"},
+        {"Atan", atan, inf, T(0), pio2, T(0), "atan(Inf) = pi/2"},
+        {"Asinh", asinh, -T(0), T(0), -T(0), T(0), "asinh(-0) = -0"},
+        {"Asinh", asinh, T(0), T(2), asinIm, pio2, "asinh(2i) = -i asin(-2 + 0i) = (acosh 2, pi/2)"},
+        {"Atan", atan, T(0), T(2), -pio2, -atanhRe, "atan(2i) = -i atanh(-2 + 0i), -pi/2 from the atanh cut"},
+        {"Asinh", asinh, T(-2), -T(0), Real<T>::asinh(T(-2)), T(0), "asinh(x - 0i) = (asinh x, +0)"},
     };
 }
 
@@ -410,12 +447,63 @@ void checkSignModulus() {
 TEST(ComplexScalarFunctions, SignHasModulusOneDouble) { checkSignModulus<double>(); }
 TEST(ComplexScalarFunctions, SignHasModulusOneSingle) { checkSignModulus<float>(); }
 
+// The composed functions against the complex functions of the C++ library in long double, away
+// from the cuts and the overflow thresholds: errors relative to the modulus of the value.
+using Wide = std::complex<long double>;
+template <class T>
+struct AccuracyRow {
+    const char* name;
+    void (*f)(T, T, T&, T&);
+    Wide (*reference)(const Wide&);
+    long double range;
+};
+
+template <class T>
+void checkComposedAccuracy() {
+    SCOPED_TRACE(vxtest::seedNote());
+    using A = Api<T>;
+    const AccuracyRow<T> table[] = {
+        {"Exp", viaPointers<A::Exp, T>, [](const Wide& z) { return std::exp(z); }, 20},
+        {"Sinh", viaPointers<A::Sinh, T>, [](const Wide& z) { return std::sinh(z); }, 20},
+        {"Cosh", viaPointers<A::Cosh, T>, [](const Wide& z) { return std::cosh(z); }, 20},
+        {"Sign", viaPointers<A::Sign, T>, [](const Wide& z) { return z / std::abs(z); }, 1e30L},
+        {"Atan", viaPointers<A::Atan, T>, [](const Wide& z) { return std::atan(z); }, 1e3L},
+        {"Asinh", viaPointers<A::Asinh, T>, [](const Wide& z) { return std::asinh(z); }, 1e3L},
+    };
+    const long double tolerance = 64 * std::numeric_limits<T>::epsilon();
+    vxtest::Random rng(0xACC + sizeof(T));
+    for (const AccuracyRow<T>& row : table) {
+        int failures = 0;
+        for (int i = 0; i < 4000 && failures < 5; ++i) {
+            // Parts of either sign from 1e-3 up to the row's range, spread over the magnitudes.
+            const long double l = std::log(row.range * 1000);
+            const T x = static_cast<T>((rng.bits64() & 1 ? -1e-3L : 1e-3L) * std::exp(rng.uniform(0, 1) * l));
+            const T y = static_cast<T>((rng.bits64() & 1 ? -1e-3L : 1e-3L) * std::exp(rng.uniform(0, 1) * l));
+            T re, im;
+            row.f(x, y, re, im);
+            const Wide want = row.reference(Wide(x, y));
+            const long double error = std::abs(Wide(re, im) - want) / std::abs(want);
+            if (!(error <= tolerance)) {
+                ++failures;
+                ADD_FAILURE() << row.name << "(" << hex(x) << ", " << hex(y) << ") = (" << hex(re) << ", " << hex(im)
+                              << "), expected about (" << static_cast<double>(want.real()) << ", "
+                              << static_cast<double>(want.imag()) << ")";
+            }
+        }
+    }
+}
+
+TEST(ComplexScalarFunctions, ComposedAccuracyDouble) { checkComposedAccuracy<double>(); }
+TEST(ComplexScalarFunctions, ComposedAccuracySingle) { checkComposedAccuracy<float>(); }
+
 template <class T>
 void checkSymmetries() {
     using A = Api<T>;
     vxtest::checkSymmetries<T>(0x72, "Sinh", viaPointers<A::Sinh, T>, true);
     vxtest::checkSymmetries<T>(0x72, "Cosh", viaPointers<A::Cosh, T>, false);
     vxtest::checkSymmetries<T>(0x72, "Sign", viaPointers<A::Sign, T>, true);
+    vxtest::checkSymmetries<T>(0x72, "Atan", viaPointers<A::Atan, T>, true);
+    vxtest::checkSymmetries<T>(0x72, "Asinh", viaPointers<A::Asinh, T>, true);
 }
 
 TEST(ComplexScalarFunctions, ConjugateAndParityDouble) { checkSymmetries<double>(); }
