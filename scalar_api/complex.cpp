@@ -1,9 +1,11 @@
-// One-value complex functions. Most forward to the complex kernel of their operation; Abs, Hypot,
-// Sign, Sinh, Cosh and the real axis of Atan and Asinh are composed here from real kernels. A zero
-// imaginary part (either sign, never NaN) takes the real path and gives a +0 imaginary part.
+// One-value complex functions. Most forward to the complex kernel of their operation, Sinh and Cosh
+// to the kernels of the array operations; Abs, Hypot, Sign and the real axis of Atan and Asinh are
+// composed here from real kernels. A zero imaginary part (either sign, never NaN) takes the real path
+// and gives a +0 imaginary part.
 #include <limits>
 
 #include "kernels/complex/complex_exp.hpp"
+#include "kernels/complex/complex_sign.hpp"
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
@@ -21,17 +23,9 @@
 namespace {
 
 namespace sk = sk_scalar::detail;
-using sk::bits::fromBits;
-using sk::bits::fromBits32;
 
 // Brings a modulus below the smallest normal number back to full precision before dividing by it.
-constexpr double kSignScale = fromBits(0x4350000000000000);  // 2^54
-constexpr float kSignScaleF = fromBits32(0x4C000000);        // 2^25
-inline double signScale(double) { return kSignScale; }
-inline float signScale(float) { return kSignScaleF; }
 
-inline double realSign(double x) { return vxDoubleScalarSign(x); }
-inline float realSign(float x) { return vxSingleScalarSign(x); }
 inline bool isFinitePart(double x) { return vxDoubleScalarIsFinite(x); }
 inline bool isFinitePart(float x) { return vxSingleScalarIsFinite(x); }
 inline bool isNaNPart(double x) { return vxDoubleScalarIsNaN(x); }
@@ -47,48 +41,6 @@ void forward(T x, T y, T* re, T* im) {
     *re = a;
     *im = b;
 }
-
-// z/|z|
-// Method: hypot of the parts; when it overflows, of the halved parts, and when it is below the
-//         smallest normal number, of the parts scaled by 2^54 (single 2^25), so that the quotients
-//         keep the modulus 1.
-// Special cases: y = +-0 -> (real sign of x, +0): -1, +1, or x + 0.
-template <class T>
-void complexSign(T x, T y, T& re, T& im) {
-    if (y == T(0)) return sk::realResult(realSign(x), re, im);
-    T h = sk::hypotKernel(x, y);
-    if (h == std::numeric_limits<T>::infinity()) {
-        x = x * T(0.5);
-        y = y * T(0.5);
-        h = sk::hypotKernel(x, y);
-    } else if (h < std::numeric_limits<T>::min()) {
-        x = x * signScale(x);
-        y = y * signScale(y);
-        h = sk::hypotKernel(x, y);
-    }
-    re = x / h;
-    im = y / h;
-}
-
-// f(x) cos y + i g(x) sin y with (f, g) = (sinh, cosh) for sinh(x + iy) and (cosh, sinh) for
-// cosh(x + iy).
-// Special cases: y = +-0 -> (f(x), +0).
-template <class T, T (*f)(T), T (*g)(T)>
-void hyperbolicOfParts(T x, T y, T& re, T& im) {
-    if (y == T(0)) return sk::realResult(f(x), re, im);
-    T s, c;
-    sk::sincosKernel(y, s, c);
-    re = f(x) * c;
-    im = g(x) * s;
-}
-template <class T>
-T sinhOf(T x) { return sk::sinhKernel(x); }
-template <class T>
-T coshOf(T x) { return sk::coshKernel(x); }
-template <class T>
-void complexSinh(T x, T y, T& re, T& im) { hyperbolicOfParts<T, sinhOf<T>, coshOf<T>>(x, y, re, im); }
-template <class T>
-void complexCosh(T x, T y, T& re, T& im) { hyperbolicOfParts<T, coshOf<T>, sinhOf<T>>(x, y, re, im); }
 
 // atan z = -i atanh(iz) and asinh z = -i asin(iz): with (a, b) = f(-y + ix) by the complex kernel
 // of f, the result is (b, -a).
@@ -165,9 +117,9 @@ void vxSingleComplexScalarPower(float x1, float y1, float x2, float y2, float* r
     complexPower(x1, y1, x2, y2, re, im);
 }
 void vxDoubleComplexScalarSign(double x, double y, double* re, double* im) {
-    forward<complexSign<double>>(x, y, re, im);
+    forward<sk::complexSignKernel<double>>(x, y, re, im);
 }
-void vxSingleComplexScalarSign(float x, float y, float* re, float* im) { forward<complexSign<float>>(x, y, re, im); }
+void vxSingleComplexScalarSign(float x, float y, float* re, float* im) { forward<sk::complexSignKernel<float>>(x, y, re, im); }
 
 void vxDoubleComplexScalarSin(double x, double y, double* re, double* im) {
     forward<sk::locComplexSin<double>>(x, y, re, im);
@@ -201,13 +153,13 @@ void vxSingleComplexScalarTanh(float x, float y, float* re, float* im) {
     forward<sk_scalar::ComplexTanh<float>>(x, y, re, im);
 }
 void vxDoubleComplexScalarSinh(double x, double y, double* re, double* im) {
-    forward<complexSinh<double>>(x, y, re, im);
+    forward<sk::complexSinhKernel<double>>(x, y, re, im);
 }
-void vxSingleComplexScalarSinh(float x, float y, float* re, float* im) { forward<complexSinh<float>>(x, y, re, im); }
+void vxSingleComplexScalarSinh(float x, float y, float* re, float* im) { forward<sk::complexSinhKernel<float>>(x, y, re, im); }
 void vxDoubleComplexScalarCosh(double x, double y, double* re, double* im) {
-    forward<complexCosh<double>>(x, y, re, im);
+    forward<sk::complexCoshKernel<double>>(x, y, re, im);
 }
-void vxSingleComplexScalarCosh(float x, float y, float* re, float* im) { forward<complexCosh<float>>(x, y, re, im); }
+void vxSingleComplexScalarCosh(float x, float y, float* re, float* im) { forward<sk::complexCoshKernel<float>>(x, y, re, im); }
 
 void vxDoubleComplexScalarAsin(double x, double y, double* re, double* im) {
     forward<sk::locComplexAsin<double>>(x, y, re, im);

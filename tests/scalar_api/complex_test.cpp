@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kernels/complex/complex_exp.hpp"
+#include "kernels/complex/complex_internal.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
@@ -108,34 +109,6 @@ void stepsExp(T x, T y, T& re, T& im) {
         re = c * e;
         im = e * s;
     }
-}
-
-template <class T>
-void stepsSinh(T x, T y, T& re, T& im) {
-    using R = Real<T>;
-    if (y == T(0)) {
-        re = R::sinh(x);
-        im = T(0);
-        return;
-    }
-    T s, c;
-    R::sincos(y, s, c);
-    re = R::sinh(x) * c;
-    im = R::cosh(x) * s;
-}
-
-template <class T>
-void stepsCosh(T x, T y, T& re, T& im) {
-    using R = Real<T>;
-    if (y == T(0)) {
-        re = R::cosh(x);
-        im = T(0);
-        return;
-    }
-    T s, c;
-    R::sincos(y, s, c);
-    re = R::cosh(x) * c;
-    im = R::sinh(x) * s;
 }
 
 // Halved parts when the modulus overflows, parts scaled into the normal range when it is
@@ -268,8 +241,8 @@ std::vector<Row<T>> rows() {
         {"Log = array Log", run<A::Log, T>, run<arrayCall<vx::LogFtor<T>, T>, T>},
         {"Power = array Power", run<A::Power, T>, run<arrayPower<T>, T>},
         {"Exp (steps)", run<A::Exp, T>, run<stepsExp<T>, T>},
-        {"Sinh", run<A::Sinh, T>, run<stepsSinh<T>, T>},
-        {"Cosh", run<A::Cosh, T>, run<stepsCosh<T>, T>},
+        {"Sinh", run<A::Sinh, T>, run<sk::complexSinhKernel<T>, T>},
+        {"Cosh", run<A::Cosh, T>, run<sk::complexCoshKernel<T>, T>},
         {"Sign", run<A::Sign, T>, run<stepsSign<T>, T>},
         {"Atan", run<A::Atan, T>, run<stepsAtan<T>, T>},
         {"Asinh", run<A::Asinh, T>, run<stepsAsinh<T>, T>},
