@@ -163,7 +163,8 @@ void PowerFtor<T0, T1, T2>::operator()(T0* re, T0* im, T1 ar, T1 ai, T2 br, T2 b
 
 template <class T0, class T1, class T2>
 void Power(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-           unsigned long count) {
+           unsigned long count)
+    noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     if (count == 0) return;
     if (strideB == 0 && b[0] == T2(2)) {
         frame::unaryLoop(dst, a, strideDst, strideA, count, SquareFtor<T0, T1, T2>());
@@ -174,7 +175,8 @@ void Power(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA
 
 template <class T0, class T1, class T2>
 unsigned long Power(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
-                    unsigned long strideA, unsigned long strideB, unsigned long count) {
+                    unsigned long strideA, unsigned long strideB, unsigned long count)
+    noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     if (count == 0) return 0;
     // A broadcast real exponent: an integer one keeps a real base real, 2 squares a complex base.
     if (strideB == 0 && (bIm == nullptr || bIm[0] == T2(0))) {
@@ -197,13 +199,15 @@ unsigned long Power(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, un
 
 template <class T0, class T1, class T2>
 void ComplexInterleavedPower(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                             unsigned long strideB, unsigned long count) {
+                             unsigned long strideB, unsigned long count)
+    noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     frame::interleavedLoop(dst, a, b, strideDst, strideA, strideB, count, PowerFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void ComplexInterleavedPowerRC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                               unsigned long strideB, unsigned long count) {
+                               unsigned long strideB, unsigned long count)
+    noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     frame::realToComplexLoop(dst, a, b, strideDst, strideA, strideB, count,
                              frame::RealOperandsAsComplex<PowerFtor<T0, T1, T2>>());
 }

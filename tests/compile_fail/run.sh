@@ -28,6 +28,8 @@ compiles plus_ddd ok 'vx::Plus<double, double, double>(d, d, d, 1, 1, 1, 1)'
 compiles plus_fdf ok 'vx::Plus<float, double, float>(s, d, s, 1, 1, 1, 1)'
 compiles plus_fdd "$binary" 'vx::Plus<float, double, double>(s, d, d, 1, 1, 1, 1)'
 compiles times_split_dfd "$binary" 'vx::Times<double, float, double>(d, d, s, s, d, d, 1, 1, 1, 1)'
+compiles power_fff ok 'vx::Power<float, float, float>(s, s, s, 1, 1, 1, 1)'
+compiles power_ddf "$binary" 'vx::Power<double, double, float>(d, d, s, 1, 1, 1, 1)'
 compiles max_ddf "$binary" 'vx::Max<double, double, float>(d, d, s, 1, 1, 1, 1)'
 compiles hypot_interleaved_ffd ok 'vx::ComplexInterleavedHypot<float, float, double>(s, s, d, 1, 1, 1, 1)'
 

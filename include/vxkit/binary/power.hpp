@@ -8,6 +8,7 @@
 
 #include "vxkit/export.h"
 #include "vxkit/frame.hpp"
+#include "vxkit/instances.hpp"
 
 namespace vx {
 
@@ -24,23 +25,27 @@ struct VXKIT_API PowerFtor {
 // Real entry: pow(a, b) for every element (NaN for a negative base with a non-integer exponent).
 template <class T0, class T1, class T2>
 VXKIT_API void Power(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                     unsigned long count);
+                     unsigned long count)
+    noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 
 // Split entry. dstIm null (then aIm and bIm must be null too): a real-only request that returns the
 // remaining count. dstIm non-null: complex results, a null imaginary source reading as +0.0; returns 0.
 template <class T0, class T1, class T2>
 VXKIT_API unsigned long Power(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
-                              unsigned long strideA, unsigned long strideB, unsigned long count);
+                              unsigned long strideA, unsigned long strideB, unsigned long count)
+    noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 
 // Interleaved a, b and destination (strides in pairs).
 template <class T0, class T1, class T2>
 VXKIT_API void ComplexInterleavedPower(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                                       unsigned long strideB, unsigned long count);
+                                       unsigned long strideB, unsigned long count)
+    noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 
 // Real a and b (strides in reals), interleaved destination (stride in pairs).
 template <class T0, class T1, class T2>
 VXKIT_API void ComplexInterleavedPowerRC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                                         unsigned long strideB, unsigned long count);
+                                         unsigned long strideB, unsigned long count)
+    noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 
 }  // namespace vx
 
