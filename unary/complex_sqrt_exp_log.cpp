@@ -86,6 +86,8 @@ namespace internalOnly {
 
 // Parts above highThresh (the largest finite value / 2^53, single / 2^25) are scaled by 1/8, every
 // other extreme modulus by 2^51 (single 2^23); then sqrt(s*(|x| + |z|)) * m with s*m*m = 1/2.
+// highThresh has a constant initialiser, so it is set before any call and concurrent first calls
+// share nothing mutable.
 template <class T>
 T RealPartOfComplexSqrtExtreme(T x, T y) {
     static const T highThresh = std::numeric_limits<T>::max() / T(1ull << Consts<T>::kHighThreshShift);
