@@ -10,21 +10,27 @@ out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 
-# check STATUS EXPECTED ARGS...: STATUS 0 compares stdout with EXPECTED and wants stderr empty;
-# any other STATUS compares stderr with EXPECTED (one line) and wants stdout empty. \n in EXPECTED
-# separates lines.
+# check STATUS EXPECTED ARGS...: STATUS 0 compares stdout with EXPECTED and stderr with $note
+# (empty unless set); any other STATUS compares stderr with EXPECTED (one line) and wants stdout
+# empty. \n in EXPECTED and $note separates lines.
+note=""
 check() {
-  local status=$1 expected
+  local status=$1 expected want_err
   expected=$(printf '%b' "$2")
+  want_err=$(printf '%b' "$note")
   shift 2
   "$vxkit" "$@" >"$out" 2>"$err"
-  local got=$?
-  local quiet=$err shown=$out
-  if [ "$status" -ne 0 ]; then quiet=$out; shown=$err; fi
-  if [ "$got" -ne "$status" ] || [ "$(cat "$shown")" != "$expected" ] || [ -s "$quiet" ] ||
-     { [ "$status" -ne 0 ] && [ "$(wc -l <"$err")" -ne 1 ]; }; then
+  local got=$? bad=0
+  if [ "$got" -ne "$status" ]; then
+    bad=1
+  elif [ "$status" -eq 0 ]; then
+    { [ "$(cat "$out")" = "$expected" ] && [ "$(cat "$err")" = "$want_err" ]; } || bad=1
+  else
+    { [ "$(cat "$err")" = "$expected" ] && [ ! -s "$out" ] && [ "$(wc -l <"$err")" -eq 1 ]; } || bad=1
+  fi
+  if [ "$bad" -ne 0 ]; then
     echo "FAIL: vxkit $*"
-    echo "  want status $status: $expected"
+    echo "  want status $status: $expected${want_err:+ (stderr: $want_err)}"
     echo "  got  status $got: $(cat "$out" "$err")"
     fail=$((fail + 1))
   else
@@ -41,6 +47,30 @@ table() {
     check "$1" "$expected" "${argv[@]}"
   done
 }
+
+# notes: checks every line "ARGS | STDOUT | STDERR" of stdin, with status 0.
+notes() {
+  local args expected argv
+  while IFS='|' read -r args expected note; do
+    [ -z "$args" ] && continue
+    read -ra argv <<<"$args"
+    check 0 "$expected" "${argv[@]}"
+  done
+  note=""
+}
+# agrees ARGS...: one array call of 37 elements, each equal to its one-element call (--check).
+agrees() {
+  "$vxkit" --count 37 --check "$@" >"$out" 2>"$err"
+  if [ $? -ne 0 ] || [ "$(tail -n 1 "$out")" != "check: all 37 elements equal the one-element call" ]; then
+    echo "FAIL: vxkit --count 37 --check $*: $(tail -n 1 "$out" "$err")"; fail=$((fail + 1))
+  else
+    pass=$((pass + 1))
+  fi
+}
+
+# The end of the note of a stopped real-only call, for one group and for an array call.
+one="; the real-only call stopped and the split entry gave the complex result"
+all="${one}s"
 
 # Real operands: shortest decimal, then the bit pattern; IEEE special results.
 table 0 <<'EOF'
@@ -195,8 +225,8 @@ EOF
 
 # Kernels without a one-value function of their own.
 table 0 <<'EOF2'
-expm1 1e-10                         |1.00000000005e-10  0x3ddb7cdfd9dda4e3
---type single log1p -0.5            |-0.6931472  0xbf317218
+kernel-expm1 1e-10                  |1.00000000005e-10  0x3ddb7cdfd9dda4e3
+--type single kernel-log1p -0.5     |-0.6931472  0xbf317218
 fmod 5.5 -2                         |1.5  0x3ff8000000000000
 floormod 5.5 -2                     |-0.5  0xbfe0000000000000
 fmod 5 0                            |-nan  0xfff8000000000000
@@ -205,13 +235,82 @@ sind 45 180 -180                    |0.7071067811865475  0x3fe6a09e667f3bcc\n0  
 --type single cosd 90               |0  0x00000000
 EOF2
 
-# One-value functions.
+# One-value functions: scalar-<name>, and the bare name where no array operation takes it. They
+# never continue in complex.
 table 0 <<'EOF2'
 --type single rem 5 0               |-nan  0xffc00000
 round 2.5 -2.5                      |3  0x4008000000000000\n-3  0xc008000000000000
+scalar-round 2.5                    |3  0x4008000000000000
 --type single sincos 0              |0  0x00000000\n1  0x3f800000
-sqrt -0                             |0  0x0000000000000000
+scalar-sqrt -0 -4                   |0  0x0000000000000000\n-nan  0xfff8000000000000
+--type single scalar-sqrt -4        |-nan  0xffc00000
+scalar-log -1 0                     |-nan  0xfff8000000000000\n-inf  0xfff0000000000000
+scalar-power -8 0.5 -8 3            |-nan  0xfff8000000000000\n-512  0xc080000000000000
 EOF2
+
+# sqrt, exp, expm1 and the logarithms through the array entries. A real element outside the real
+# domain stops the real call; the split entry's repeat gives complex results, and a note on stderr
+# says so. -0 and NaN never stop; complex operands go to the split entry at once.
+notes <<EOF2
+sqrt -4                             |0+2i  0x0000000000000000+0x4000000000000000i|vxkit: note: sqrt -4 has no real result$one
+--type single sqrt -4               |0+2i  0x00000000+0x40000000i|vxkit: note: sqrt -4 has no real result$one
+sqrt 4 -0 nan -nan inf              |2  0x4000000000000000\n0  0x0000000000000000\nnan  0x7ff8000000000000\n-nan  0xfff8000000000000\ninf  0x7ff0000000000000|
+sqrt 4 -1 9 -inf                    |2  0x4000000000000000\n0+1i  0x0000000000000000+0x3ff0000000000000i\n3  0x4008000000000000\n0+infi  0x0000000000000000+0x7ff0000000000000i|vxkit: note: sqrt -1 has no real result$one\nvxkit: note: sqrt -inf has no real result$one
+sqrt -5e-324                        |0+2.2227587494850775e-162i  0x0000000000000000+0x1e60000000000000i|vxkit: note: sqrt -5e-324 has no real result$one
+sqrt -4-0i -4+0i nan+0i 1+nani      |-0+2i  0x8000000000000000+0x4000000000000000i\n0+2i  0x0000000000000000+0x4000000000000000i\n-nan+0i  0xfff8000000000000+0x0000000000000000i\n-nan-nani  0xfff8000000000000+0xfff8000000000000i|
+sqrt inf-0i -inf-0i 1+infi          |inf-0i  0x7ff0000000000000+0x8000000000000000i\n-0+infi  0x8000000000000000+0x7ff0000000000000i\ninf+infi  0x7ff0000000000000+0x7ff0000000000000i|
+sqrt 0x7fefffffffffffff+0x7fefffffffffffffi|1.4730945569055655e+154+6.101757441282702e+153i  0x5ff19435caffa9f9+0x5fdd203138f6c827i|
+log -1                              |0+3.141592653589793i  0x0000000000000000+0x400921fb54442d18i|vxkit: note: log -1 has no real result$one
+log 1 -0 -1-0i                      |0  0x0000000000000000\n-inf  0xfff0000000000000\n0-3.141592653589793i  0x0000000000000000+0xc00921fb54442d18i|
+log2 8 5e-324 inf 0xfff8000000000001|3  0x4008000000000000\n-1074  0xc090c80000000000\ninf  0x7ff0000000000000\n-nan  0xfff8000000000001|
+log2 -8                             |3+4.532360141827194i  0x4008000000000000+0x40122123045b5deci|vxkit: note: log2 -8 has no real result$one
+log10 0xfff8000000000001 1000       |-nan  0xfff8000000000000\n3  0x4008000000000000|
+log10 -100                          |2+1.3643763538418412i  0x4000000000000000+0x3ff5d47c4cb2fba0i|vxkit: note: log10 -100 has no real result$one
+log1p -1 -1.5                       |-inf  0xfff0000000000000\n-0.6931471805599453+3.141592653589793i  0xbfe62e42fefa39ef+0x400921fb54442d18i|vxkit: note: log1p -1.5 has no real result$one
+log1p -3+0i                         |0.6931471805599453+3.141592653589793i  0x3fe62e42fefa39ef+0x400921fb54442d18i|
+exp 710 710+1i -inf+5i -inf+nani 1-0i|inf  0x7ff0000000000000\n1.2070325234545283e+308+infi  0x7fe57c636cf4f5f9+0x7ff0000000000000i\n0+0i  0x0000000000000000+0x0000000000000000i\n-nan-nani  0xfff8000000000000+0xfff8000000000000i\n2.7182818284590455+0i  0x4005bf0a8b14576a+0x0000000000000000i|
+expm1 1e-10 -inf+1i 710+1.47i       |1.00000000005e-10  0x3ddb7cdfd9dda4e3\n-1+0i  0xbff0000000000000+0x0000000000000000i\n2.2479736172758926e+307+infi  0x7fc0018fff059be0+0x7ff0000000000000i|
+EOF2
+
+# power: real operands make the real-only request, which stops at a negative base with a finite
+# non-integer exponent; -inf bases and NaN or infinite exponents do not stop. Integer powers of
+# complex bases are products.
+notes <<EOF2
+power -8 0.5                        |0+2.8284271247461903i  0x0000000000000000+0x4006a09e667f3bcdi|vxkit: note: power -8 0.5 has no real result$one
+power -8 3 -inf 0.5 -2 nan -2 inf   |-512  0xc080000000000000\ninf  0x7ff0000000000000\n-nan  0xfff8000000000000\ninf  0x7ff0000000000000|
+power -8 0.3333333333333333         |1+1.732050807568877i  0x3ff0000000000000+0x3ffbb67ae8584ca9i|vxkit: note: power -8 0.3333333333333333 has no real result$one
+power 0+1i 2 1+1i -2 2 0.5          |-1+0i  0xbff0000000000000+0x0000000000000000i\n0-0.5i  0x0000000000000000+0xbfe0000000000000i\n1.4142135623730951  0x3ff6a09e667f3bcd|
+power 0 1+infi 3+4i 0 nan+1i 0      |-nan-nani  0xfff8000000000000+0xfff8000000000000i\n1+0i  0x3ff0000000000000+0x0000000000000000i\n-nan-nani  0xfff8000000000000+0xfff8000000000000i|
+--type single power -8 0.5 2 10     |0+2.828427i  0x00000000+0x403504f3i\n1024  0x44800000|vxkit: note: power -8 0.5 has no real result$one
+EOF2
+
+# An array call that stops: the note names the element and the remaining count, every result is
+# the split entry's (+0 imaginary parts where the real call had succeeded), and --check compares
+# each element with its own one-element call.
+notes <<EOF2
+--count 3 --check sqrt 4 -1 9       |2+0i  0x4000000000000000+0x0000000000000000i\n0+1i  0x0000000000000000+0x3ff0000000000000i\n3+0i  0x4008000000000000+0x0000000000000000i\ncheck: all 3 elements equal the one-element call|vxkit: note: sqrt: element 1 of 3 has no real result (remaining count 2)$all
+--count 3 --stride 0 --check log -1 |0+3.141592653589793i  0x0000000000000000+0x400921fb54442d18i\n0+3.141592653589793i  0x0000000000000000+0x400921fb54442d18i\n0+3.141592653589793i  0x0000000000000000+0x400921fb54442d18i\ncheck: all 3 elements equal the one-element call|vxkit: note: log: element 0 of 3 has no real result (remaining count 3)$all
+--stride 2 --check log1p 0 -2       |0+0i  0x0000000000000000+0x0000000000000000i\n0+3.141592653589793i  0x0000000000000000+0x400921fb54442d18i\ncheck: all 2 elements equal the one-element call|vxkit: note: log1p: element 1 of 2 has no real result (remaining count 1)$all
+--count 4 --check sqrt 4 nan -3 nan |2+0i  0x4000000000000000+0x0000000000000000i\n-nan+0i  0xfff8000000000000+0x0000000000000000i\n0+1.7320508075688772i  0x0000000000000000+0x3ffbb67ae8584caai\n-nan+0i  0xfff8000000000000+0x0000000000000000i\ncheck: all 4 elements equal the one-element call|vxkit: note: sqrt: element 2 of 4 has no real result (remaining count 2)$all
+--count 2 --check sqrt 4 9          |2  0x4000000000000000\n3  0x4008000000000000\ncheck: all 2 elements equal the one-element call|
+--stride 1,0 --check power 4 0.5 -8 7 9 7|2+0i  0x4000000000000000+0x0000000000000000i\n0+2.8284271247461903i  0x0000000000000000+0x4006a09e667f3bcdi\n3+0i  0x4008000000000000+0x0000000000000000i\ncheck: all 3 elements equal the one-element call|vxkit: note: power: element 1 of 3 has no real result (remaining count 2)$all
+--stride 1,0 --check power -8 3 2 0.5|-512  0xc080000000000000\n8  0x4020000000000000\ncheck: all 2 elements equal the one-element call|
+--type single --count 4 --stride 1,0 --check power -2 2 1+1i 0|4+0i  0x40800000+0x00000000i\n0+2i  0x00000000+0x40000000i\n4+0i  0x40800000+0x00000000i\n0+2i  0x00000000+0x40000000i\ncheck: all 4 elements equal the one-element call|
+EOF2
+# Every element agrees with its one-element call wherever the stop falls, broadcast and strided.
+for type in double single; do
+  for op in sqrt exp expm1 log log2 log10 log1p; do
+    for stride in 1 0 3; do
+      for first in 4 -4; do
+        agrees --type "$type" --stride "$stride" "$op" "$first" 0.5 -0 9 -3 nan 1e-30 -0.5 inf 2
+      done
+    done
+  done
+  for strides in 1,1 1,0 0,1 2,3; do
+    agrees --type "$type" --stride "$strides" power 2 0.5 -8 3 4 2 -2 0.5 0 -1 -inf 0.5
+    agrees --type "$type" --stride "$strides" power 2 0.5 -8 3 1+1i 3 0 -1
+  done
+done
 
 # min and max: a NaN loses to a number, both NaN keep a's, equal operands (+0 and -0) give a.
 table 0 <<'EOF2'
@@ -306,7 +405,10 @@ for row in "plus 2 double single yes a + b" "2 int8..uint64 no a + b, saturated"
            "abs 1 double single no |x|: the sign bit cleared, NaN too" "1 int8..uint64 no |a|, saturated" \
            "min 2 double single yes smaller of a and b; a NaN loses to a number;" "2 int8..uint64 no smaller of a and b" \
            "hypot 2 double single yes" "atan2d 2 double single no" "acot 1 single no" \
-           "isnan 1 double single yes 1 if a part is NaN, else 0" "1 int8..uint64 no 0: an integer is never NaN"; do
+           "isnan 1 double single yes 1 if a part is NaN, else 0" "1 int8..uint64 no 0: an integer is never NaN" \
+           "sqrt 1 double single yes square root; x < 0 continues in complex" "power 2 double single yes a^b;" \
+           "2 int8..uint64 no a ^ b, saturated" "scalar-sqrt 1 double single no square root; negative x gives the default NaN" \
+           "scalar-power 2 double single no" "kernel-expm1 1 double single no e^x - 1"; do
   if ! grep -Fq -- "$row" <<<"$listing" || ! grep -F -- "$row" <<<"$listing" | grep -q "^${row%% *} "; then
     echo "FAIL: --list has no line '$row'"; fail=$((fail + 1))
   fi
@@ -336,12 +438,7 @@ EOF
 for type in double single int8 uint16 int32 uint64; do
   for strides in 1,1 1,0 0,1 2,3; do
     for op in plus minus times rdivide min max; do
-      "$vxkit" --type "$type" --count 37 --stride "$strides" --check "$op" 1 3 7 2 100 9 0 5 -0 4 6 1 >"$out" 2>&1
-      if [ $? -ne 0 ] || [ "$(tail -n 1 "$out")" != "check: all 37 elements equal the one-element call" ]; then
-        echo "FAIL: --type $type --count 37 --stride $strides --check $op: $(tail -n 1 "$out")"; fail=$((fail + 1))
-      else
-        pass=$((pass + 1))
-      fi
+      agrees --type "$type" --stride "$strides" "$op" 1 3 7 2 100 9 0 5 -0 4 6 1
     done
   done
 done
@@ -353,7 +450,7 @@ table 2 <<'EOF'
 --stride 1,0,1 plus 1 2             |vxkit: --stride takes one stride or 2 for plus, got 3
 --count 4194304 --stride 2 plus 1 2 |vxkit: --count 4194304 at stride 2 needs a buffer of more than 4194304 elements
 --count 2 sind 45                   |vxkit: sind at double is a one-value function: --count, --stride and --check need an array entry
---check --type single sqrt 4        |vxkit: sqrt at single is a one-value function: --count, --stride and --check need an array entry
+--check --type single scalar-sqrt 4 |vxkit: scalar-sqrt at single is a one-value function: --count, --stride and --check need an array entry
 plus 1 2 --count                    |vxkit: --count needs a value (see vxkit --help)
 EOF
 
