@@ -118,7 +118,8 @@ inline void interleavedToRealLoop(T0* dst, const T1* a, const T2* b, unsigned lo
     }
 }
 
-// Adapts a real binary functor to the real-to-complex loop: the real result with +0.0 imaginary part.
+// Adapts a real functor (binary or unary) to the real-to-complex loops: the real result with +0.0
+// imaginary part.
 template <class F>
 struct RealResultAsComplex {
     F f;
@@ -126,6 +127,11 @@ struct RealResultAsComplex {
     void operator()(T0* re, T0* im, T1 a, T2 b) const {
         *re = f(a, b);
         *im = T0(0);
+    }
+    template <class T>
+    void operator()(T* re, T* im, T x) const {
+        *re = f(x);
+        *im = T(0);
     }
 };
 
@@ -218,6 +224,58 @@ inline void unarySplitToRealLoop(T0* dst, const T* sRe, const T* sIm, unsigned l
     for (unsigned long i = 0; i < count; ++i, dst += sD, sRe += sS, sIm += sS) {
         *dst = f(*sRe, *sIm);
     }
+}
+
+// Two results per element (SinCos), each with its own stride: f(&first, &second, x).
+template <class T, class F>
+inline void unaryTwoResultLoop(T* d1, T* d2, const T* src, unsigned long s1, unsigned long s2, unsigned long sS,
+                               unsigned long count, F f) {
+    for (unsigned long i = 0; i < count; ++i, d1 += s1, d2 += s2, src += sS) {
+        f(d1, d2, *src);
+    }
+}
+
+// Two complex results per element from split parts: f(&re1, &im1, &re2, &im2, xr, xi). The parts of
+// each result share that result's stride; a null sIm reads as +0.0.
+template <bool HasIm, class T, class F>
+inline void unaryTwoResultSplitLoopFixed(T* re1, T* im1, T* re2, T* im2, const T* sRe, const T* sIm,
+                                         unsigned long s1, unsigned long s2, unsigned long sS, unsigned long count,
+                                         F f) {
+    for (unsigned long i = 0; i < count; ++i) {
+        f(re1, im1, re2, im2, *sRe, imagAt<HasIm>(sIm));
+        re1 += s1;
+        im1 += s1;
+        re2 += s2;
+        im2 += s2;
+        sRe += sS;
+        if constexpr (HasIm) sIm += sS;
+    }
+}
+
+template <class T, class F>
+inline void unaryTwoResultSplitLoop(T* re1, T* im1, T* re2, T* im2, const T* sRe, const T* sIm, unsigned long s1,
+                                    unsigned long s2, unsigned long sS, unsigned long count, F f) {
+    if (sIm) {
+        unaryTwoResultSplitLoopFixed<true>(re1, im1, re2, im2, sRe, sIm, s1, s2, sS, count, f);
+    } else {
+        unaryTwoResultSplitLoopFixed<false>(re1, im1, re2, im2, sRe, sIm, s1, s2, sS, count, f);
+    }
+}
+
+// Two interleaved results from an interleaved source: the split loop over the parts (p, p + 1) of
+// each buffer, strides in pairs.
+template <class T, class F>
+inline void unaryTwoResultInterleavedLoop(T* d1, T* d2, const T* src, unsigned long s1, unsigned long s2,
+                                          unsigned long sS, unsigned long count, F f) {
+    unaryTwoResultSplitLoopFixed<true>(d1, d1 + 1, d2, d2 + 1, src, src + 1, 2 * s1, 2 * s2, 2 * sS, count, f);
+}
+
+// Two interleaved results from a real source (stride in reals): imaginary parts of the source +0.0.
+template <class T, class F>
+inline void unaryTwoResultRealToComplexLoop(T* d1, T* d2, const T* src, unsigned long s1, unsigned long s2,
+                                            unsigned long sS, unsigned long count, F f) {
+    unaryTwoResultSplitLoopFixed<false>(d1, d1 + 1, d2, d2 + 1, src, static_cast<const T*>(nullptr), 2 * s1,
+                                        2 * s2, sS, count, f);
 }
 
 // A result that does not depend on the source: the source is never read.

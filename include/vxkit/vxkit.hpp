@@ -11,6 +11,8 @@
 #include "vxkit/binary/power.hpp"
 #include "vxkit/unary/classification.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
+#include "vxkit/unary/trig_hyperbolic.hpp"
+#include "vxkit/unary/degree.hpp"
 #include "vxkit/integer/drivers.hpp"
 #include "vxkit/integer/arith.hpp"
 #include "vxkit/integer/rem_mod.hpp"

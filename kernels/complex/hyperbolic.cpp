@@ -1,12 +1,13 @@
-// Hyperbolic tangent, cotangent, secant and cosecant of one complex value. tanh is one complex
-// quotient of tanh x and tan y; coth, sech and csch are complex reciprocals of tanh, cosh and
-// sinh. The real building blocks are those of the precision; every operation is written in
+// Hyperbolic sine, cosine, tangent, cotangent, secant and cosecant of one complex value. sinh and
+// cosh are products of the real functions; tanh is one complex quotient of tanh x and tan y; coth,
+// sech and csch are complex reciprocals of tanh, cosh and sinh. The real building blocks are those of the precision; every operation is written in
 // evaluation order; nothing is fused.
 #include "vxkit/kernels/complex/hyperbolic.hpp"
 
 #include <cmath>
 
 #include "kernels/complex/complex_internal.hpp"
+#include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "vxkit/binary/arith.hpp"
@@ -52,7 +53,50 @@ void reciprocalOfHyperbolicPair(T x, T f, T g, T y, T& re, T& im) {
     locComplexReciprocal(p, q, re, im);
 }
 
+// f*g for f = cosh x or sinh x. Beyond the overflow threshold of cosh (|x| > 710.4758600739439,
+// single 89.415985) f is infinite although f*g may be representable: e^|x|/2 is then applied as
+// ((+-0.5*w)*g)*w with w = e^(|x|/2), the sign that of f.
+template <class T>
+T hyperbolicTimes(T f, T x, T g) {
+    if (!std::isinf(f) || !std::isfinite(x)) return f * g;
+    const T w = expOf(T(0.5) * std::fabs(x));
+    const T h = std::copysign(T(0.5), f);
+    const T hw = h * w;
+    const T hwg = hw * g;
+    return hwg * w;
+}
+
+// (f*cos y, g*sin y) with f, g the cosh and sinh of x in the order the function needs.
+template <class T>
+void timesCircularPair(T x, T f, T g, T y, T& re, T& im) {
+    T s, c;
+    sincosKernel(y, s, c);
+    re = hyperbolicTimes(f, x, c);
+    im = hyperbolicTimes(g, x, s);
+}
+
 }  // namespace
+
+// sinh(x + iy) = sinh x cos y + i cosh x sin y
+// Special cases: y = +-0 -> (sinh x, +0); finite parts kept where sinh x or cosh x overflows.
+template <class T>
+void complexSinhKernel(T x, T y, T& re, T& im) {
+    if (y == T(0)) return realResult(sinhKernel(x), re, im);
+    timesCircularPair(x, sinhKernel(x), coshKernel(x), y, re, im);
+}
+
+// cosh(x + iy) = cosh x cos y + i sinh x sin y
+// Special cases: y = +-0 -> (cosh x, +0); finite parts kept as in sinh.
+template <class T>
+void complexCoshKernel(T x, T y, T& re, T& im) {
+    if (y == T(0)) return realResult(coshKernel(x), re, im);
+    timesCircularPair(x, coshKernel(x), sinhKernel(x), y, re, im);
+}
+
+template void complexSinhKernel<double>(double, double, double&, double&);
+template void complexSinhKernel<float>(float, float, float&, float&);
+template void complexCoshKernel<double>(double, double, double&, double&);
+template void complexCoshKernel<float>(float, float, float&, float&);
 
 // coth(x + iy) = 1/tanh(x + iy)
 // Special cases: y = +-0 -> (1/tanh x, +0), so coth(+-0) = +-Inf; a tanh with a zero imaginary
