@@ -231,8 +231,9 @@ fmod 5.5 -2                         |1.5  0x3ff8000000000000
 floormod 5.5 -2                     |-0.5  0xbfe0000000000000
 fmod 5 0                            |-nan  0xfff8000000000000
 --type single atand 1               |45  0x42340000
-sind 45 180 -180                    |0.7071067811865475  0x3fe6a09e667f3bcc\n0  0x0000000000000000\n-0  0x8000000000000000
---type single cosd 90               |0  0x00000000
+kernel-sind 45 180 -180             |0.7071067811865475  0x3fe6a09e667f3bcc\n0  0x0000000000000000\n-0  0x8000000000000000
+--type single kernel-cosd 90        |0  0x00000000
+kernel-csch 0                       |inf  0x7ff0000000000000
 EOF2
 
 # One-value functions: scalar-<name>, and the bare name where no array operation takes it. They
@@ -271,6 +272,36 @@ log1p -3+0i                         |0.6931471805599453+3.141592653589793i  0x3f
 exp 710 710+1i -inf+5i -inf+nani 1-0i|inf  0x7ff0000000000000\n1.2070325234545283e+308+infi  0x7fe57c636cf4f5f9+0x7ff0000000000000i\n0+0i  0x0000000000000000+0x0000000000000000i\n-nan-nani  0xfff8000000000000+0xfff8000000000000i\n2.7182818284590455+0i  0x4005bf0a8b14576a+0x0000000000000000i|
 expm1 1e-10 -inf+1i 710+1.47i       |1.00000000005e-10  0x3ddb7cdfd9dda4e3\n-1+0i  0xbff0000000000000+0x0000000000000000i\n2.2479736172758926e+307+infi  0x7fc0018fff059be0+0x7ff0000000000000i|
 EOF2
+
+# Trigonometric, hyperbolic and degree functions through the array entries: real operands through
+# the real entry, complex ones through the split entry; they never stop. sincos gives the sine,
+# then the cosine of each element.
+table 0 <<'EOF2'
+sin 1 1+1i                          |0.8414709848078965  0x3feaed548f090cee\n1.2984575814159773+0.6349639147847361i  0x3ff4c67b74f6cc4f+0x3fe4519fd8047f92i
+scalar-sin 1                        |0.8414709848078965  0x3feaed548f090cee
+--type single sin 1                 |0.84147096  0x3f576aa4
+sincos 0 1+1i                       |0  0x0000000000000000\n1  0x3ff0000000000000\n1.2984575814159773+0.6349639147847361i  0x3ff4c67b74f6cc4f+0x3fe4519fd8047f92i\n0.8337300251311492-0.9888977057628651i  0x3feaadea96f4359c+0xbfefa50ccd2ae8f3i
+--count 3 --check sincos 1 2i       |0.8414709848078965+0i  0x3feaed548f090cee+0x0000000000000000i\n0.5403023058681398+0i  0x3fe14a280fb5068c+0x0000000000000000i\n0+3.626860407847019i  0x0000000000000000+0x400d03cf63b6e1a0i\n3.7621956910836314+0i  0x400e18fa0df2d9bc+0x0000000000000000i\n0.8414709848078965+0i  0x3feaed548f090cee+0x0000000000000000i\n0.5403023058681398+0i  0x3fe14a280fb5068c+0x0000000000000000i\ncheck: all 3 elements equal the one-element call
+csc -0 0                            |-inf  0xfff0000000000000\ninf  0x7ff0000000000000
+coth -0 0+0i                        |-inf  0xfff0000000000000\ninf+0i  0x7ff0000000000000+0x0000000000000000i
+cosh 710 800+1i                     |1.1169973830808557e+308  0x7fe3e21a464507fa\ninf+infi  0x7ff0000000000000+0x7ff0000000000000i
+sinh 1e-300+1i                      |5.4030230586813975e-301+0.8414709848078965i  0x01972854ba675db5+0x3feaed548f090ceei
+sind 180 -180 45                    |0  0x0000000000000000\n-0  0x8000000000000000\n0.7071067811865475  0x3fe6a09e667f3bcc
+tand 90 -90 180                     |inf  0x7ff0000000000000\n-inf  0xfff0000000000000\n-0  0x8000000000000000
+tand 90+1i                          |0+57.301597159112916i  0x0000000000000000+0x404ca69abc577a6ei
+cotd 90 90+1i                       |0  0x0000000000000000\n0-0.01745152054354153i  0x0000000000000000+0xbf91decfb7fffb8ci
+cscd 180                            |inf  0x7ff0000000000000
+secd 90                             |inf  0x7ff0000000000000
+--type single cosd 90 270+0i        |0  0x00000000\n0+0i  0x00000000+0x00000000i
+EOF2
+for type in double single; do
+  for op in sin cos tan sincos sec csc cot sinh cosh tanh sech csch coth sind cosd tand cscd secd cotd; do
+    for stride in 1 0 3; do
+      agrees --type "$type" --stride "$stride" "$op" 45 -0 1e-30 90 -180 nan 710 3 inf 2
+    done
+    agrees --type "$type" --stride 2 "$op" 45 90+1i -1e-30-0i 180 nan+1i 3 inf-2i
+  done
+done
 
 # power: real operands make the real-only request, which stops at a negative base with a finite
 # non-integer exponent; -inf bases and NaN or infinite exponents do not stop. Integer powers of
@@ -449,7 +480,7 @@ table 2 <<'EOF'
 --stride 1,,1 plus 1 2              |vxkit: --stride takes a whole number from 0 to 4194304, not ''
 --stride 1,0,1 plus 1 2             |vxkit: --stride takes one stride or 2 for plus, got 3
 --count 4194304 --stride 2 plus 1 2 |vxkit: --count 4194304 at stride 2 needs a buffer of more than 4194304 elements
---count 2 sind 45                   |vxkit: sind at double is a one-value function: --count, --stride and --check need an array entry
+--count 2 kernel-sind 45            |vxkit: kernel-sind at double is a one-value function: --count, --stride and --check need an array entry
 --check --type single scalar-sqrt 4 |vxkit: scalar-sqrt at single is a one-value function: --count, --stride and --check need an array entry
 plus 1 2 --count                    |vxkit: --count needs a value (see vxkit --help)
 EOF

@@ -10,7 +10,8 @@
 //                         null imaginary destination is the real-only request
 //   real unary            evaluateRealUnary<T, &vx::Entry<T>>
 //   real or split unary   evaluateUnary<T, R, &vx::Entry<T>, &vx::Entry<T>>, R the real entry's
-//                         result: void, or unsigned long for the maybe-complex protocol
+//                         result: void, or unsigned long for the maybe-complex protocol; a split
+//                         entry with const sources as &constSources<T, &vx::Entry<T>>
 #ifndef VXKIT_TOOL_EVALUATE_ARRAY_HPP
 #define VXKIT_TOOL_EVALUATE_ARRAY_HPP
 
@@ -33,6 +34,17 @@ template <class T, class R = void>
 using RealUnaryEntry = R (*)(T*, T*, unsigned long, unsigned long, unsigned long);
 template <class T>
 using SplitUnaryEntry = unsigned long (*)(T*, T*, T*, T*, unsigned long, unsigned long, unsigned long);
+
+template <class T>
+using ConstSplitUnaryEntry = unsigned long (*)(T*, T*, const T*, const T*, unsigned long, unsigned long,
+                                               unsigned long);
+
+// A split unary entry that takes its sources as const, in the shape of SplitUnaryEntry.
+template <class T, ConstSplitUnaryEntry<T> split>
+unsigned long constSources(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
+                           unsigned long count) {
+    return split(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count);
+}
 
 // Operand j of a call as typed real and imaginary buffers.
 template <class T>

@@ -357,13 +357,17 @@ std::vector<std::string> checkElements(const Operation& row, const Call& call, c
     const bool stopped = outcome.remaining != 0 && outcome.remaining <= call.count;
     const unsigned long stop = stopped ? call.count - outcome.remaining : call.count;
     const std::string reference = stopped ? "the one-element complex request" : "the one-element call";
+    const std::size_t perElement = results.size() / call.count;  // sincos: two
     for (unsigned long i = 0; i < call.count; ++i) {
         std::vector<Value> group, single;
         for (unsigned j = 0; j < row.arity; ++j) group.push_back(call.operands[j][i * call.strides[j]]);
         row.evaluateGroup(group.data(), single, stopped);
-        if (single.size() != 1 || !sameBits(results[i], single[0])) {
-            lines.push_back("check: element " + std::to_string(i) + " is " + formatValue(results[i]) + ", " +
-                            reference + " gives " + formatValue(single.at(0)));
+        for (std::size_t k = 0; k < perElement; ++k) {
+            const Value& r = results[i * perElement + k];
+            if (single.size() != perElement || !sameBits(r, single[k])) {
+                lines.push_back("check: element " + std::to_string(i) + " is " + formatValue(r) + ", " + reference +
+                                " gives " + formatValue(single.at(std::min(k, single.size() - 1))));
+            }
         }
         if (!stopped || i > stop) continue;
         std::vector<Value> real;
