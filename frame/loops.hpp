@@ -217,12 +217,33 @@ inline void unaryComplexToRealLoop(T0* dst, const T* src, unsigned long sD, unsi
     }
 }
 
-// Split source, real destination: dst[i] = f(re[i], im[i]), both parts at the source stride.
+// Split source, real destination: dst[i] = f(re[i], im[i]), both parts at the source stride; a null
+// sIm reads as +0.0.
+template <bool HasIm, class T0, class T, class F>
+inline void unarySplitToRealLoopFixed(T0* dst, const T* sRe, const T* sIm, unsigned long sD, unsigned long sS,
+                                      unsigned long count, F f) {
+    for (unsigned long i = 0; i < count; ++i, dst += sD, sRe += sS) {
+        *dst = f(*sRe, imagAt<HasIm>(sIm));
+        if constexpr (HasIm) sIm += sS;
+    }
+}
+
 template <class T0, class T, class F>
 inline void unarySplitToRealLoop(T0* dst, const T* sRe, const T* sIm, unsigned long sD, unsigned long sS,
                                  unsigned long count, F f) {
-    for (unsigned long i = 0; i < count; ++i, dst += sD, sRe += sS, sIm += sS) {
-        *dst = f(*sRe, *sIm);
+    if (sIm) {
+        unarySplitToRealLoopFixed<true>(dst, sRe, sIm, sD, sS, count, f);
+    } else {
+        unarySplitToRealLoopFixed<false>(dst, sRe, sIm, sD, sS, count, f);
+    }
+}
+
+// Two results per element, each with its own stride and type: f(&first, &second, x).
+template <class T1, class T2, class T, class F>
+inline void unaryTwoResultLoop(T1* d1, T2* d2, const T* src, unsigned long s1, unsigned long s2, unsigned long sS,
+                               unsigned long count, F f) {
+    for (unsigned long i = 0; i < count; ++i, d1 += s1, d2 += s2, src += sS) {
+        f(d1, d2, *src);
     }
 }
 

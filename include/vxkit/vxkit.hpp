@@ -10,6 +10,7 @@
 #include "vxkit/binary/mod_rem.hpp"
 #include "vxkit/binary/power.hpp"
 #include "vxkit/unary/classification.hpp"
+#include "vxkit/unary/sign_rounding.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
 #include "vxkit/unary/trig_hyperbolic.hpp"
 #include "vxkit/unary/degree.hpp"
