@@ -303,6 +303,48 @@ for type in double single; do
   done
 done
 
+# Sign and rounding through the array entries, exact on the bit pattern. abs of a complex operand is
+# its magnitude; conj has a split entry only; frexp gives the mantissa, then the exponent.
+table 0 <<'EOF2'
+abs -3 3+4i -nan                    |3  0x4008000000000000\n5  0x4014000000000000\nnan  0x7ff8000000000000
+--type single abs 3-4i              |5  0x40a00000
+uminus 0 1-0i nan                   |-0  0x8000000000000000\n-1+0i  0xbff0000000000000+0x0000000000000000i\n-nan  0xfff8000000000000
+uplus -0 0x7ff0000000000001         |-0  0x8000000000000000\nnan  0x7ff0000000000001
+conj 3 1+2i 1-0i 1+nani             |3+0i  0x4008000000000000+0x0000000000000000i\n1-2i  0x3ff0000000000000+0xc000000000000000i\n1+0i  0x3ff0000000000000+0x0000000000000000i\n1+nani  0x3ff0000000000000+0x7ff8000000000000i
+sign -3 -0 0 7 nan 3+4i -2-0i       |-1  0xbff0000000000000\n0  0x0000000000000000\n0  0x0000000000000000\n1  0x3ff0000000000000\nnan  0x7ff8000000000000\n0.6+0.8i  0x3fe3333333333333+0x3fe999999999999ai\n-1+0i  0xbff0000000000000+0x0000000000000000i
+--count 2 sign nan -3               |-nan  0xffffffffffffffff\n-1  0xbff0000000000000
+ceil -0.5 0.5 2.5+0.5i              |-0  0x8000000000000000\n1  0x3ff0000000000000\n3+1i  0x4008000000000000+0x3ff0000000000000i
+floor -0 -0.5 0x7ff4000000000000    |-0  0x8000000000000000\n-1  0xbff0000000000000\nnan  0x7ff4000000000000
+fix -2.5 2.5                        |-2  0xc000000000000000\n2  0x4000000000000000
+round 2.5 -2.5 0.49999999999999994 4503599627370495.5 -0.5-0.5i|3  0x4008000000000000\n-3  0xc008000000000000\n0  0x0000000000000000\n4503599627370496  0x4330000000000000\n-1-1i  0xbff0000000000000+0xbff0000000000000i
+--type single round 2.5 8388607.5   |3  0x40400000\n8388608  0x4b000000
+pow2 10 -1075 0.5 1i                |1024  0x4090000000000000\n0  0x0000000000000000\n1.4142135623730951  0x3ff6a09e667f3bcd\n0.7692389013639721+0.6389612763136348i  0x3fe89d9ae6856a55+0x3fe4725eeb25adeci
+frexp 8 -0 inf 5e-324               |0.5  0x3fe0000000000000\n4  0x00000004\n-0  0x8000000000000000\n0  0x00000000\ninf  0x7ff0000000000000\n0  0x00000000\n0.5  0x3fe0000000000000\n-1073  0xfffffbcf
+--type single frexp 3               |0.75  0x3f400000\n2  0x00000002
+scalar-frexp 5e-324                 |0.5  0x3fe0000000000000\n-1073  0xfffffbcf
+EOF2
+table 2 <<'EOF2'
+frexp 1+2i                          |vxkit: frexp does not take complex operands: '1+2i'
+EOF2
+for type in double single; do
+  for op in abs uminus uplus conj sign ceil floor fix round pow2 frexp; do
+    for stride in 1 0 3; do
+      agrees --type "$type" --stride "$stride" "$op" 2.5 -0 1e-30 -3.5 4503599627370497 -inf 0.5 7 inf 2
+    done
+    [ "$op" = frexp ] || agrees --type "$type" --stride 2 "$op" 2.5 90+1i -1e-30-0i -0.5 nan+1i 3 inf-2i
+  done
+done
+# --check names each element that differs from its one-element call and exits 1: sign gives a NaN
+# in a SIMD block all-ones bits, the quiet NaN in a scalar element.
+"$vxkit" --count 2 --check sign nan -3 >"$out" 2>"$err"
+if [ $? -ne 1 ] || [ "$(tail -n 2 "$out")" != "$(printf '%s\n%s' \
+    'check: element 0 is -nan  0xffffffffffffffff, the one-element call gives nan  0x7ff8000000000000' \
+    'check: the array call differs from the one-element calls in 1 place')" ]; then
+  echo "FAIL: --count 2 --check sign nan -3: $(cat "$out" "$err")"; fail=$((fail + 1))
+else
+  pass=$((pass + 1))
+fi
+
 # power: real operands make the real-only request, which stops at a negative base with a finite
 # non-integer exponent; -inf bases and NaN or infinite exponents do not stop. Integer powers of
 # complex bases are products.
@@ -433,7 +475,7 @@ EOF2
 listing=$("$vxkit" --list | tr -s ' ' | sed 's/^ //')
 for row in "plus 2 double single yes a + b" "2 int8..uint64 no a + b, saturated" \
            "plusd 2 int8..uint64 no a + b, saturated; b a double" "dminus 2 int8..uint64 no a - b, saturated; a a double" \
-           "abs 1 double single no |x|: the sign bit cleared, NaN too" "1 int8..uint64 no |a|, saturated" \
+           "abs 1 double single yes |x|: the sign bit cleared, NaN too" "1 int8..uint64 no |a|, saturated" \
            "min 2 double single yes smaller of a and b; a NaN loses to a number;" "2 int8..uint64 no smaller of a and b" \
            "hypot 2 double single yes" "atan2d 2 double single no" "acot 1 single no" \
            "isnan 1 double single yes 1 if a part is NaN, else 0" "1 int8..uint64 no 0: an integer is never NaN" \

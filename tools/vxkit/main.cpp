@@ -444,7 +444,8 @@ int evaluateArray(const Operation& row, const std::vector<std::vector<Value>>& g
         std::printf("check: all %lu elements equal the one-element call\n", count);
         return 0;
     }
-    std::printf("check: the array call differs from the one-element calls in %zu places\n", mismatches.size());
+    std::printf("check: the array call differs from the one-element calls in %zu place%s\n", mismatches.size(),
+                mismatches.size() == 1 ? "" : "s");
     return 1;
 }
 

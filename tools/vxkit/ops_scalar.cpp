@@ -47,12 +47,12 @@ void sineCosine(const Value* x, std::vector<Value>& results) {
     SCALAR_ROWS(name, arity, evaluator, Name, summary), ROWS(name, arity, evaluator, Name, summary)
 
 const Registrar rows{{
-    SCALAR_AND_BARE_ROWS("abs", 1, unary, Abs, "|x|: the sign bit cleared, NaN too"),
-    SCALAR_AND_BARE_ROWS("ceil", 1, unary, Ceil, "round toward +inf; a zero result keeps the sign of x"),
-    SCALAR_AND_BARE_ROWS("floor", 1, unary, Floor, "round toward -inf; floor(-0) = -0"),
-    SCALAR_AND_BARE_ROWS("round", 1, unary, Round, "round to nearest, halves away from zero"),
-    SCALAR_AND_BARE_ROWS("fix", 1, unary, Fix, "round toward zero; a zero result keeps the sign of x"),
-    SCALAR_AND_BARE_ROWS("sign", 1, unary, Sign, "-1, 1, or x + 0 for zeros and NaN"),
+    SCALAR_ROWS("abs", 1, unary, Abs, "|x|: the sign bit cleared, NaN too"),
+    SCALAR_ROWS("ceil", 1, unary, Ceil, "round toward +inf; a zero result keeps the sign of x"),
+    SCALAR_ROWS("floor", 1, unary, Floor, "round toward -inf; floor(-0) = -0"),
+    SCALAR_ROWS("round", 1, unary, Round, "round to nearest, halves away from zero"),
+    SCALAR_ROWS("fix", 1, unary, Fix, "round toward zero; a zero result keeps the sign of x"),
+    SCALAR_ROWS("sign", 1, unary, Sign, "-1, 1, or x + 0 for zeros and NaN"),
     SCALAR_ROWS("sqrt", 1, unary, Sqrt, "square root; negative x gives the default NaN"),
     SCALAR_ROWS("exp", 1, unary, Exp, "e^x"),
     SCALAR_ROWS("log", 1, unary, Log, "natural logarithm; negative x gives the default NaN"),
@@ -71,7 +71,7 @@ const Registrar rows{{
     SCALAR_AND_BARE_ROWS("acosh", 1, unary, Acosh, "inverse hyperbolic cosine; x < 1 gives the default NaN"),
     SCALAR_AND_BARE_ROWS("atanh", 1, unary, Atanh, "inverse hyperbolic tangent; |x| > 1 gives the default NaN"),
     SCALAR_ROWS("power", 2, binary, Power, "x^y; a negative x with a fractional y gives the default NaN"),
-    SCALAR_AND_BARE_ROWS("frexp", 1, mantissaExponent, Frexp, "m, then e, with x = m * 2^e and 0.5 <= |m| < 1"),
+    SCALAR_ROWS("frexp", 1, mantissaExponent, Frexp, "m, then e, with x = m * 2^e and 0.5 <= |m| < 1"),
 }};
 
 #undef SCALAR_AND_BARE_ROWS
