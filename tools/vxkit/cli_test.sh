@@ -345,6 +345,32 @@ else
   pass=$((pass + 1))
 fi
 
+# --interleaved runs complex operands through the interleaved entries and real ones through the RC
+# entries (never stopping); --check compares each element with the one-element split call.
+table 0 <<'EOF2'
+--interleaved sqrt -4 4 nan 1+1i    |0+2i  0x0000000000000000+0x4000000000000000i\n2+0i  0x4000000000000000+0x0000000000000000i\n-nan+0i  0xfff8000000000000+0x0000000000000000i\n1.09868411346781+0.45508986056222733i  0x3ff19435caffa9f9+0x3fdd203138f6c828i
+--interleaved --check power -8 0.5 2 3|0+2.8284271247461903i  0x0000000000000000+0x4006a09e667f3bcdi\n8+0i  0x4020000000000000+0x0000000000000000i\ncheck: all 2 elements equal the one-element call
+--interleaved --check sincos 1+1i   |1.2984575814159773+0.6349639147847361i  0x3ff4c67b74f6cc4f+0x3fe4519fd8047f92i\n0.8337300251311492-0.9888977057628651i  0x3feaadea96f4359c+0xbfefa50ccd2ae8f3i\ncheck: all 1 elements equal the one-element call
+--interleaved abs -3 3+4i           |3  0x4008000000000000\n5  0x4014000000000000
+--interleaved --type single conj 3 1+2i|3+0i  0x40400000+0x00000000i\n1-2i  0x3f800000+0xc0000000i
+EOF2
+table 2 <<'EOF2'
+--interleaved sec 1                 |vxkit: sec at double has no interleaved entry
+--interleaved --type single log2 1  |vxkit: log2 at single has no interleaved entry
+EOF2
+for type in double single; do
+  for op in sqrt exp log log10 sin cos tan sinh cosh tanh sincos abs conj sign ceil floor fix round; do
+    for stride in 1 0 3; do
+      agrees --interleaved --type "$type" --stride "$stride" "$op" 4 -4 -0 0.5 nan 710 -inf 2.5 -1e-30 9
+      agrees --interleaved --type "$type" --stride "$stride" "$op" 4 -4-0i 0.5+1i nan-1i -inf+2i -2.5-0.5i 1e-30i
+    done
+  done
+  for strides in 1,1 1,0 0,1 2,3; do
+    agrees --interleaved --type "$type" --stride "$strides" power 2 0.5 -8 3 4 2 -2 0.5 0 -1 -inf 0.5
+    agrees --interleaved --type "$type" --stride "$strides" power 2 0.5 -8 3 1+1i 3 0 -1 0+1i 2.5i
+  done
+done
+
 # power: real operands make the real-only request, which stops at a negative base with a finite
 # non-integer exponent; -inf bases and NaN or infinite exponents do not stop. Integer powers of
 # complex bases are products.
@@ -522,8 +548,8 @@ table 2 <<'EOF'
 --stride 1,,1 plus 1 2              |vxkit: --stride takes a whole number from 0 to 4194304, not ''
 --stride 1,0,1 plus 1 2             |vxkit: --stride takes one stride or 2 for plus, got 3
 --count 4194304 --stride 2 plus 1 2 |vxkit: --count 4194304 at stride 2 needs a buffer of more than 4194304 elements
---count 2 kernel-sind 45            |vxkit: kernel-sind at double is a one-value function: --count, --stride and --check need an array entry
---check --type single scalar-sqrt 4 |vxkit: scalar-sqrt at single is a one-value function: --count, --stride and --check need an array entry
+--count 2 kernel-sind 45            |vxkit: kernel-sind at double is a one-value function: --count, --stride, --check and --interleaved need an array entry
+--check --type single scalar-sqrt 4 |vxkit: scalar-sqrt at single is a one-value function: --count, --stride, --check and --interleaved need an array entry
 plus 1 2 --count                    |vxkit: --count needs a value (see vxkit --help)
 EOF
 

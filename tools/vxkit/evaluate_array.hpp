@@ -8,10 +8,16 @@
 //   real or split binary  evaluateBinary<T, &vx::Entry<T, T, T>, &vx::Entry<T, T, T>>
 //   maybe-complex binary  evaluateMaybeComplexBinary<T, &vx::Entry<T, T, T>>, the split entry, whose
 //                         null imaginary destination is the real-only request
+//   interleaved binary    evaluateInterleavedBinary<T, &vx::ComplexInterleavedEntry<T, T, T>,
+//                         &vx::ComplexInterleavedEntryRC<T, T, T>>
 //   real unary            evaluateRealUnary<T, &vx::Entry<T>>
 //   real or split unary   evaluateUnary<T, R, &vx::Entry<T>, &vx::Entry<T>>, R the real entry's
 //                         result: void, or unsigned long for the maybe-complex protocol; a split
 //                         entry with const sources as &constSources<T, &vx::Entry<T>>
+//   interleaved unary     evaluateInterleavedUnary<T, &vx::ComplexInterleavedEntry<T>,
+//                         &vx::ComplexInterleavedEntryRC<T>>, or without an RC entry
+// The interleaved evaluators run complex operands through the interleaved entry and real ones
+// through the RC entry (an operation without one reads them as complex with +0 imaginary parts).
 #ifndef VXKIT_TOOL_EVALUATE_ARRAY_HPP
 #define VXKIT_TOOL_EVALUATE_ARRAY_HPP
 
@@ -64,6 +70,22 @@ struct Operand {
     T* imag() { return complex ? im.data() : nullptr; }
 };
 
+// An operand as one buffer of (re, im) pairs at its stride; a real value has a +0 imaginary part.
+template <class T>
+std::vector<T> interleave(const Operand<T>& x) {
+    std::vector<T> pairs;
+    for (std::size_t i = 0; i < x.re.size(); ++i) {
+        pairs.push_back(x.re[i]);
+        pairs.push_back(x.complex ? x.im[i] : T(0));
+    }
+    return pairs;
+}
+
+template <class T>
+void appendPairs(const std::vector<T>& pairs, std::vector<Value>& results) {
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) results.push_back(Value::of(pairs[i], pairs[i + 1]));
+}
+
 template <class T>
 void appendReal(const std::vector<T>& re, std::vector<Value>& results) {
     for (T x : re) results.push_back(Value::of(x));
@@ -92,6 +114,37 @@ Outcome evaluateBinary(const Call& call, std::vector<Value>& results) {
     std::vector<T> re(call.count), im(call.count);
     split(re.data(), im.data(), a.real(), a.imag(), b.real(), b.imag(), 1ul, a.stride, b.stride, call.count);
     appendComplex(re, im, results);
+    return {};
+}
+
+template <class T, RealBinaryEntry<T, T, T> interleaved, RealBinaryEntry<T, T, T> rc>
+Outcome evaluateInterleavedBinary(const Call& call, std::vector<Value>& results) {
+    Operand<T> a(call, 0), b(call, 1);
+    std::vector<T> dst(2 * call.count);
+    if (!a.complex && !b.complex) {
+        rc(dst.data(), a.real(), b.real(), 1ul, a.stride, b.stride, call.count);
+    } else {
+        std::vector<T> pa = interleave(a), pb = interleave(b);
+        interleaved(dst.data(), pa.data(), pb.data(), 1ul, a.stride, b.stride, call.count);
+    }
+    appendPairs(dst, results);
+    return {};
+}
+
+template <class T, RealUnaryEntry<T> interleaved, RealUnaryEntry<T> rc = nullptr>
+Outcome evaluateInterleavedUnary(const Call& call, std::vector<Value>& results) {
+    Operand<T> x(call, 0);
+    std::vector<T> dst(2 * call.count);
+    bool viaRC = false;
+    if constexpr (rc != nullptr) {
+        viaRC = !x.complex;
+        if (viaRC) rc(dst.data(), x.real(), 1ul, x.stride, call.count);
+    }
+    if (!viaRC) {
+        std::vector<T> src = interleave(x);
+        interleaved(dst.data(), src.data(), 1ul, x.stride, call.count);
+    }
+    appendPairs(dst, results);
     return {};
 }
 
@@ -178,12 +231,14 @@ Outcome evaluateMaybeComplexBinary(const Call& call, std::vector<Value>& results
 // A real operand goes to the real entry. When that entry returns a nonzero remaining count (an
 // element needs a complex result), the call is repeated through the split entry with an imaginary
 // destination and a null imaginary source, as the maybe-complex protocol asks of a caller; the
-// results are then complex. A complex operand, or a call's complex request, goes to the split entry.
+// results are then complex. A complex operand, or a call's complex request, goes to the split entry
+// (one that never stops takes a real operand to its real entry, unless the call asks for the
+// complex request).
 template <class T, class R, RealUnaryEntry<T, R> real, SplitUnaryEntry<T> split>
 Outcome evaluateUnary(const Call& call, std::vector<Value>& results) {
     Operand<T> x(call, 0);
     if constexpr (std::is_void_v<R>) {
-        if (!x.complex) return evaluateRealUnary<T, real>(call, results);
+        if (!x.complex && !call.complexRequest) return evaluateRealUnary<T, real>(call, results);
     }
     MaybeComplexCall<T> c(call.count);
     if constexpr (!std::is_void_v<R>) {

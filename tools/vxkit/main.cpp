@@ -25,7 +25,7 @@ using namespace vxcli;
 
 const char synopsis[] =
     R"(usage: vxkit [--type T] <operation> <operands...>
-       vxkit [--type T] [--count N] [--stride S[,S...]] [--check] <operation> <operands...>
+       vxkit [--type T] [--count N] [--stride S[,S...]] [--check] [--interleaved] <operation> <operands...>
        vxkit --list | --help | --version
 )";
 
@@ -48,6 +48,8 @@ of it. Each group is one call with one element, unless one of these options is g
                   broadcast of the first group's operand. The destination has unit stride
   --check         after the results, whether every element equals the one-element call on the
                   same operands (exit status 1 when one differs)
+  --interleaved   complex operands through the interleaved entry, real ones through the RC entry
+                  (where the operation has them); --check compares with the split entry
 Options:
   --type T        the element type (default double)
   --list          the operations, their arity, types and rules
@@ -267,7 +269,7 @@ constexpr unsigned long kMaxElements = 1ul << 22;  // per operand buffer of an a
 
 struct Options {
     std::string opName, typeName = "double";
-    bool haveOp = false, array = false, check = false;
+    bool haveOp = false, array = false, check = false, interleaved = false;
     unsigned long count = 0;  // 0: the number of groups
     std::vector<unsigned long> strides;
     std::vector<std::string_view> operands;
@@ -320,6 +322,8 @@ int readOptions(int argc, char** argv, Options& o) {
             return 0;
         } else if (arg == "--check") {
             o.check = o.array = true;
+        } else if (arg == "--interleaved") {
+            o.interleaved = o.array = true;
         } else if (optionValue(argc, argv, i, "--type", value)) {
             o.typeName = std::string(value);
         } else if (optionValue(argc, argv, i, "--count", value)) {
@@ -349,19 +353,23 @@ bool sameBits(const Value& a, const Value& b) {
 // line for each difference. After a stop of the real-only call the results are the complex
 // request's: each element is compared with the one-element complex request, and what the real-only
 // call wrote before the stop with the one-element real-only call, which must stop at the stop and
-// not before it.
+// not before it. The results of the interleaved entries (and the RC entries, on real operands) are
+// compared with the one-element complex request through the split entry.
 std::vector<std::string> checkElements(const Operation& row, const Call& call, const std::vector<Value>& results,
-                                       const Outcome& outcome) {
+                                       const Outcome& outcome, bool interleaved) {
     std::vector<std::string> lines;
     for (const std::string& f : outcome.faults) lines.push_back("check: " + f);
     const bool stopped = outcome.remaining != 0 && outcome.remaining <= call.count;
     const unsigned long stop = stopped ? call.count - outcome.remaining : call.count;
-    const std::string reference = stopped ? "the one-element complex request" : "the one-element call";
+    const bool complexRequest = stopped || interleaved;
+    const std::string reference = interleaved ? "the one-element split call"
+                                  : stopped   ? "the one-element complex request"
+                                              : "the one-element call";
     const std::size_t perElement = results.size() / call.count;  // sincos: two
     for (unsigned long i = 0; i < call.count; ++i) {
         std::vector<Value> group, single;
         for (unsigned j = 0; j < row.arity; ++j) group.push_back(call.operands[j][i * call.strides[j]]);
-        row.evaluateGroup(group.data(), single, stopped);
+        row.evaluateGroup(group.data(), single, complexRequest);
         for (std::size_t k = 0; k < perElement; ++k) {
             const Value& r = results[i * perElement + k];
             if (single.size() != perElement || !sameBits(r, single[k])) {
@@ -398,7 +406,10 @@ void noteStop(const std::string& what, const char* results) {
 int evaluateArray(const Operation& row, const std::vector<std::vector<Value>>& groups, const Options& o) {
     if (!row.throughArray()) {
         throw UsageError{std::string(row.name) + " at " + info(row.type).name +
-                         " is a one-value function: --count, --stride and --check need an array entry"};
+                         " is a one-value function: --count, --stride, --check and --interleaved need an array entry"};
+    }
+    if (o.interleaved && !row.evaluate.interleaved) {
+        throw UsageError{std::string(row.name) + " at " + info(row.type).name + " has no interleaved entry"};
     }
     const unsigned long count = o.count ? o.count : groups.size();
     if (!o.strides.empty() && o.strides.size() != 1 && o.strides.size() != row.arity) {
@@ -427,10 +438,10 @@ int evaluateArray(const Operation& row, const std::vector<std::vector<Value>>& g
         call.strides.push_back(stride);
     }
     std::vector<Value> results;
-    const Outcome outcome = row.evaluate.array(call, results);
+    const Outcome outcome = (o.interleaved ? row.evaluate.interleaved : row.evaluate.array)(call, results);
 
     const std::vector<std::string> mismatches =
-        o.check ? checkElements(row, call, results, outcome) : std::vector<std::string>{};
+        o.check ? checkElements(row, call, results, outcome, o.interleaved) : std::vector<std::string>{};
     for (const Value& r : results) std::printf("%s\n", formatValue(r).c_str());
     if (outcome.remaining != 0 && outcome.remaining <= count) {
         noteStop(std::string(row.name) + ": element " + std::to_string(count - outcome.remaining) + " of " +

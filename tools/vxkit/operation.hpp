@@ -40,8 +40,8 @@ struct Call {
     unsigned long count = 1;
     std::vector<std::vector<Value>> operands;
     std::vector<unsigned long> strides;
-    // Real operands of a maybe-complex operation go straight to the complex request (the split
-    // entry with an imaginary destination), as in the repeat after a stop.
+    // Real operands go straight to the complex request: the split entry with a null imaginary
+    // source and an imaginary destination, as in the repeat after a maybe-complex stop.
     bool complexRequest = false;
 };
 
@@ -57,12 +57,15 @@ struct Outcome {
 };
 typedef Outcome (*EvaluateArray)(const Call& call, std::vector<Value>& results);
 
-// One of the two kinds of evaluator, chosen by the function's type.
+// One of the two kinds of evaluator, chosen by the function's type. An array row may also give the
+// evaluator of its interleaved entries (--interleaved), written {array, interleaved}.
 struct Evaluator {
     Evaluate group = nullptr;
     EvaluateArray array = nullptr;
+    EvaluateArray interleaved = nullptr;
     constexpr Evaluator(Evaluate f) : group(f) {}
     constexpr Evaluator(EvaluateArray f) : array(f) {}
+    constexpr Evaluator(EvaluateArray f, EvaluateArray g) : array(f), interleaved(g) {}
 };
 
 struct Operation {
