@@ -14,8 +14,9 @@
 //   real or split unary   evaluateUnary<T, R, &vx::Entry<T>, &vx::Entry<T>>, R the real entry's
 //                         result: void, or unsigned long for the maybe-complex protocol; a split
 //                         entry with const sources as &constSources<T, &vx::Entry<T>>
-//   interleaved unary     evaluateInterleavedUnary<T, &vx::ComplexInterleavedEntry<T>,
+//   interleaved unary     evaluateInterleavedOrRCUnary<T, &vx::ComplexInterleavedEntry<T>,
 //                         &vx::ComplexInterleavedEntryRC<T>>, or without an RC entry
+//                         evaluateInterleavedUnary<T, &vx::ComplexInterleavedEntry<T>>
 // The interleaved evaluators run complex operands through the interleaved entry and real ones
 // through the RC entry (an operation without one reads them as complex with +0 imaginary parts).
 #ifndef VXKIT_TOOL_EVALUATE_ARRAY_HPP
@@ -131,19 +132,23 @@ Outcome evaluateInterleavedBinary(const Call& call, std::vector<Value>& results)
     return {};
 }
 
-template <class T, RealUnaryEntry<T> interleaved, RealUnaryEntry<T> rc = nullptr>
+// Complex operands, and real ones as x+0i, through the interleaved entry.
+template <class T, RealUnaryEntry<T> interleaved>
 Outcome evaluateInterleavedUnary(const Call& call, std::vector<Value>& results) {
     Operand<T> x(call, 0);
+    std::vector<T> src = interleave(x), dst(2 * call.count);
+    interleaved(dst.data(), src.data(), 1ul, x.stride, call.count);
+    appendPairs(dst, results);
+    return {};
+}
+
+// Complex operands through the interleaved entry, real ones through the RC entry.
+template <class T, RealUnaryEntry<T> interleaved, RealUnaryEntry<T> rc>
+Outcome evaluateInterleavedOrRCUnary(const Call& call, std::vector<Value>& results) {
+    Operand<T> x(call, 0);
+    if (x.complex) return evaluateInterleavedUnary<T, interleaved>(call, results);
     std::vector<T> dst(2 * call.count);
-    bool viaRC = false;
-    if constexpr (rc != nullptr) {
-        viaRC = !x.complex;
-        if (viaRC) rc(dst.data(), x.real(), 1ul, x.stride, call.count);
-    }
-    if (!viaRC) {
-        std::vector<T> src = interleave(x);
-        interleaved(dst.data(), src.data(), 1ul, x.stride, call.count);
-    }
+    rc(dst.data(), x.real(), 1ul, x.stride, call.count);
     appendPairs(dst, results);
     return {};
 }

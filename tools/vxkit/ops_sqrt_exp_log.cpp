@@ -19,7 +19,7 @@ namespace {
 #define INTERLEAVED_ROW(name, Entry, R, T, type, summary)                                               \
     {name, 1, Type::type, true, summary,                                                                 \
      {&evaluateUnary<T, R, &vx::Entry<T>, &vx::Entry<T>>,                                                \
-      &evaluateInterleavedUnary<T, &vx::ComplexInterleaved##Entry<T>, &vx::ComplexInterleaved##Entry##RC<T>>}}
+      &evaluateInterleavedOrRCUnary<T, &vx::ComplexInterleaved##Entry<T>, &vx::ComplexInterleaved##Entry##RC<T>>}}
 #define INTERLEAVED_ROWS(name, Entry, R, summary) \
     INTERLEAVED_ROW(name, Entry, R, double, Double, summary), INTERLEAVED_ROW(name, Entry, R, float, Single, summary)
 

@@ -58,7 +58,7 @@ Outcome interleavedSineCosine(const Call& call, std::vector<Value>& results) {
 #define INTERLEAVED_ROW(name, Entry, T, type, summary)                                                  \
     {name, 1, Type::type, true, summary,                                                                 \
      {unary<T, &vx::Entry<T>, &vx::Entry<T>>,                                                            \
-      &evaluateInterleavedUnary<T, &vx::ComplexInterleaved##Entry<T>, &vx::ComplexInterleaved##Entry##RC<T>>}}
+      &evaluateInterleavedOrRCUnary<T, &vx::ComplexInterleaved##Entry<T>, &vx::ComplexInterleaved##Entry##RC<T>>}}
 #define INTERLEAVED_ROWS(name, Entry, summary) \
     INTERLEAVED_ROW(name, Entry, double, Double, summary), INTERLEAVED_ROW(name, Entry, float, Single, summary)
 
