@@ -293,6 +293,17 @@ cotd 90 90+1i                       |0  0x0000000000000000\n0-0.0174515205435415
 cscd 180                            |inf  0x7ff0000000000000
 secd 90                             |inf  0x7ff0000000000000
 --type single cosd 90 270+0i        |0  0x00000000\n0+0i  0x00000000+0x00000000i
+cos 0 1                             |1  0x3ff0000000000000\n0.5403023058681398  0x3fe14a280fb5068c
+tan -0 1                            |-0  0x8000000000000000\n1.5574077246549023  0x3ff8eb245cbee3a6
+sec 0 1                             |1  0x3ff0000000000000\n1.8508157176809255  0x3ffd9cf0f125cc29
+cot 0 1                             |inf  0x7ff0000000000000\n0.6420926159343306  0x3fe48c05d04e1cfd
+tanh -0 inf 1                       |-0  0x8000000000000000\n1  0x3ff0000000000000\n0.7615941559557649  0x3fe85efab514f394
+sech 0 1                            |1  0x3ff0000000000000\n0.6480542736638853  0x3fe4bcdc50ed6be7
+csch -0 1                           |-inf  0xfff0000000000000\n0.8509181282393216  0x3feb3ab8a78b90c1
+secd 0 60                           |1  0x3ff0000000000000\n2.0000000000000004  0x4000000000000001
+cscd 90                             |1  0x3ff0000000000000
+cotd 45 -0                          |1  0x3ff0000000000000\n-inf  0xfff0000000000000
+--type single tand 45 90            |1  0x3f800000\ninf  0x7f800000
 EOF2
 for type in double single; do
   for op in sin cos tan sincos sec csc cot sinh cosh tanh sech csch coth sind cosd tand cscd secd cotd; do
