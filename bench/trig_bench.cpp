@@ -76,7 +76,7 @@ float libmTanf(float x) { return std::tan(x); }
 void libmSinCos(double x, double& s, double& c) { ::sincos(x, &s, &c); }
 void libmSinCosf(float x, float& s, float& c) { ::sincosf(x, &s, &c); }
 
-double vxTan(double x) { return sk::doubleTan(x); }
+double vxTan(double x) { return sk::wholeArgumentTan(x); }
 void vxSinPlusCos(double x, double& s, double& c) {
     s = sk::skFdlibm_sin(x);
     c = sk::skFdlibm_cos(x);

@@ -33,25 +33,21 @@ void perElement(benchmark::State& state) {
                                                         benchmark::Counter::kInvert);
 }
 
-template <class T>
-struct Kernels;
-template <>
-struct Kernels<double> {
-    static constexpr const char* name = "double";
-    static double sin(double x) { return sk::skFdlibm_sin(x); }
-    static double cos(double x) { return sk::skFdlibm_cos(x); }
+// The kernels as functors, so that the loop calls the exported kernel directly.
+struct SinKernel {
+    double operator()(double x) const { return sk::skFdlibm_sin(x); }
+    float operator()(float x) const { return sk::skSingleLibm_sin(x); }
 };
-template <>
-struct Kernels<float> {
-    static constexpr const char* name = "single";
-    static float sin(float x) { return sk::skSingleLibm_sin(x); }
-    static float cos(float x) { return sk::skSingleLibm_cos(x); }
+struct CosKernel {
+    double operator()(double x) const { return sk::skFdlibm_cos(x); }
+    float operator()(float x) const { return sk::skSingleLibm_cos(x); }
 };
 
-template <class T>
+template <class T, class Kernel>
 void registerOp(const char* op, const char* range, std::shared_ptr<std::vector<T>> src,
-                void (*entry)(T*, T*, unsigned long, unsigned long, unsigned long), T (*kernel)(T)) {
-    const std::string base = std::string("TrigHyperbolic/") + op + "/" + Kernels<T>::name + "/" + range;
+                void (*entry)(T*, T*, unsigned long, unsigned long, unsigned long), Kernel kernel) {
+    const char* precision = sizeof(T) == 8 ? "double" : "single";
+    const std::string base = std::string("TrigHyperbolic/") + op + "/" + precision + "/" + range;
     benchmark::RegisterBenchmark((base + "/array").c_str(), [src, entry](benchmark::State& s) {
         std::vector<T> dst(kCount);
         for (auto _ : s) {
@@ -64,7 +60,9 @@ void registerOp(const char* op, const char* range, std::shared_ptr<std::vector<T
     benchmark::RegisterBenchmark((base + "/kernel_loop").c_str(), [src, kernel](benchmark::State& s) {
         std::vector<T> dst(kCount);
         for (auto _ : s) {
-            for (std::size_t i = 0; i < kCount; ++i) dst[i] = kernel((*src)[i]);
+            const T* in = src->data();
+            T* out = dst.data();
+            for (std::size_t i = 0; i < kCount; ++i) out[i] = kernel(in[i]);
             benchmark::DoNotOptimize(dst.data());
             benchmark::ClobberMemory();
         }
@@ -81,8 +79,8 @@ void registerPrecision() {
     unsigned seed = 1;
     for (const auto& r : ranges) {
         auto src = std::make_shared<std::vector<T>>(uniform<T>(r.bound, seed++));
-        registerOp<T>("Sin", r.name, src, &vx::Sin<T>, &Kernels<T>::sin);
-        registerOp<T>("Cos", r.name, src, &vx::Cos<T>, &Kernels<T>::cos);
+        registerOp<T>("Sin", r.name, src, &vx::Sin<T>, SinKernel());
+        registerOp<T>("Cos", r.name, src, &vx::Cos<T>, CosKernel());
     }
 }
 

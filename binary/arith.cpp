@@ -89,41 +89,43 @@ inline unsigned long splitEntry(T0* dRe, T0* dIm, T1* aRe, T1* aIm, T2* bRe, T2*
 
 template <class T0, class T1, class T2>
 void Plus(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-          unsigned long count) {
+          unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     detail::sse2RealEntry<PlusSSE2Ftor, PlusFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
                                                                                 strideB, count);
 }
 
 template <class T0, class T1, class T2>
 void Minus(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-           unsigned long count) {
+           unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     detail::sse2RealEntry<MinusSSE2Ftor, MinusFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
                                                                                 strideB, count);
 }
 
 template <class T0, class T1, class T2>
 void Times(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-           unsigned long count) {
+           unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     detail::sse2RealEntry<TimesSSE2Ftor, TimesFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
                                                                                 strideB, count);
 }
 
 template <class T0, class T1, class T2>
 void Rdivide(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-             unsigned long count) {
+             unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     detail::sse2RealEntry<RdivideSSE2Ftor, RdivideFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
                                                                                 strideB, count);
 }
 
 template <class T0, class T1, class T2>
 unsigned long Plus(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
-                   unsigned long strideA, unsigned long strideB, unsigned long count) {
+                   unsigned long strideA, unsigned long strideB, unsigned long count)
+                   noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     return splitEntry<PlusSSE2Ftor, PlusFtor>(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count);
 }
 
 template <class T0, class T1, class T2>
 unsigned long Minus(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
-                    unsigned long strideA, unsigned long strideB, unsigned long count) {
+                    unsigned long strideA, unsigned long strideB, unsigned long count)
+                    noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     return splitEntry<MinusSSE2Ftor, MinusFtor>(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB,
                                                 count);
 }

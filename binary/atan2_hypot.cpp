@@ -10,8 +10,8 @@
 namespace vx {
 
 using detail::Work;
-using sk_scalar::detail::atan2Of;
-using sk_scalar::detail::hypotOf;
+using sk_scalar::detail::atan2Kernel;
+using sk_scalar::detail::hypotKernel;
 
 namespace {
 
@@ -27,13 +27,13 @@ constexpr float kPi<float> = sk_scalar::detail::bits::fromBits32(0x40490FDBu);  
 template <class T0, class T1, class T2>
 T0 Atan2Ftor<T0, T1, T2>::operator()(T1 a, T2 b) const {
     typedef Work<T0, T1, T2> W;
-    return T0(atan2Of(W(a), W(b)));
+    return T0(atan2Kernel(W(a), W(b)));
 }
 
 template <class T0, class T1, class T2>
 T0 Atan2DFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
     typedef Work<T0, T1, T2> W;
-    const W angle = atan2Of(W(a), W(b));
+    const W angle = atan2Kernel(W(a), W(b));
     const W scaled = angle * W(180);
     return T0(scaled / kPi<W>);
 }
@@ -41,58 +41,61 @@ T0 Atan2DFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
 template <class T0, class T1, class T2>
 T0 HypotFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
     typedef Work<T0, T1, T2> W;
-    return T0(hypotOf(W(a), W(b)));
+    return T0(hypotKernel(W(a), W(b)));
 }
 
 template <class T0, class T1, class T2>
 T0 HypotFtor<T0, T1, T2>::operator()(T1 ar, T1 ai, T2 br, T2 bi) const {
     typedef Work<T0, T1, T2> W;
-    const W ma = hypotOf(W(ar), W(ai));
-    const W mb = hypotOf(W(br), W(bi));
-    return T0(hypotOf(ma, mb));
+    const W ma = hypotKernel(W(ar), W(ai));
+    const W mb = hypotKernel(W(br), W(bi));
+    return T0(hypotKernel(ma, mb));
 }
 
 template <class T0, class T1, class T2>
 void Atan2(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-           unsigned long count) {
+           unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     binaryVectorOp(dst, a, b, strideDst, strideA, strideB, count, Atan2Ftor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void Atan2D(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-            unsigned long count) {
+            unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     binaryVectorOp(dst, a, b, strideDst, strideA, strideB, count, Atan2DFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void Hypot(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-           unsigned long count) {
+           unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     binaryVectorOp(dst, a, b, strideDst, strideA, strideB, count, HypotFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void Hypot(T0* dst, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst, unsigned long strideA,
-           unsigned long strideB, unsigned long count) {
+           unsigned long strideB, unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     binaryVectorOp(dst, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count, HypotFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void ComplexInterleavedAtan2RC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                               unsigned long strideB, unsigned long count) {
+                               unsigned long strideB, unsigned long count)
+                               noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     frame::realToComplexLoop(dst, a, b, strideDst, strideA, strideB, count,
                              frame::RealResultAsComplex<Atan2Ftor<T0, T1, T2>>());
 }
 
 template <class T0, class T1, class T2>
 void ComplexInterleavedHypotRC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                               unsigned long strideB, unsigned long count) {
+                               unsigned long strideB, unsigned long count)
+                               noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     frame::realToComplexLoop(dst, a, b, strideDst, strideA, strideB, count,
                              frame::RealResultAsComplex<HypotFtor<T0, T1, T2>>());
 }
 
 template <class T0, class T1, class T2>
 void ComplexInterleavedHypot(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                             unsigned long strideB, unsigned long count) {
+                             unsigned long strideB, unsigned long count)
+                             noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     frame::interleavedToRealLoop(dst, a, b, strideDst, strideA, strideB, count, HypotFtor<T0, T1, T2>());
 }
 

@@ -7,6 +7,7 @@
 #include "binary/work_type.hpp"
 #include "frame/drivers.hpp"
 #include "vxkit/binary/arith.hpp"
+#include "vxkit/binary/complex_arith.hpp"
 
 namespace sk_scalar::detail {
 
@@ -140,27 +141,31 @@ void RdivideFtor<T0, T1, T2>::operator()(T0* re, T0* im, T1 ar, T1 ai, T2 br, T2
 
 template <class T0, class T1, class T2>
 unsigned long Times(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
-                    unsigned long strideA, unsigned long strideB, unsigned long count) {
+                    unsigned long strideA, unsigned long strideB, unsigned long count)
+                    noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     return binaryVectorOp(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count,
                           TimesFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 unsigned long Rdivide(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
-                      unsigned long strideA, unsigned long strideB, unsigned long count) {
+                      unsigned long strideA, unsigned long strideB, unsigned long count)
+                      noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     return binaryVectorOp(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count,
                           RdivideFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void ComplexInterleavedTimes(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                             unsigned long strideB, unsigned long count) {
+                             unsigned long strideB, unsigned long count)
+                             noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     frame::interleavedLoop(dst, a, b, strideDst, strideA, strideB, count, TimesFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void ComplexInterleavedRdivide(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                               unsigned long strideB, unsigned long count) {
+                               unsigned long strideB, unsigned long count)
+                               noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     frame::interleavedLoop(dst, a, b, strideDst, strideA, strideB, count, RdivideFtor<T0, T1, T2>());
 }
 

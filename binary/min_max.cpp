@@ -25,61 +25,53 @@ struct Extent {
     }
 };
 
+// The cascade of Min and Max on equal magnitudes: true when b is chosen. Max's rungs are Min's with
+// a and b exchanged: (ur, ui) is the operand whose being the greater at a rung keeps a (a for Max,
+// b for Min), (vr, vi) the other. Two steps look at a alone in both (its |re| > |im| and its ai > 0), and on the
+// step for two negative real parts Max answers the negation of Min.
+template <bool IsMax, class T>
+bool tieBreak(T ar, T ai, T br, T bi, bool magnitudeIsInfinite) {
+    const T ur = IsMax ? ar : br, ui = IsMax ? ai : bi;
+    const T vr = IsMax ? br : ar, vi = IsMax ? bi : ai;
+    if (magnitudeIsInfinite) {
+        // Halved magnitudes separate finite operands whose magnitude overflowed.
+        const T hu = hypotKernel(ur * T(0.5), ui * T(0.5));
+        const T hv = hypotKernel(vr * T(0.5), vi * T(0.5));
+        if (hu > hv) return false;
+        if (hv > hu) return true;
+    }
+    const Extent<T> eu(ur, ui), ev(vr, vi);
+    if (eu.max == ev.max) {
+        if (eu.min > ev.min) return false;
+        if (ev.min > eu.min) return true;
+    } else {
+        if (eu.max > ev.max && eu.min >= ev.min) return false;
+        if (ev.max > eu.max && ev.min >= eu.min) return true;
+        return !(eu.min / eu.max > ev.min / ev.max);
+    }
+    const T tu = atan2Kernel(ui, ur);
+    const T tv = atan2Kernel(vi, vr);
+    if (tu > tv) return false;
+    if (tv > tu) return true;
+    if (ar < T(0) && br < T(0)) {
+        const bool minChoosesB = br > ar ? (ai > T(0)) : !(ai > T(0));
+        return IsMax ? !minChoosesB : minChoosesB;
+    }
+    if (std::fabs(ar) > std::fabs(ai)) return !(ui >= vi);
+    if (ai > T(0)) return !(vr >= ur);
+    return !(ur >= vr);
+}
+
 }  // namespace
 
 template <class T>
 bool locTieBreakForComplexMin(T ar, T ai, T br, T bi, bool magnitudeIsInfinite) {
-    if (magnitudeIsInfinite) {
-        // Halved magnitudes separate finite operands whose magnitude overflowed.
-        const T ha = hypotOf(ar * T(0.5), ai * T(0.5));
-        const T hb = hypotOf(br * T(0.5), bi * T(0.5));
-        if (hb > ha) return false;
-        if (ha > hb) return true;
-    }
-    const Extent<T> ea(ar, ai), eb(br, bi);
-    if (ea.max == eb.max) {
-        if (eb.min > ea.min) return false;
-        if (ea.min > eb.min) return true;
-    } else {
-        if (eb.max > ea.max && eb.min >= ea.min) return false;
-        if (ea.max > eb.max && ea.min >= eb.min) return true;
-        return !(eb.min / eb.max > ea.min / ea.max);
-    }
-    const T ta = atan2Of(ai, ar);
-    const T tb = atan2Of(bi, br);
-    if (tb > ta) return false;
-    if (ta > tb) return true;
-    if (ar < T(0) && br < T(0)) return br > ar ? (ai > T(0)) : !(ai > T(0));
-    if (ea.absRe > ea.absIm) return !(bi >= ai);
-    if (ai > T(0)) return !(ar >= br);
-    return !(br >= ar);
+    return tieBreak<false>(ar, ai, br, bi, magnitudeIsInfinite);
 }
 
 template <class T>
 bool locTieBreakForComplexMax(T ar, T ai, T br, T bi, bool magnitudeIsInfinite) {
-    if (magnitudeIsInfinite) {
-        const T ha = hypotOf(ar * T(0.5), ai * T(0.5));
-        const T hb = hypotOf(br * T(0.5), bi * T(0.5));
-        if (ha > hb) return false;
-        if (hb > ha) return true;
-    }
-    const Extent<T> ea(ar, ai), eb(br, bi);
-    if (ea.max == eb.max) {
-        if (ea.min > eb.min) return false;
-        if (eb.min > ea.min) return true;
-    } else {
-        if (ea.max > eb.max && ea.min >= eb.min) return false;
-        if (eb.max > ea.max && eb.min >= ea.min) return true;
-        return !(ea.min / ea.max > eb.min / eb.max);
-    }
-    const T ta = atan2Of(ai, ar);
-    const T tb = atan2Of(bi, br);
-    if (ta > tb) return false;
-    if (tb > ta) return true;
-    if (ar < T(0) && br < T(0)) return br > ar ? !(ai > T(0)) : (ai > T(0));
-    if (ea.absRe > ea.absIm) return !(ai >= bi);
-    if (ai > T(0)) return !(br >= ar);
-    return !(ar >= br);
+    return tieBreak<true>(ar, ai, br, bi, magnitudeIsInfinite);
 }
 
 template VXKIT_API bool locTieBreakForComplexMin<double>(double, double, double, double, bool);
@@ -100,8 +92,8 @@ namespace {
 template <bool IsMax, class W>
 inline bool complexChoosesB(W ar, W ai, W br, W bi) {
     if (ar == br && ai == bi) return false;
-    const W ma = sk_scalar::detail::hypotOf(ar, ai);
-    const W mb = sk_scalar::detail::hypotOf(br, bi);
+    const W ma = sk_scalar::detail::hypotKernel(ar, ai);
+    const W mb = sk_scalar::detail::hypotKernel(br, bi);
     if constexpr (IsMax) {
         if (ma > mb || std::isnan(mb)) return false;
         if (mb > ma || std::isnan(ma)) return true;
@@ -174,28 +166,30 @@ V MaxSSE2Ftor<V>::operator()(V a, V b) const {
 
 template <class T0, class T1, class T2>
 void Min(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-         unsigned long count) {
+         unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     detail::sse2RealEntry<MinSSE2Ftor, MinFtor, detail::MixedRealLoop::Driver>(dst, a, b, strideDst, strideA,
                                                                                strideB, count);
 }
 
 template <class T0, class T1, class T2>
 void Max(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-         unsigned long count) {
+         unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     detail::sse2RealEntry<MaxSSE2Ftor, MaxFtor, detail::MixedRealLoop::Driver>(dst, a, b, strideDst, strideA,
                                                                                strideB, count);
 }
 
 template <class T0, class T1, class T2>
 unsigned long Min(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
-                  unsigned long strideA, unsigned long strideB, unsigned long count) {
+                  unsigned long strideA, unsigned long strideB, unsigned long count)
+                  noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     return binaryVectorOp(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count,
                           MinFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 unsigned long Max(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
-                  unsigned long strideA, unsigned long strideB, unsigned long count) {
+                  unsigned long strideA, unsigned long strideB, unsigned long count)
+                  noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     return binaryVectorOp(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count,
                           MaxFtor<T0, T1, T2>());
 }

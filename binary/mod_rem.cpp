@@ -40,26 +40,28 @@ T0 RemFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
 
 template <class T0, class T1, class T2>
 void Mod(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-         unsigned long count) {
+         unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     binaryVectorOp(dst, a, b, strideDst, strideA, strideB, count, ModFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void Rem(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-         unsigned long count) {
+         unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     binaryVectorOp(dst, a, b, strideDst, strideA, strideB, count, RemFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void ComplexInterleavedModRC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                             unsigned long strideB, unsigned long count) {
+                             unsigned long strideB, unsigned long count)
+                             noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     frame::realToComplexLoop(dst, a, b, strideDst, strideA, strideB, count,
                              frame::RealResultAsComplex<ModFtor<T0, T1, T2>>());
 }
 
 template <class T0, class T1, class T2>
 void ComplexInterleavedRemRC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                             unsigned long strideB, unsigned long count) {
+                             unsigned long strideB, unsigned long count)
+                             noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
     frame::realToComplexLoop(dst, a, b, strideDst, strideA, strideB, count,
                              frame::RealResultAsComplex<RemFtor<T0, T1, T2>>());
 }

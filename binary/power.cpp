@@ -9,6 +9,7 @@
 #include "binary/work_type.hpp"
 #include "frame/drivers.hpp"
 #include "kernels/complex/complex_exp.hpp"
+#include "kernels/complex/complex_internal.hpp"
 #include "kernels/real/bits.hpp"
 #include "vxkit/binary/power.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
@@ -30,35 +31,6 @@ inline bool isIntegral(T x) {
 template <class A, class B>
 inline bool leavesRealLine(A a, B b) {
     return a < A(0) && a != -kInf<A> && std::isfinite(b) && !isIntegral(b);
-}
-
-// 1 / (pr + i pi), scaled by the larger part; halves when the parts have equal magnitude.
-template <class T>
-inline void complexReciprocal(T pr, T pi, T& re, T& im) {
-    if (pi == T(0)) {
-        re = T(1) / pr;
-        im = T(0);
-    } else if (pr == T(0)) {
-        re = T(0);
-        im = T(-1) / pi;
-    } else if (std::fabs(pi) < std::fabs(pr)) {
-        const T r = pi / pr;
-        const T d = pi * r + pr;
-        re = T(1) / d;
-        im = -r / d;
-    } else if (std::fabs(pr) == std::fabs(pi)) {
-        const T m = pr > T(0) ? T(0.5) : T(-0.5);
-        const T l = pi > T(0) ? T(0.5) : T(-0.5);
-        const T a = std::fabs(pr);
-        re = m / a;
-        im = -l / a;
-    } else {
-        // |pr| < |pi|, or unordered because of a NaN part.
-        const T r = pr / pi;
-        const T d = pr * r + pi;
-        re = r / d;
-        im = T(-1) / d;
-    }
 }
 
 // z^w for a finite non-integer or complex exponent, exp(w log z).
@@ -110,7 +82,7 @@ inline void powerByProducts(T ar, T ai, T b, T& re, T& im) {
         complexProduct(pr, pi, fr, fi, pr, pi);
     }
     if (b < T(0)) {
-        complexReciprocal(pr, pi, re, im);
+        locComplexReciprocal(pr, pi, re, im);
     } else {
         re = pr;
         im = pi;
@@ -123,7 +95,7 @@ template <class T>
 void locComplexPower(T ar, T ai, T br, T bi, T& re, T& im) {
     const bool finiteRealExponent = bi == T(0) && std::isfinite(br);
     if (ai == T(0) && bi == T(0) && !leavesRealLine(ar, br)) {
-        re = powOf(ar, br);
+        re = powKernel(ar, br);
         im = T(0);
         return;
     }
@@ -171,7 +143,7 @@ struct ComplexSquareFtor {
 template <class T0, class T1, class T2>
 T0 PowerFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
     typedef Work<T0, T1, T2> W;
-    return T0(sk_scalar::detail::powOf(W(a), W(b)));
+    return T0(sk_scalar::detail::powKernel(W(a), W(b)));
 }
 
 template <class T0, class T1, class T2>

@@ -1,5 +1,8 @@
 # Flags every library translation unit is built with. The bits of the results depend on them:
 # SSE2/SSE3 only, no contraction into multiply-add, no value-changing optimisation.
+# They come after CMAKE_CXX_FLAGS_<CONFIG> on the command line, so they win in every build type
+# (-O2 in Debug too): a Debug, sanitizer or RelWithDebInfo build then compiles the same code paths as
+# Release, and the golden and SIMD-path tests check what ships.
 function(vxkit_kernel_flags target)
   target_compile_options(${target} PRIVATE
     -O2 -msse2 -msse3 -mno-ssse3 -mno-sse4 -mno-avx -mno-fma

@@ -3,36 +3,14 @@
 #ifndef VXKIT_FRAME_DRIVERS_HPP
 #define VXKIT_FRAME_DRIVERS_HPP
 
-#include <pmmintrin.h>
-
-#include <cstdint>
+#include <type_traits>
 
 #include "frame/loops.hpp"
+#include "frame/vectors.hpp"
 #include "vxkit/frame.hpp"
 
 namespace vx {
 namespace frame {
-
-template <class T>
-struct VectorOf;
-template <>
-struct VectorOf<double> {
-    typedef f64x2 type;
-    static constexpr unsigned long width = 2;
-    static type load(const double* p) { return _mm_load_pd(p); }
-    static type broadcast(const double* p) { return _mm_loaddup_pd(p); }
-    static void store(double* p, type v) { _mm_store_pd(p, v); }
-};
-template <>
-struct VectorOf<float> {
-    typedef f32x4 type;
-    static constexpr unsigned long width = 4;
-    static type load(const float* p) { return _mm_load_ps(p); }
-    static type broadcast(const float* p) { return _mm_load1_ps(p); }
-    static void store(float* p, type v) { _mm_store_ps(p, v); }
-};
-
-inline bool aligned16(const void* p) { return (reinterpret_cast<std::uintptr_t>(p) & 15u) == 0; }
 
 // Which operand, if any, is broadcast in a SIMD block loop.
 enum class Broadcast { None, A, B };
@@ -72,34 +50,33 @@ inline void realBlocks(T* dst, const T* a, const T* b, unsigned long n, VF vf) {
 }
 
 // Imaginary parts of a split block. With both sources present the vector functor combines them;
-// with one absent the functor's one-sided rule decides (imagWithoutB(aIm), imagWithoutA(bIm)).
-template <Broadcast M, class T, class VF>
-inline void splitBlocks(T* dRe, T* dIm, const T* aRe, const T* aIm, const T* bRe, const T* bIm, unsigned long n,
-                        VF vf) {
+// with one absent the functor's one-sided rule decides (imagWithoutB(aIm), imagWithoutA(bIm)); with
+// neither, it combines two +0.0 lanes. Which sources exist is fixed per call, as in splitLoop.
+template <Broadcast M, bool HasAIm, bool HasBIm, class T, class VF>
+inline void splitBlocksFixed(T* dRe, T* dIm, const T* aRe, const T* aIm, const T* bRe, const T* bIm,
+                             unsigned long n, VF vf) {
     typedef VectorOf<T> Vec;
     typedef typename Vec::type V;
     V ar0{}, ai0{}, br0{}, bi0{};
     if constexpr (M == Broadcast::A) {
         ar0 = Vec::broadcast(aRe);
-        if (aIm) ai0 = Vec::broadcast(aIm);
+        if constexpr (HasAIm) ai0 = Vec::broadcast(aIm);
     }
     if constexpr (M == Broadcast::B) {
         br0 = Vec::broadcast(bRe);
-        if (bIm) bi0 = Vec::broadcast(bIm);
+        if constexpr (HasBIm) bi0 = Vec::broadcast(bIm);
     }
-    const bool hasA = aIm != nullptr, hasB = bIm != nullptr;
     for (unsigned long i = 0; i < n; i += Vec::width) {
         const V ar = M == Broadcast::A ? ar0 : Vec::load(aRe + i);
         const V br = M == Broadcast::B ? br0 : Vec::load(bRe + i);
-        const V ai = !hasA ? V{} : M == Broadcast::A ? ai0 : Vec::load(aIm + i);
-        const V bi = !hasB ? V{} : M == Broadcast::B ? bi0 : Vec::load(bIm + i);
+        V ai{}, bi{};
+        if constexpr (HasAIm) ai = M == Broadcast::A ? ai0 : Vec::load(aIm + i);
+        if constexpr (HasBIm) bi = M == Broadcast::B ? bi0 : Vec::load(bIm + i);
         const V re = vf(ar, br);
         V im;
-        if (hasA && hasB) {
-            im = vf(ai, bi);
-        } else if (hasA) {
+        if constexpr (HasAIm && !HasBIm) {
             im = vf.imagWithoutB(ai);
-        } else if (hasB) {
+        } else if constexpr (HasBIm && !HasAIm) {
             im = vf.imagWithoutA(bi);
         } else {
             im = vf(ai, bi);
@@ -107,6 +84,14 @@ inline void splitBlocks(T* dRe, T* dIm, const T* aRe, const T* aIm, const T* bRe
         Vec::store(dRe + i, re);
         Vec::store(dIm + i, im);
     }
+}
+
+template <Broadcast M, class T, class VF>
+inline void splitBlocks(T* dRe, T* dIm, const T* aRe, const T* aIm, const T* bRe, const T* bIm, unsigned long n,
+                        VF vf) {
+    byImaginarySources(aIm, bIm, [&](auto hasA, auto hasB) {
+        splitBlocksFixed<M, decltype(hasA)::value, decltype(hasB)::value>(dRe, dIm, aRe, aIm, bRe, bIm, n, vf);
+    });
 }
 
 template <class T, class VF>
@@ -330,18 +315,62 @@ inline void unaryRealToComplexSplit(T* dRe, T* dIm, const T* src, unsigned long 
     }
 }
 
+// A maybe-complex functor either has a separate domain test (outsideRealDomain, a real call and
+// realToComplex) or one flagged call f(re, im, xr, xi): with im null it writes the real value, or
+// returns nonzero without writing when xr lies outside the real domain; real input with complex
+// output is the call with a +0 imaginary part.
+template <class F, class = void>
+struct HasDomainTest : std::false_type {};
+template <class F>
+struct HasDomainTest<F, std::void_t<decltype(&F::outsideRealDomain)>> : std::true_type {};
+
+template <class T, class F>
+inline unsigned long unaryRealUntilFlagged(T* dst, const T* src, unsigned long sD, unsigned long sS,
+                                           unsigned long count, F f) {
+    for (unsigned long i = 0; i < count; ++i, dst += sD, src += sS) {
+        const T x = *src;
+        if (f(dst, static_cast<T*>(nullptr), x, T(0))) return count - i;
+    }
+    return 0;
+}
+
+template <class T, class F>
+inline void unaryRealWithZeroImag(T* dRe, T* dIm, const T* src, unsigned long sD, unsigned long sS,
+                                  unsigned long count, F f) {
+    for (unsigned long i = 0; i < count; ++i, dRe += sD, dIm += sD, src += sS) {
+        f(dRe, dIm, *src, T(0));
+    }
+}
+
+// The maybe-complex unary loop for either kind of functor: dstIm null is a real-only request
+// (srcIm ignored); otherwise every element gets its complex result, from real input when srcIm is
+// null. Returns the remaining count, or 0.
+template <class T, class F>
+inline unsigned long unaryMaybeComplex(T* dRe, T* dIm, const T* sRe, const T* sIm, unsigned long sD,
+                                       unsigned long sS, unsigned long count, F f) {
+    if constexpr (HasDomainTest<F>::value) {
+        if (dIm == nullptr) return unaryRealUntilComplex(dRe, sRe, sD, sS, count, f);
+        if (sIm == nullptr) {
+            unaryRealToComplexSplit(dRe, dIm, sRe, sD, sS, count, f);
+            return 0;
+        }
+    } else {
+        if (dIm == nullptr) return unaryRealUntilFlagged(dRe, sRe, sD, sS, count, f);
+        if (sIm == nullptr) {
+            unaryRealWithZeroImag(dRe, dIm, sRe, sD, sS, count, f);
+            return 0;
+        }
+    }
+    unarySplitLoopFixed<true>(dRe, dIm, sRe, sIm, sD, sS, count, f);
+    return 0;
+}
+
 }  // namespace frame
 
 template <class T, class F>
 unsigned long unaryVectorMaybeComplexOp(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst,
                                         unsigned long strideSrc, unsigned long count, F f) {
-    if (dstIm == nullptr) return frame::unaryRealUntilComplex(dstRe, srcRe, strideDst, strideSrc, count, f);
-    if (srcIm == nullptr) {
-        frame::unaryRealToComplexSplit(dstRe, dstIm, srcRe, strideDst, strideSrc, count, f);
-    } else {
-        frame::unarySplitLoopFixed<true>(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, f);
-    }
-    return 0;
+    return frame::unaryMaybeComplex(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, f);
 }
 
 template <class T, class F>

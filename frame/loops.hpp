@@ -5,6 +5,8 @@
 #ifndef VXKIT_FRAME_LOOPS_HPP
 #define VXKIT_FRAME_LOOPS_HPP
 
+#include <type_traits>
+
 namespace vx::frame {
 
 // Real binary: dst[i*sD] = f(a[i*sA], b[i*sB]).
@@ -23,6 +25,21 @@ inline T imagAt(const T* p) {
         return *p;
     } else {
         return T(0);
+    }
+}
+
+// Runs f(hasAIm, hasBIm) with std::true_type or std::false_type for each imaginary source that is
+// present or absent, so that a loop tests the presence once per call, at compile time.
+template <class T1, class T2, class F>
+inline void byImaginarySources(const T1* aIm, const T2* bIm, F f) {
+    if (aIm && bIm) {
+        f(std::true_type{}, std::true_type{});
+    } else if (aIm) {
+        f(std::true_type{}, std::false_type{});
+    } else if (bIm) {
+        f(std::false_type{}, std::true_type{});
+    } else {
+        f(std::false_type{}, std::false_type{});
     }
 }
 
@@ -48,15 +65,10 @@ inline void splitLoopFixed(T0* dRe, T0* dIm, const T1* aRe, const T1* aIm, const
 template <class T0, class T1, class T2, class F>
 inline void splitLoop(T0* dRe, T0* dIm, const T1* aRe, const T1* aIm, const T2* bRe, const T2* bIm,
                       unsigned long sD, unsigned long sA, unsigned long sB, unsigned long count, F f) {
-    if (aIm && bIm) {
-        splitLoopFixed<true, true>(dRe, dIm, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
-    } else if (aIm) {
-        splitLoopFixed<true, false>(dRe, dIm, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
-    } else if (bIm) {
-        splitLoopFixed<false, true>(dRe, dIm, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
-    } else {
-        splitLoopFixed<false, false>(dRe, dIm, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
-    }
+    byImaginarySources(aIm, bIm, [&](auto hasA, auto hasB) {
+        splitLoopFixed<decltype(hasA)::value, decltype(hasB)::value>(dRe, dIm, aRe, aIm, bRe, bIm, sD, sA, sB, count,
+                                                                     f);
+    });
 }
 
 // Complex operands, real result: dst[i] = f(ar, ai, br, bi), absent imaginary parts +0.0.
@@ -77,15 +89,10 @@ inline void complexOperandLoopFixed(T0* dst, const T1* aRe, const T1* aIm, const
 template <class T0, class T1, class T2, class F>
 inline void complexOperandLoop(T0* dst, const T1* aRe, const T1* aIm, const T2* bRe, const T2* bIm,
                                unsigned long sD, unsigned long sA, unsigned long sB, unsigned long count, F f) {
-    if (aIm && bIm) {
-        complexOperandLoopFixed<true, true>(dst, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
-    } else if (aIm) {
-        complexOperandLoopFixed<true, false>(dst, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
-    } else if (bIm) {
-        complexOperandLoopFixed<false, true>(dst, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
-    } else {
-        complexOperandLoopFixed<false, false>(dst, aRe, aIm, bRe, bIm, sD, sA, sB, count, f);
-    }
+    byImaginarySources(aIm, bIm, [&](auto hasA, auto hasB) {
+        complexOperandLoopFixed<decltype(hasA)::value, decltype(hasB)::value>(dst, aRe, aIm, bRe, bIm, sD, sA, sB,
+                                                                              count, f);
+    });
 }
 
 // Interleaved complex binary: element i of a buffer with stride s is (p[2is], p[2is+1]).
@@ -207,6 +214,16 @@ struct RealInputAsComplex {
     }
 };
 
+// Adapts a complex unary functor to the real-to-complex loop: real input with a +0 imaginary part.
+template <class F>
+struct RealInputWithZeroImag {
+    F f;
+    template <class T>
+    void operator()(T* re, T* im, T x) const {
+        f(re, im, x, T(0));
+    }
+};
+
 // Interleaved source, real destination: dst[i] = f(xr, xi).
 template <class T0, class T, class F>
 inline void unaryComplexToRealLoop(T0* dst, const T* src, unsigned long sD, unsigned long sS, unsigned long count,
@@ -238,18 +255,9 @@ inline void unarySplitToRealLoop(T0* dst, const T* sRe, const T* sIm, unsigned l
     }
 }
 
-// Two results per element, each with its own stride and type: f(&first, &second, x).
+// Two results per element (SinCos, Frexp), each with its own stride and type: f(&first, &second, x).
 template <class T1, class T2, class T, class F>
 inline void unaryTwoResultLoop(T1* d1, T2* d2, const T* src, unsigned long s1, unsigned long s2, unsigned long sS,
-                               unsigned long count, F f) {
-    for (unsigned long i = 0; i < count; ++i, d1 += s1, d2 += s2, src += sS) {
-        f(d1, d2, *src);
-    }
-}
-
-// Two results per element (SinCos), each with its own stride: f(&first, &second, x).
-template <class T, class F>
-inline void unaryTwoResultLoop(T* d1, T* d2, const T* src, unsigned long s1, unsigned long s2, unsigned long sS,
                                unsigned long count, F f) {
     for (unsigned long i = 0; i < count; ++i, d1 += s1, d2 += s2, src += sS) {
         f(d1, d2, *src);

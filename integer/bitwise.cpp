@@ -1,9 +1,9 @@
 // Bitwise a & b, a | b, a ^ b and ~a for every integer type, all on the SIMD drivers. Nothing is
-// checked; a caller whose bit-complement request is out of range calls vxBitcmpError.
+// checked; a caller whose bit-complement request is out of range calls vxBitcmpError
+// (scalar_api/integer_scalar.cpp), which throws bitcmpRangeError.
 #include "integer/bitwise.hpp"
 
 #include "integer/instances.hpp"
-#include "vxkit/integer_scalar.h"
 
 namespace vx {
 
@@ -44,5 +44,3 @@ void IntVectorBitcmp(T* dst, T* src, unsigned long strideDst, unsigned long stri
 VXKIT_INT_ALL_TYPES(VXKIT_BITWISE_INSTANCES)
 
 }  // namespace vx
-
-extern "C" void vxBitcmpError(void) { throw vx::bitcmpRangeError(); }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "frame/vectors.hpp"
 #include "integer/model.hpp"
 #include "vxkit/integer/drivers.hpp"
 
@@ -21,13 +22,11 @@ inline V typed(__m128i v) {
     return (V)v;
 }
 
-inline bool aligned16(const void* p) { return (reinterpret_cast<std::uintptr_t>(p) & 15u) == 0; }
+using frame::aligned16;
+using frame::VecOf;
 
 template <class T>
-using VecOf = typename IntVectorOf<T>::type;
-
-template <class T>
-constexpr unsigned long kLanes = 16 / sizeof(T);
+constexpr unsigned long kLanes = frame::VectorOf<T>::width;
 
 // How a block obtains one source vector: an aligned load, the broadcast vector built once before the
 // loop, or L elements read one by one at the source's stride.

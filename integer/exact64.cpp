@@ -3,7 +3,8 @@
 #include "integer/exact64.hpp"
 
 #include "integer/model.hpp"
-#include "vxkit/integer/arith.hpp"
+#include "vxkit/integer/exact64.hpp"
+#include "vxkit/integer/plus_minus.hpp"
 #include "vxkit/integer/power.hpp"
 #include "vxkit/integer/rem_mod.hpp"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr double kTwoM64 = fromBits(0x3BF0000000000000);  // 2^-64
 constexpr double kTwoM65 = fromBits(0x3BE0000000000000);  // 2^-65
-constexpr double kInf = fromBits(0x7FF0000000000000);
+using sk_scalar::detail::bits::kInf;
 
 // floor(num * 2^k / den) and its remainder by long division, k bits taken in per step of at most
 // `step` bits (den * 2^step must fit in 128 bits). False when the quotient leaves 64 bits.

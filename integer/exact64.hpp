@@ -1,11 +1,11 @@
 // Exact 64-bit rules for an integer combined with a double: the double is taken at its exact value,
 // the result rounded half away from zero and saturated. The unsigned building blocks are exported
 // (vxkit/integer/*.hpp); the signed forms here combine them with the signs.
-#ifndef VXKIT_INTEGER_EXACT64_HPP
-#define VXKIT_INTEGER_EXACT64_HPP
+#ifndef VXKIT_INTEGER_EXACT64_IMPL_HPP
+#define VXKIT_INTEGER_EXACT64_IMPL_HPP
 
 #include "integer/model.hpp"
-#include "vxkit/integer/arith.hpp"
+#include "vxkit/integer/exact64.hpp"
 #include "vxkit/integer/rem_mod.hpp"
 
 namespace vx::integer {

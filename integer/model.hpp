@@ -29,6 +29,11 @@ constexpr bool kSigned = std::is_signed_v<T>;
 template <class T>
 constexpr bool kNarrow = sizeof(T) <= 4;
 
+// The types whose Rdivide, Rem and Mod run in SIMD lanes (through double division): the 8- and
+// 16-bit types and int. Unsigned int and the 64-bit types take the scalar loop.
+template <class T>
+constexpr bool kDivisionLanes = sizeof(T) <= 2 || std::is_same_v<T, int>;
+
 constexpr double kTwo63 = fromBits(0x43E0000000000000);  // 9223372036854775808
 constexpr double kTwo64 = fromBits(0x43F0000000000000);  // 18446744073709551616
 constexpr double kTwo65 = fromBits(0x4400000000000000);  // 36893488147419103232
@@ -196,7 +201,7 @@ inline bool asInteger(double x, T& k) {
 // With-double entries on the common broadcast path: an integral broadcast double runs the same-type
 // operation `same` with that integer in its place; everything else runs f element by element.
 template <class T, class Same, class F>
-inline void intDoubleEntry(T* dst, T* a, double* b, unsigned long sD, unsigned long sA, unsigned long sB,
+inline void entryDoubleB(T* dst, T* a, double* b, unsigned long sD, unsigned long sA, unsigned long sB,
                            unsigned long count, Same same, F f) {
     if (count == 0) return;
     T k;
@@ -208,7 +213,7 @@ inline void intDoubleEntry(T* dst, T* a, double* b, unsigned long sD, unsigned l
 }
 
 template <class T, class Same, class F>
-inline void doubleIntEntry(T* dst, double* a, T* b, unsigned long sD, unsigned long sA, unsigned long sB,
+inline void entryDoubleA(T* dst, double* a, T* b, unsigned long sD, unsigned long sA, unsigned long sB,
                            unsigned long count, Same same, F f) {
     if (count == 0) return;
     T k;
@@ -227,14 +232,14 @@ inline void doubleIntEntry(T* dst, double* a, T* b, unsigned long sD, unsigned l
     template <class T>                                                                                     \
     void Name(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB, \
               unsigned long count) {                                                                       \
-        integer::intDoubleEntry(                                                                           \
+        integer::entryDoubleB(                                                                             \
             dst, a, b, strideDst, strideA, strideB, count,                                                 \
             [](T* d, T* x, T* y, auto... s) { Name<T>(d, x, y, s...); }, Ftor());                          \
     }                                                                                                      \
     template <class T>                                                                                     \
     void Name(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB, \
               unsigned long count) {                                                                       \
-        integer::doubleIntEntry(                                                                           \
+        integer::entryDoubleA(                                                                             \
             dst, a, b, strideDst, strideA, strideB, count,                                                 \
             [](T* d, T* x, T* y, auto... s) { Name<T>(d, x, y, s...); }, Ftor());                          \
     }

@@ -11,7 +11,7 @@ using namespace integer;
 
 namespace {
 
-constexpr double kInf = fromBits(0x7FF0000000000000);
+using sk_scalar::detail::bits::kInf;
 
 // MIN <= x <= MAX for the narrow types, MIN <= x < 2^63 (2^64) for the 64-bit ones.
 template <class T>

@@ -1,12 +1,12 @@
 // Functors of the saturating integer Plus and Minus. Same type: exact saturation. Narrow types with a
 // double: one double operation, then the rounding conversion. 64-bit types with a double: exact.
-#ifndef VXKIT_INTEGER_PLUS_MINUS_HPP
-#define VXKIT_INTEGER_PLUS_MINUS_HPP
+#ifndef VXKIT_INTEGER_PLUS_MINUS_IMPL_HPP
+#define VXKIT_INTEGER_PLUS_MINUS_IMPL_HPP
 
 #include "integer/drivers.hpp"
 #include "integer/exact64.hpp"
 #include "integer/lanes.hpp"
-#include "vxkit/integer/arith.hpp"
+#include "vxkit/integer/plus_minus.hpp"
 
 namespace vx {
 

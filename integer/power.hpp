@@ -5,6 +5,7 @@
 
 #include "integer/drivers.hpp"
 #include "integer/lanes.hpp"
+#include "vxkit/integer/exact64.hpp"
 #include "vxkit/integer/power.hpp"
 #include "vxkit/kernels/pow.hpp"
 #include "vxkit/kernels/remainder.hpp"
@@ -89,7 +90,7 @@ inline T powerByDouble(T a, double x) {
 // Double base, integer exponent. For the 64-bit types an integral base takes the exact integer
 // power (as the broadcast path does); any other base the double power, converted exactly.
 template <class T>
-inline T doubleToPower(double x, T b) {
+inline T powerOfDoubleBase(double x, T b) {
     if constexpr (kNarrow<T>) {
         return fromDouble<T>(sk_scalar::detail::skFdlibm_pow(x, double(b)));
     } else {
@@ -128,7 +129,7 @@ inline T IntPowerFtor<T>::operator()(T a, double x) const {
 template <class T>
 inline T IntPowerFtor<T>::operator()(double x, T b) const {
     integer::checkExponent(b);
-    return integer::doubleToPower(x, b);
+    return integer::powerOfDoubleBase(x, b);
 }
 
 namespace integer::lanes {

@@ -33,15 +33,15 @@ long long SignedIntModFtor<long long>::operator()(double x, long long b) const {
 template <class T>
 void IntVectorRem(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
                   unsigned long count) {
-    sameType<(sizeof(T) <= 2 || std::is_same_v<T, int>)>(dst, a, b, strideDst, strideA, strideB, count,
-                                                         IntRemSSE2Ftor(), RemFtorOf<T>());
+    sameType<integer::kDivisionLanes<T>>(dst, a, b, strideDst, strideA, strideB, count,
+                                         IntRemSSE2Ftor(), RemFtorOf<T>());
 }
 
 template <class T>
 void IntVectorMod(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
                   unsigned long count) {
-    sameType<(sizeof(T) <= 2 || std::is_same_v<T, int>)>(dst, a, b, strideDst, strideA, strideB, count,
-                                                         IntModSSE2Ftor(), ModFtorOf<T>());
+    sameType<integer::kDivisionLanes<T>>(dst, a, b, strideDst, strideA, strideB, count,
+                                         IntModSSE2Ftor(), ModFtorOf<T>());
 }
 
 VXKIT_INT_COMMON_DOUBLE_ENTRIES(IntVectorRem, RemFtorOf<T>)

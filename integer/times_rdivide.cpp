@@ -18,8 +18,8 @@ void IntVectorTimes(T* dst, T* a, T* b, unsigned long strideDst, unsigned long s
 template <class T>
 void IntVectorRdivide(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA,
                       unsigned long strideB, unsigned long count) {
-    sameType<(sizeof(T) <= 2 || std::is_same_v<T, int>)>(dst, a, b, strideDst, strideA, strideB, count,
-                                                         IntRdivideSSE2Ftor(), RdivideFtorOf<T>());
+    sameType<integer::kDivisionLanes<T>>(dst, a, b, strideDst, strideA, strideB, count,
+                                         IntRdivideSSE2Ftor(), RdivideFtorOf<T>());
 }
 
 VXKIT_INT_COMMON_DOUBLE_ENTRIES(IntVectorTimes, IntTimesFtor<T>)

@@ -1,14 +1,14 @@
 // Functors of the saturating integer Times and of Rdivide, whose quotients round halves away from zero
 // and whose zero divisor gives MAX, MIN or 0 by the sign of the dividend.
-#ifndef VXKIT_INTEGER_TIMES_RDIVIDE_HPP
-#define VXKIT_INTEGER_TIMES_RDIVIDE_HPP
+#ifndef VXKIT_INTEGER_TIMES_RDIVIDE_IMPL_HPP
+#define VXKIT_INTEGER_TIMES_RDIVIDE_IMPL_HPP
 
 #include <type_traits>
 
 #include "integer/drivers.hpp"
 #include "integer/exact64.hpp"
 #include "integer/lanes.hpp"
-#include "vxkit/integer/arith.hpp"
+#include "vxkit/integer/times_rdivide.hpp"
 
 namespace vx {
 

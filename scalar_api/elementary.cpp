@@ -3,6 +3,7 @@
 // out-of-domain arguments give the kernel's value (the default NaN).
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 #include "vxkit/kernels/inverse_trig.hpp"
@@ -34,7 +35,7 @@ float vxSingleScalarAsin(float x) { return sk::skSingleLibm_asin(x); }
 double vxDoubleScalarAcos(double x) { return sk::skFdlibm_acos(x); }
 float vxSingleScalarAcos(float x) { return sk::skSingleLibm_acos(x); }
 double vxDoubleScalarAtan(double x) { return sk::skFdlibm_atan(x); }
-float vxSingleScalarAtan(float x) { return sk::singleAtan(x); }
+float vxSingleScalarAtan(float x) { return sk::atanKernel(x); }
 double vxDoubleScalarAtan2(double y, double x) { return sk::skFdlibm_atan2(y, x); }
 float vxSingleScalarAtan2(float y, float x) { return sk::skSingleLibm_atan2(y, x); }
 

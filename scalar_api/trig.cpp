@@ -14,5 +14,5 @@ float vxSingleScalarCos(float x) { return sk::skSingleLibm_cos(x); }
 void vxDoubleScalarSinCos(double x, double* s, double* c) { sk::skFdlibm_sincos(x, *s, *c); }
 void vxSingleScalarSinCos(float x, float* s, float* c) { sk::skSingleLibm_sincos(x, *s, *c); }
 
-double vxDoubleScalarTan(double x) { return sk::doubleTan(x); }
+double vxDoubleScalarTan(double x) { return sk::wholeArgumentTan(x); }
 float vxSingleScalarTan(float x) { return sk::locTan<float>(x); }

@@ -1,61 +1,15 @@
-// IsFinite, IsInf, IsNaN. Floating-point data is classified by its bit pattern (NaN by self-inequality),
-// so signalling NaNs need no exception. A complex value is infinite when either part is and NaN when
-// either part is: (Inf, NaN) is both, and not finite. Bool and integer sources are never read.
-#include <cstdint>
+// IsFinite, IsInf, IsNaN. Floating-point data is classified by integer tests of its bit pattern on
+// both paths, so no status flag is raised, not even by a signalling NaN. A complex value is infinite
+// when either part is and NaN when either part is. Bool and integer sources are never read.
 #include <type_traits>
 
 #include "frame/drivers.hpp"
+#include "unary/classification.hpp"
 #include "vxkit/unary/classification.hpp"
 
 namespace vx {
 
 namespace {
-
-inline bool finiteBits(double x) { return ((__builtin_bit_cast(std::uint64_t, x) >> 52) & 0x7FF) != 0x7FF; }
-inline bool finiteBits(float x) { return ((__builtin_bit_cast(std::uint32_t, x) >> 23) & 0xFF) != 0xFF; }
-// The pattern with its sign shifted out is the infinity's.
-inline bool infiniteBits(double x) { return (__builtin_bit_cast(std::uint64_t, x) << 1) == 0xFFE0000000000000ull; }
-inline bool infiniteBits(float x) { return (__builtin_bit_cast(std::uint32_t, x) << 1) == 0xFF000000u; }
-
-// Lane masks with the same answers as the bit tests: finite is |x| < Inf (a NaN is unordered), infinite
-// is |x| = Inf, NaN is unordered with itself. Only comparisons; no status flag is read.
-inline f64x2 magnitude(f64x2 x) { return _mm_andnot_pd(_mm_set1_pd(-0.0), x); }
-inline f32x4 magnitude(f32x4 x) { return _mm_andnot_ps(_mm_set1_ps(-0.0f), x); }
-inline f64x2 finiteMask(f64x2 x) { return _mm_cmplt_pd(magnitude(x), _mm_set1_pd(__builtin_inf())); }
-inline f32x4 finiteMask(f32x4 x) { return _mm_cmplt_ps(magnitude(x), _mm_set1_ps(__builtin_inff())); }
-inline f64x2 infiniteMask(f64x2 x) { return _mm_cmpeq_pd(magnitude(x), _mm_set1_pd(__builtin_inf())); }
-inline f32x4 infiniteMask(f32x4 x) { return _mm_cmpeq_ps(magnitude(x), _mm_set1_ps(__builtin_inff())); }
-inline f64x2 nanMask(f64x2 x) { return _mm_cmpunord_pd(x, x); }
-inline f32x4 nanMask(f32x4 x) { return _mm_cmpunord_ps(x, x); }
-
-struct IsFiniteFtor {
-    template <class T>
-    bool operator()(T x) const { return finiteBits(x); }
-    template <class T>
-    bool operator()(T re, T im) const { return finiteBits(re) && finiteBits(im); }
-    template <class V>
-    V mask(V x) const { return finiteMask(x); }
-    static constexpr bool kConstant = true;  // the answer for bool and integer data
-};
-struct IsInfFtor {
-    template <class T>
-    bool operator()(T x) const { return infiniteBits(x); }
-    template <class T>
-    bool operator()(T re, T im) const { return infiniteBits(re) || infiniteBits(im); }
-    template <class V>
-    V mask(V x) const { return infiniteMask(x); }
-    static constexpr bool kConstant = false;
-};
-struct IsNaNFtor {
-    template <class T>
-    bool operator()(T x) const { return x != x; }
-    // The imaginary part is read only when the real part is not a NaN.
-    template <class T>
-    bool operator()(T re, T im) const { return re != re || im != im; }
-    template <class V>
-    V mask(V x) const { return nanMask(x); }
-    static constexpr bool kConstant = false;
-};
 
 template <class T>
 constexpr bool isFloating = std::is_same_v<T, double> || std::is_same_v<T, float>;

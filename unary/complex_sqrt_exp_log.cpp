@@ -70,14 +70,14 @@ inline void logInBase(T x, T y, T& outRe, T& outIm, RealLog realLog, T logOf2, T
         outIm = angleOnRealAxis(x, y, piInBase);
         return;
     }
-    const T h = hypotOf(x, y);
+    const T h = hypotKernel(x, y);
     if (std::fabs(h) == kInfOf<T>) {
-        const T halves = hypotOf(T(0.5) * x, T(0.5) * y);
+        const T halves = hypotKernel(T(0.5) * x, T(0.5) * y);
         outRe = realLog(halves) + logOf2;
     } else {
         outRe = realLog(h);
     }
-    outIm = atan2Of(y, x) / lnBase;
+    outIm = atan2Kernel(y, x) / lnBase;
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ T RealPartOfComplexSqrtExtreme(T x, T y) {
         m = T(2);
     }
     const T g = std::fabs(s * x);
-    const T d = std::sqrt(T(0) + (hypotOf(g, s * y) + g));
+    const T d = std::sqrt(T(0) + (hypotKernel(g, s * y) + g));
     return d * m;
 }
 
@@ -122,7 +122,7 @@ void locComplexSqrt(T x, T y, T& outRe, T& outIm) {
         outIm = y == T(0) ? T(0) : bits::defaultNaNOf<T>();
         return;
     }
-    const T h = hypotOf(x, y);
+    const T h = hypotKernel(x, y);
     T d;
     if (std::fabs(h) == kInfOf<T> || h < Consts<T>::kMinNormal) {
         d = internalOnly::RealPartOfComplexSqrtExtreme(x, y);
@@ -144,7 +144,7 @@ void locComplexSqrt(T x, T y, T& outRe, T& outIm) {
 // log(x + iy) = log|z| + i atan2(y, x); on the real axis the real logarithm of |x| and +-pi for x < 0.
 template <class T>
 void locComplexLog(T x, T y, T& outRe, T& outIm) {
-    logInBase(x, y, outRe, outIm, [](T v) { return logOf(v); }, Consts<T>::kLn2, Consts<T>::kPi, T(1));
+    logInBase(x, y, outRe, outIm, [](T v) { return logKernel(v); }, Consts<T>::kLn2, Consts<T>::kPi, T(1));
 }
 
 // log2(x + iy): log2|z| by the exact-power-of-two scheme, angle / ln 2.
@@ -167,14 +167,14 @@ void locComplexLog10(T x, T y, T& outRe, T& outIm) {
 template <class T>
 void complexLog1pKernel(T x, T y, T& outRe, T& outIm) {
     if (y == T(0) && x >= T(-1)) {
-        outRe = log1pOf(x);
+        outRe = log1pKernel(x);
         outIm = T(0);
         return;
     }
     locComplexLog(x + T(1), y, outRe, outIm);
-    if (std::fabs(x) <= T(1) && hypotOf(x, y) <= Consts<T>::kLog1pFixLimit) {
+    if (std::fabs(x) <= T(1) && hypotKernel(x, y) <= Consts<T>::kLog1pFixLimit) {
         const T squares = y * y + ((x + x) + x * x);
-        if (squares != T(-1)) outRe = T(0.5) * log1pOf(squares);
+        if (squares != T(-1)) outRe = T(0.5) * log1pKernel(squares);
     }
 }
 
@@ -186,7 +186,7 @@ void complexLog1pKernel(T x, T y, T& outRe, T& outIm) {
 template <class T>
 void locComplexExpm1(T x, T y, T& outRe, T& outIm) {
     if (y == T(0)) {
-        outRe = expm1Of(x);
+        outRe = expm1Kernel(x);
         outIm = T(0);
         return;
     }

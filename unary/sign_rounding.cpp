@@ -139,7 +139,7 @@ struct FrexpFtor {
 struct Pow2Ftor {
     template <class T>
     T operator()(T x) const {
-        return sk::powOf(T(2), x);
+        return sk::powKernel(T(2), x);
     }
     template <class T>
     void operator()(T* re, T* im, T xr, T xi) const {
@@ -170,7 +170,7 @@ T AbsFtor<T>::operator()(T x) const {
 }
 template <class T>
 T AbsFtor<T>::operator()(T re, T im) const {
-    return sk::hypotOf(re, im);
+    return sk::hypotKernel(re, im);
 }
 template <class T>
 T UminusFtor<T>::operator()(T x) const {

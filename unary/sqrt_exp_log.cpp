@@ -28,7 +28,7 @@ void SqrtFtor<T>::realToComplex(T* re, T* im, T x) const {
 // Exponential: real input keeps a +0 imaginary part.
 template <class T>
 T ExpFtor<T>::operator()(T x) const {
-    return sk::expOf(x);
+    return sk::expKernel(x);
 }
 template <class T>
 void ExpFtor<T>::operator()(T* re, T* im, T xr, T xi) const {
@@ -36,13 +36,13 @@ void ExpFtor<T>::operator()(T* re, T* im, T xr, T xi) const {
 }
 template <class T>
 void ExpFtor<T>::realToComplex(T* re, T* im, T x) const {
-    *re = sk::expOf(x);
+    *re = sk::expKernel(x);
     *im = T(0);
 }
 
 template <class T>
 T Expm1Ftor<T>::operator()(T x) const {
-    return sk::expm1Of(x);
+    return sk::expm1Kernel(x);
 }
 template <class T>
 void Expm1Ftor<T>::operator()(T* re, T* im, T xr, T xi) const {
@@ -52,7 +52,7 @@ void Expm1Ftor<T>::operator()(T* re, T* im, T xr, T xi) const {
 // Logarithms: real input below zero gives (log|x|, pi) in the function's base.
 template <class T>
 T LogFtor<T>::operator()(T x) const {
-    return sk::logOf(x);
+    return sk::logKernel(x);
 }
 template <class T>
 void LogFtor<T>::operator()(T* re, T* im, T xr, T xi) const {
@@ -92,7 +92,7 @@ void Log10Ftor<T>::realToComplex(T* re, T* im, T x) const {
 // log(1 + x): real input below -1 gives (log|1 + x|, pi).
 template <class T>
 T Log1pFtor<T>::operator()(T x) const {
-    return sk::log1pOf(x);
+    return sk::log1pKernel(x);
 }
 template <class T>
 void Log1pFtor<T>::operator()(T* re, T* im, T xr, T xi) const {

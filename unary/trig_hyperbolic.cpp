@@ -7,6 +7,7 @@
 #include "frame/loops.hpp"
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "vxkit/kernels/complex/hyperbolic.hpp"
 #include "vxkit/kernels/complex/trig.hpp"
@@ -17,7 +18,7 @@ namespace sk = sk_scalar::detail;
 
 template <class T>
 T SinFtor<T>::operator()(T x) const {
-    return sk::sinKernel(x);
+    return sk::wholeArgumentSin(x);
 }
 template <class T>
 void SinFtor<T>::operator()(T* re, T* im, T xr, T xi) const {
@@ -26,7 +27,7 @@ void SinFtor<T>::operator()(T* re, T* im, T xr, T xi) const {
 
 template <class T>
 T CosFtor<T>::operator()(T x) const {
-    return sk::cosKernel(x);
+    return sk::wholeArgumentCos(x);
 }
 template <class T>
 void CosFtor<T>::operator()(T* re, T* im, T xr, T xi) const {
@@ -36,7 +37,7 @@ void CosFtor<T>::operator()(T* re, T* im, T xr, T xi) const {
 // Double tan is the reduction and the tangent kernel; single tan is locTan<float>.
 template <class T>
 T TanFtor<T>::operator()(T x) const {
-    return sk::tanKernel(x);
+    return sk::wholeArgumentTan(x);
 }
 template <class T>
 void TanFtor<T>::operator()(T* re, T* im, T xr, T xi) const {
@@ -54,7 +55,7 @@ void SinCosFtor<T>::operator()(T* sinRe, T* sinIm, T* cosRe, T* cosIm, T xr, T x
 
 template <class T>
 T SecFtor<T>::operator()(T x) const {
-    return T(1) / sk::cosKernel(x);
+    return T(1) / sk::wholeArgumentCos(x);
 }
 template <class T>
 void SecFtor<T>::operator()(T* re, T* im, T xr, T xi) const {
@@ -63,7 +64,7 @@ void SecFtor<T>::operator()(T* re, T* im, T xr, T xi) const {
 
 template <class T>
 T CscFtor<T>::operator()(T x) const {
-    return T(1) / sk::sinKernel(x);
+    return T(1) / sk::wholeArgumentSin(x);
 }
 template <class T>
 void CscFtor<T>::operator()(T* re, T* im, T xr, T xi) const {
@@ -72,7 +73,7 @@ void CscFtor<T>::operator()(T* re, T* im, T xr, T xi) const {
 
 template <class T>
 T CotFtor<T>::operator()(T x) const {
-    return T(1) / sk::tanKernel(x);
+    return T(1) / sk::wholeArgumentTan(x);
 }
 template <class T>
 void CotFtor<T>::operator()(T* re, T* im, T xr, T xi) const {

@@ -1,5 +1,7 @@
 // Element-wise drivers. Every array operation is an entry point that hands its arguments and its
 // element functors to one of these. Strides and counts are in elements; stride 0 repeats element 0.
+// The definitions are not public: the library exports only the instances its own operations use
+// (its functors, listed in abi/vxkit.symbols), so a driver called with any other functor fails to link.
 //
 // Functor contract (F is a scalar functor, VF a 128-bit functor over f64x2 or f32x4):
 //   real binary         T0 F(T1 a, T2 b)
@@ -8,7 +10,10 @@
 //   real unary          T F(T x)
 //   vector              V VF(V a, V b) / V VF(V x), lane by lane the same as F
 // Maybe-complex functors add: bool outsideRealDomain(...) and, for unary ones,
-// void realToComplex(T* re, T* im, T x) for real input with complex output.
+// void realToComplex(T* re, T* im, T x) for real input with complex output. A unary maybe-complex
+// functor may instead have one flagged call, int F(T* re, T* im, T xr, T xi): with im null it writes
+// the real value, or returns nonzero (writing nothing) when xr is outside the real domain; real input
+// with complex output is then the call with xi = +0.
 #ifndef VXKIT_FRAME_HPP
 #define VXKIT_FRAME_HPP
 

@@ -26,61 +26,89 @@
 extern "C" {
 #endif
 
-/* The 34 functions of one precision: vxDoubleScalar<Name> on double, vxSingleScalar<Name> on float. */
-#define VXKIT_REAL_SCALAR_DECLS(prefix, T)          \
-    /* Sign, magnitude and rounding */              \
-    VXKIT_API T prefix##Abs(T x);                   \
-    VXKIT_API T prefix##Ceil(T x);                  \
-    VXKIT_API T prefix##Floor(T x);                 \
-    VXKIT_API T prefix##Round(T x);                 \
-    VXKIT_API T prefix##Fix(T x);                   \
-    VXKIT_API T prefix##Sign(T x);                  \
-                                                    \
-    /* Square root, exponential and logarithms */   \
-    VXKIT_API T prefix##Sqrt(T x);                  \
-    VXKIT_API T prefix##Exp(T x);                   \
-    VXKIT_API T prefix##Log(T x);                   \
-    VXKIT_API T prefix##Log10(T x);                 \
-                                                    \
-    /* Hyperbolic functions */                      \
-    VXKIT_API T prefix##Cosh(T x);                  \
-    VXKIT_API T prefix##Sinh(T x);                  \
-    VXKIT_API T prefix##Tanh(T x);                  \
-                                                    \
-    /* Trigonometric functions (radians) */         \
-    VXKIT_API T prefix##Sin(T x);                   \
-    VXKIT_API T prefix##Cos(T x);                   \
-    VXKIT_API void prefix##SinCos(T x, T* s, T* c); \
-    VXKIT_API T prefix##Tan(T x);                   \
-                                                    \
-    /* Inverse trigonometric functions */           \
-    VXKIT_API T prefix##Asin(T x);                  \
-    VXKIT_API T prefix##Acos(T x);                  \
-    VXKIT_API T prefix##Atan(T x);                  \
-    VXKIT_API T prefix##Atan2(T y, T x);            \
-                                                    \
-    /* Inverse hyperbolic functions */              \
-    VXKIT_API T prefix##Asinh(T x);                 \
-    VXKIT_API T prefix##Acosh(T x);                 \
-    VXKIT_API T prefix##Atanh(T x);                 \
-                                                    \
-    /* Two-argument functions */                    \
-    VXKIT_API T prefix##Hypot(T x, T y);            \
-    VXKIT_API T prefix##Power(T x, T y);            \
-    VXKIT_API T prefix##Mod(T x, T y);              \
-    VXKIT_API T prefix##Rem(T x, T y);              \
-    VXKIT_API T prefix##Max(T a, T b);              \
-    VXKIT_API T prefix##Min(T a, T b);              \
-                                                    \
-    /* Classification and decomposition */          \
-    VXKIT_API bool prefix##IsFinite(T x);           \
-    VXKIT_API bool prefix##IsInf(T x);              \
-    VXKIT_API bool prefix##IsNaN(T x);              \
-    VXKIT_API T prefix##Frexp(T x, int* e);
+/* Sign, magnitude and rounding */
+VXKIT_API double vxDoubleScalarAbs(double x);
+VXKIT_API float vxSingleScalarAbs(float x);
+VXKIT_API double vxDoubleScalarCeil(double x);
+VXKIT_API float vxSingleScalarCeil(float x);
+VXKIT_API double vxDoubleScalarFloor(double x);
+VXKIT_API float vxSingleScalarFloor(float x);
+VXKIT_API double vxDoubleScalarRound(double x);
+VXKIT_API float vxSingleScalarRound(float x);
+VXKIT_API double vxDoubleScalarFix(double x);
+VXKIT_API float vxSingleScalarFix(float x);
+VXKIT_API double vxDoubleScalarSign(double x);
+VXKIT_API float vxSingleScalarSign(float x);
 
-VXKIT_REAL_SCALAR_DECLS(vxDoubleScalar, double)
-VXKIT_REAL_SCALAR_DECLS(vxSingleScalar, float)
-#undef VXKIT_REAL_SCALAR_DECLS
+/* Square root, exponential and logarithms */
+VXKIT_API double vxDoubleScalarSqrt(double x);
+VXKIT_API float vxSingleScalarSqrt(float x);
+VXKIT_API double vxDoubleScalarExp(double x);
+VXKIT_API float vxSingleScalarExp(float x);
+VXKIT_API double vxDoubleScalarLog(double x);
+VXKIT_API float vxSingleScalarLog(float x);
+VXKIT_API double vxDoubleScalarLog10(double x);
+VXKIT_API float vxSingleScalarLog10(float x);
+
+/* Hyperbolic functions */
+VXKIT_API double vxDoubleScalarCosh(double x);
+VXKIT_API float vxSingleScalarCosh(float x);
+VXKIT_API double vxDoubleScalarSinh(double x);
+VXKIT_API float vxSingleScalarSinh(float x);
+VXKIT_API double vxDoubleScalarTanh(double x);
+VXKIT_API float vxSingleScalarTanh(float x);
+
+/* Trigonometric functions (radians) */
+VXKIT_API double vxDoubleScalarSin(double x);
+VXKIT_API float vxSingleScalarSin(float x);
+VXKIT_API double vxDoubleScalarCos(double x);
+VXKIT_API float vxSingleScalarCos(float x);
+VXKIT_API void vxDoubleScalarSinCos(double x, double* s, double* c);
+VXKIT_API void vxSingleScalarSinCos(float x, float* s, float* c);
+VXKIT_API double vxDoubleScalarTan(double x);
+VXKIT_API float vxSingleScalarTan(float x);
+
+/* Inverse trigonometric functions */
+VXKIT_API double vxDoubleScalarAsin(double x);
+VXKIT_API float vxSingleScalarAsin(float x);
+VXKIT_API double vxDoubleScalarAcos(double x);
+VXKIT_API float vxSingleScalarAcos(float x);
+VXKIT_API double vxDoubleScalarAtan(double x);
+VXKIT_API float vxSingleScalarAtan(float x);
+VXKIT_API double vxDoubleScalarAtan2(double y, double x);
+VXKIT_API float vxSingleScalarAtan2(float y, float x);
+
+/* Inverse hyperbolic functions */
+VXKIT_API double vxDoubleScalarAsinh(double x);
+VXKIT_API float vxSingleScalarAsinh(float x);
+VXKIT_API double vxDoubleScalarAcosh(double x);
+VXKIT_API float vxSingleScalarAcosh(float x);
+VXKIT_API double vxDoubleScalarAtanh(double x);
+VXKIT_API float vxSingleScalarAtanh(float x);
+
+/* Two-argument functions */
+VXKIT_API double vxDoubleScalarHypot(double x, double y);
+VXKIT_API float vxSingleScalarHypot(float x, float y);
+VXKIT_API double vxDoubleScalarPower(double x, double y);
+VXKIT_API float vxSingleScalarPower(float x, float y);
+VXKIT_API double vxDoubleScalarMod(double x, double y);
+VXKIT_API float vxSingleScalarMod(float x, float y);
+VXKIT_API double vxDoubleScalarRem(double x, double y);
+VXKIT_API float vxSingleScalarRem(float x, float y);
+VXKIT_API double vxDoubleScalarMax(double a, double b);
+VXKIT_API float vxSingleScalarMax(float a, float b);
+VXKIT_API double vxDoubleScalarMin(double a, double b);
+VXKIT_API float vxSingleScalarMin(float a, float b);
+
+/* Classification and decomposition */
+VXKIT_API bool vxDoubleScalarIsFinite(double x);
+VXKIT_API bool vxSingleScalarIsFinite(float x);
+VXKIT_API bool vxDoubleScalarIsInf(double x);
+VXKIT_API bool vxSingleScalarIsInf(float x);
+VXKIT_API bool vxDoubleScalarIsNaN(double x);
+VXKIT_API bool vxSingleScalarIsNaN(float x);
+VXKIT_API double vxDoubleScalarFrexp(double x, int* e);
+VXKIT_API float vxSingleScalarFrexp(float x, int* e);
 
 #ifdef __cplusplus
 }

@@ -22,16 +22,16 @@ constexpr float kExpHalvingFrom<float> = 88.0f;
 template <class T>
 void complexExpKernel(T re, T im, T& outRe, T& outIm) {
     if (im == T(0)) {
-        outRe = expOf(re);
+        outRe = expKernel(re);
         outIm = T(0);
         return;
     }
     T s, c;
-    sincosOf(im, s, c);
+    sincosKernel(im, s, c);
     outRe = c;
     outIm = s;
     if (re > kExpHalvingFrom<T>) {
-        const T t = expOf(T(0.5) * re);
+        const T t = expKernel(T(0.5) * re);
         outRe = (c * t) * t;
         outIm = (s * t) * t;
     } else if (re == -std::numeric_limits<T>::infinity()) {
@@ -40,7 +40,7 @@ void complexExpKernel(T re, T im, T& outRe, T& outIm) {
             outIm = T(0);
         }
     } else {
-        const T e = expOf(re);
+        const T e = expKernel(re);
         outRe = c * e;
         outIm = e * s;
     }

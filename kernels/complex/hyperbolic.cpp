@@ -9,6 +9,7 @@
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "vxkit/binary/arith.hpp"
 
@@ -21,7 +22,7 @@ template <class T>
 void ComplexTanh(T x, T y, T& re, T& im) {
     const T h = detail::tanhKernel(x);
     if (y == T(0)) return detail::realResult(h, re, im);
-    const T t = detail::tanKernel(y);
+    const T t = detail::wholeArgumentTan(y);
     if (std::isinf(x) && std::isnan(t)) return detail::realResult(h, re, im);
     const T th = t * h;
     detail::locComplexRdivide(h, t, T(1), th, re, im);
@@ -59,7 +60,7 @@ void reciprocalOfHyperbolicPair(T x, T f, T g, T y, T& re, T& im) {
 template <class T>
 T hyperbolicTimes(T f, T x, T g) {
     if (!std::isinf(f) || !std::isfinite(x)) return f * g;
-    const T w = expOf(T(0.5) * std::fabs(x));
+    const T w = expKernel(T(0.5) * std::fabs(x));
     const T h = std::copysign(T(0.5), f);
     const T hw = h * w;
     const T hwg = hw * g;

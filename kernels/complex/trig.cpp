@@ -9,6 +9,7 @@
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/real/degree_internal.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "vxkit/binary/arith.hpp"
 
@@ -83,7 +84,7 @@ void locComplexReciprocal(T p, T q, T& re, T& im) {
 // Special cases: y = +-0 -> (sin x, +0); x = +-0 -> (+0, sinh y); x not finite -> NaN parts.
 template <class T>
 void locComplexSin(T x, T y, T& re, T& im) {
-    if (y == T(0)) return realResult(sinKernel(x), re, im);
+    if (y == T(0)) return realResult(wholeArgumentSin(x), re, im);
     if (x == T(0)) {
         re = T(0);
         im = sinhKernel(y);
@@ -99,7 +100,7 @@ void locComplexSin(T x, T y, T& re, T& im) {
 // Special cases: y = +-0 -> (cos x, +0); x = +-0 -> (cosh y, +0).
 template <class T>
 void locComplexCos(T x, T y, T& re, T& im) {
-    if (y == T(0)) return realResult(cosKernel(x), re, im);
+    if (y == T(0)) return realResult(wholeArgumentCos(x), re, im);
     if (x == T(0)) return realResult(coshKernel(y), re, im);
     T s, c;
     sincosKernel(x, s, c);
@@ -141,7 +142,7 @@ void locComplexSinCos(T x, T y, T& sinRe, T& sinIm, T& cosRe, T& cosIm) {
 //         a non-finite x; otherwise a non-finite x gives NaN parts.
 template <class T>
 void locComplexTan(T x, T y, T& re, T& im) {
-    const T t = tanKernel(x);
+    const T t = wholeArgumentTan(x);
     if (y == T(0)) return realResult(t, re, im);
     tanOfParts(t, tanhKernel(y), std::isinf(y), re, im);
 }

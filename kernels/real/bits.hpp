@@ -51,6 +51,10 @@ struct IeeeFormat<float> {
     static constexpr float fromU(U u) { return fromBits32(u); }
 };
 
+// +Inf: the exponent field all ones, no fraction.
+inline constexpr double kInf = fromBits(0x7FF0000000000000);  // +Inf
+inline constexpr float kInfF = fromBits32(0x7F800000);        // +Inf
+
 // The NaN every kernel returns for an invalid argument, whatever the input NaN: sign set, quiet.
 constexpr std::uint64_t kDefaultNaNBits = 0xFFF8000000000000ull;
 constexpr std::uint32_t kDefaultNaNBits32 = 0xFFC00000u;

@@ -7,6 +7,7 @@
 
 #include "kernels/real/bits.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/trig_internal.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 #include "vxkit/kernels/inverse_trig.hpp"
 #include "vxkit/kernels/pow.hpp"
@@ -15,25 +16,21 @@
 
 namespace sk_scalar::detail {
 
-inline double hypotOf(double x, double y) { return skFdlibm_hypot(x, y); }
-inline float hypotOf(float x, float y) { return skSingleLibm_hypot(x, y); }
-inline double atan2Of(double y, double x) { return skFdlibm_atan2(y, x); }
-inline float atan2Of(float y, float x) { return skSingleLibm_atan2(y, x); }
+inline double hypotKernel(double x, double y) { return skFdlibm_hypot(x, y); }
+inline float hypotKernel(float x, float y) { return skSingleLibm_hypot(x, y); }
+inline double atan2Kernel(double y, double x) { return skFdlibm_atan2(y, x); }
+inline float atan2Kernel(float y, float x) { return skSingleLibm_atan2(y, x); }
 
-inline double expOf(double x) { return skFdlibm_exp(x); }
-inline float expOf(float x) { return skSingleLibm_exp(x); }
-inline double expm1Of(double x) { return skFdlibm_expm1(x); }
-inline float expm1Of(float x) { return skSingleLibm_expm1(x); }
-inline double logOf(double x) { return skFdlibm_log(x); }
-inline float logOf(float x) { return skSingleLibm_log(x); }
-inline double log1pOf(double x) { return skFdlibm_log1p(x); }
-inline float log1pOf(float x) { return skSingleLibm_log1p(x); }
-inline double powOf(double x, double y) { return skFdlibm_pow(x, y); }
-inline float powOf(float x, float y) { return skSingleLibm_pow(x, y); }
-inline double fmodOf(double x, double y) { return skFdlibm_fmod(x, y); }
-inline float fmodOf(float x, float y) { return skSingleLibm_fmod(x, y); }
-inline void sincosOf(double x, double& s, double& c) { skFdlibm_sincos(x, s, c); }
-inline void sincosOf(float x, float& s, float& c) { skSingleLibm_sincos(x, s, c); }
+inline double expKernel(double x) { return skFdlibm_exp(x); }
+inline float expKernel(float x) { return skSingleLibm_exp(x); }
+inline double expm1Kernel(double x) { return skFdlibm_expm1(x); }
+inline float expm1Kernel(float x) { return skSingleLibm_expm1(x); }
+inline double logKernel(double x) { return skFdlibm_log(x); }
+inline float logKernel(float x) { return skSingleLibm_log(x); }
+inline double log1pKernel(double x) { return skFdlibm_log1p(x); }
+inline float log1pKernel(float x) { return skSingleLibm_log1p(x); }
+inline double powKernel(double x, double y) { return skFdlibm_pow(x, y); }
+inline float powKernel(float x, float y) { return skSingleLibm_pow(x, y); }
 
 // Square root of +0 + x, correctly rounded: -0 gives +0; below zero the default NaN.
 template <class T>

@@ -84,7 +84,7 @@ T select(bool c, T t, T f) {
 // The quadrant steps are selections rather than branches: for random angles, branches on the sign
 // and size of a are mispredicted about half the time.
 template <class T>
-int rem90Of(T x, T* y) {
+int rem90Kernel(T x, T* y) {
     y[1] = T(0);
     if (!isFinite(x)) {
         y[0] = x;
@@ -139,16 +139,16 @@ T exactCos(int code) {
 //         selects +-sin or +-cos of the reduced angle, as a radian quadrant does.
 // Special cases: +-Inf, NaN -> default NaN; a multiple of 180 -> a zero with the sign of x.
 template <class T>
-T sindOf(T x) {
+T degreeSine(T x) {
     if (!isFinite(x)) return bits::defaultNaNOf<T>();
     T y[2];
     const int code = DegreeFormat<T>::rem90(x, y);
     if (code >= 6) return exactSin(code, y[0]);
     switch (code & 3) {
-        case 0: return kernelSin(y[0], T(0));
-        case 1: return kernelCos(y[0], T(0));
-        case 2: return -kernelSin(y[0], T(0));
-        default: return -kernelCos(y[0], T(0));
+        case 0: return sinKernel(y[0], T(0));
+        case 1: return cosKernel(y[0], T(0));
+        case 2: return -sinKernel(y[0], T(0));
+        default: return -cosKernel(y[0], T(0));
     }
 }
 
@@ -156,16 +156,16 @@ T sindOf(T x) {
 // Method: as sind, with the quadrant selection of the cosine.
 // Special cases: +-Inf, NaN -> default NaN; a multiple of 360 -> 1; an odd multiple of 90 -> +0.
 template <class T>
-T cosdOf(T x) {
+T degreeCosine(T x) {
     if (!isFinite(x)) return bits::defaultNaNOf<T>();
     T y[2];
     const int code = DegreeFormat<T>::rem90(x, y);
     if (code >= 6) return exactCos<T>(code);
     switch (code & 3) {
-        case 0: return kernelCos(y[0], T(0));
-        case 1: return -kernelSin(y[0], T(0));
-        case 2: return -kernelCos(y[0], T(0));
-        default: return kernelSin(y[0], T(0));
+        case 0: return cosKernel(y[0], T(0));
+        case 1: return -sinKernel(y[0], T(0));
+        case 2: return -cosKernel(y[0], T(0));
+        default: return sinKernel(y[0], T(0));
     }
 }
 
@@ -175,11 +175,11 @@ T cosdOf(T x) {
 // Special cases: +-Inf, NaN -> default NaN; +-90 -> +-Inf (the sign of the reduced angle);
 //         180 -> -0, -180 -> +0.
 template <class T>
-T tandOf(T x) {
+T degreeTangent(T x) {
     if (!isFinite(x)) return bits::defaultNaNOf<T>();
     T y[2];
     const int code = DegreeFormat<T>::rem90(x, y);
-    if (code < 6) return kernelTan(y[0], y[1], (code & 1) ? -1 : 1);
+    if (code < 6) return tanKernel(y[0], y[1], (code & 1) ? -1 : 1);
     switch (code) {
         case 6:
         case 10: return T(0);
@@ -195,15 +195,15 @@ T tandOf(T x) {
 
 }  // namespace
 
-int skFdlibm_rem90(double x, double* y) { return rem90Of(x, y); }
-int skSingleLibm_rem90(float x, float* y) { return rem90Of(x, y); }
+int skFdlibm_rem90(double x, double* y) { return rem90Kernel(x, y); }
+int skSingleLibm_rem90(float x, float* y) { return rem90Kernel(x, y); }
 
-double skFdlibm_sind(double x) { return sindOf(x); }
-double skFdlibm_cosd(double x) { return cosdOf(x); }
-float skSingleLibm_sind(float x) { return sindOf(x); }
-float skSingleLibm_cosd(float x) { return cosdOf(x); }
+double skFdlibm_sind(double x) { return degreeSine(x); }
+double skFdlibm_cosd(double x) { return degreeCosine(x); }
+float skSingleLibm_sind(float x) { return degreeSine(x); }
+float skSingleLibm_cosd(float x) { return degreeCosine(x); }
 
-double tandKernel(double x) { return tandOf(x); }
-float tandKernel(float x) { return tandOf(x); }
+double tandKernel(double x) { return degreeTangent(x); }
+float tandKernel(float x) { return degreeTangent(x); }
 
 }  // namespace sk_scalar::detail

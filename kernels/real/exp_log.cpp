@@ -16,14 +16,14 @@ using bits::fromBits32;
 using bits::fromWord;
 using bits::fromWords;
 using bits::highWord;
+using bits::kInf;
+using bits::kInfF;
 using bits::lowWord;
 using bits::withHighWord;
 using bits::wordOf;
 
 namespace {
 
-constexpr double kInf = fromBits(0x7FF0000000000000);    // +Inf
-constexpr float kInfF = fromBits32(0x7F800000);          // +Inf
 constexpr double kTwo54 = fromBits(0x4350000000000000);  // 2^54
 constexpr float kTwo25F = fromBits32(0x4C000000);        // 2^25
 
@@ -31,12 +31,12 @@ constexpr float kTwo25F = fromBits32(0x4C000000);        // 2^25
 inline double addExponent(double y, int k) { return withHighWord(y, highWord(y) + k * 0x100000); }
 inline float addExponent(float y, int k) { return fromWord(wordOf(y) + k * 0x800000); }
 
-// ln 2 split so that k*ln2Hi is exact for the k that occur, and 1/ln 2; index 1 holds the negation.
+// ln 2 split so that k*ln2Hi is exact for the k that occur; index 1 holds the negation. 1/ln 2 and the
+// other constants shared with pow and the hyperbolic kernels are in exp_log_internal.hpp.
 constexpr double kLn2Hi[2] = {fromBits(0x3FE62E42FEE00000),   // 6.93147180369123816490e-01
                               fromBits(0xBFE62E42FEE00000)};  // -6.93147180369123816490e-01
 constexpr double kLn2Lo[2] = {fromBits(0x3DEA39EF35793C76),   // 1.90821492927058770002e-10
                               fromBits(0xBDEA39EF35793C76)};  // -1.90821492927058770002e-10
-constexpr double kInvLn2 = fromBits(0x3FF71547652B82FE);      // 1.44269504088896338700e+00
 constexpr double kHalf[2] = {fromBits(0x3FE0000000000000),    // 0.5
                              fromBits(0xBFE0000000000000)};   // -0.5
 
@@ -44,7 +44,6 @@ constexpr float kLn2HiF[2] = {fromBits32(0x3F317000),   // 0.693115234375
                               fromBits32(0xBF317000)};  // -0.693115234375
 constexpr float kLn2LoF[2] = {fromBits32(0x3805FDF4),   // 3.1946183e-05
                               fromBits32(0xB805FDF4)};  // -3.1946183e-05
-constexpr float kInvLn2F = fromBits32(0x3FB8AA3B);      // 1.442695
 constexpr float kHalfF[2] = {0.5f, -0.5f};
 
 // Result of the shared reduction x = k*ln2 + (hi - lo), r = hi - lo.
@@ -104,11 +103,6 @@ namespace {
 constexpr double kExpOverflow = fromBits(0x40862E42FEFA39EF);   // 7.09782712893383973096e+02
 constexpr double kExpUnderflow = fromBits(0xC0874910D52D3051);  // -7.45133219101941108420e+02
 constexpr double kTwoM1000 = fromBits(0x0170000000000000);      // 2^-1000
-constexpr double kExpP1 = fromBits(0x3FC555555555553E);         // 1.66666666666666019037e-01
-constexpr double kExpP2 = fromBits(0xBF66C16C16BEBD93);         // -2.77777777770155933842e-03
-constexpr double kExpP3 = fromBits(0x3F11566AAF25DE2C);         // 6.61375632143793436117e-05
-constexpr double kExpP4 = fromBits(0xBEBBBD41C5D26BF1);         // -1.65339022054652515390e-06
-constexpr double kExpP5 = fromBits(0x3E66376972BEA4D0);         // 4.13813679705723846039e-08
 }  // namespace
 
 double skFdlibm_exp(double x) {
@@ -148,12 +142,9 @@ double skFdlibm_exp(double x) {
 // Special cases: NaN -> default NaN; +Inf -> +Inf; -Inf -> +0; x > 88.72283 -> +Inf;
 //         x < -103.27893 -> +0; |x| < 2^-28 (about) -> 1 + x.
 namespace {
-constexpr float kExpfOverflow = fromBits32(0x42B17217);   // 88.72283
-constexpr float kExpfUnderflow = fromBits32(0xC2CE8ED0);  // -103.27893
+constexpr float kExpOverflowF = fromBits32(0x42B17217);   // 88.72283
+constexpr float kExpUnderflowF = fromBits32(0xC2CE8ED0);  // -103.27893
 constexpr float kTwoM100F = fromBits32(0x0D800000);       // 2^-100
-constexpr float kExpfP1 = fromBits32(0x3E2AAAAB);         // 0.16666667
-constexpr float kExpfP2 = fromBits32(0xBB360B70);         // -0.0027777813
-constexpr float kExpfP3 = fromBits32(0x388A4F5F);         // 6.5951368e-05
 }  // namespace
 
 float skSingleLibm_exp(float x) {
@@ -164,8 +155,8 @@ float skSingleLibm_exp(float x) {
     if (ix >= 0x42B17218) {
         if (ix > 0x7F800000) return defaultNaNf();
         if (ix == 0x7F800000) return xsb == 0 ? x : 0.0f;
-        if (x > kExpfOverflow) return kInfF;
-        if (x < kExpfUnderflow) return 0.0f;
+        if (x > kExpOverflowF) return kInfF;
+        if (x < kExpUnderflowF) return 0.0f;
     }
 
     ReducedF red = {0, 0.0f, 0.0f, x};
@@ -177,7 +168,7 @@ float skSingleLibm_exp(float x) {
 
     const float r = red.r;
     const float t = r * r;
-    const float c = r - t * (kExpfP1 + t * (kExpfP2 + t * kExpfP3));
+    const float c = r - t * (kExpP1F + t * (kExpP2F + t * kExpP3F));
     if (red.k == 0) return 1.0f - ((r * c) / (c - 2.0f) - r);
     const float y = 1.0f - ((red.lo - (r * c) / (2.0f - c)) - red.hi);
     if (red.k >= -125) return addExponent(y, red.k);
@@ -262,9 +253,9 @@ double skFdlibm_expm1(double x) {
 // Special cases: NaN -> unchanged; +Inf -> +Inf; -Inf -> -1; x > 88.72283 -> +Inf;
 //         x <= -27*ln2 -> -1; +-0 -> unchanged; tiny x come out of the k = 0 path as x.
 namespace {
-constexpr float kExpm1fQ1 = fromBits32(0xBD088889);  // -0.033333335
-constexpr float kExpm1fQ2 = fromBits32(0x3AD00CB9);  // 0.0015872932
-constexpr float kExpm1fQ3 = fromBits32(0xB8A5ACB7);  // -7.899984e-05
+constexpr float kExpm1Q1F = fromBits32(0xBD088889);  // -0.033333335
+constexpr float kExpm1Q2F = fromBits32(0x3AD00CB9);  // 0.0015872932
+constexpr float kExpm1Q3F = fromBits32(0xB8A5ACB7);  // -7.899984e-05
 }  // namespace
 
 float skSingleLibm_expm1(float x) {
@@ -276,7 +267,7 @@ float skSingleLibm_expm1(float x) {
         if (ix >= 0x42B17218) {
             if (ix > 0x7F800000) return x;
             if (ix == 0x7F800000) return xsb == 0 ? x : -1.0f;
-            if (x > kExpfOverflow) return kInfF;
+            if (x > kExpOverflowF) return kInfF;
         }
         if (xsb != 0) return -1.0f;
     }
@@ -294,7 +285,7 @@ float skSingleLibm_expm1(float x) {
     const float r = red.r;
     const float hfx = 0.5f * r;
     const float hxs = r * hfx;
-    const float r1 = 1.0f + hxs * (kExpm1fQ1 + hxs * (kExpm1fQ2 + hxs * kExpm1fQ3));
+    const float r1 = 1.0f + hxs * (kExpm1Q1F + hxs * (kExpm1Q2F + hxs * kExpm1Q3F));
     const float t = 3.0f - r1 * hfx;
     float e = hxs * ((r1 - t) / (6.0f - r * t));
     if (k == 0) return r - (r * e - hxs);
@@ -331,7 +322,6 @@ float skSingleLibm_expm1(float x) {
 // Special cases: +-0 -> -Inf; sign bit set otherwise -> default NaN; +Inf and a positive NaN
 //         -> unchanged; log(1) = +0.
 namespace {
-constexpr double kThird = fromBits(0x3FD5555555555555);  // 3.33333333333333314830e-01
 constexpr double kLg1 = fromBits(0x3FE5555555555593);    // 6.666666666666735130e-01
 constexpr double kLg2 = fromBits(0x3FD999999997FA04);    // 3.999999999940941908e-01
 constexpr double kLg3 = fromBits(0x3FD2492494229359);    // 2.857142874366239149e-01
@@ -394,7 +384,6 @@ double skFdlibm_log(double x) {
 namespace {
 constexpr float kLn2HiLogF = fromBits32(0x3F317200);  // 0.693145751953125
 constexpr float kLn2LoLogF = fromBits32(0x35BFBE8E);  // 1.4286068e-06
-constexpr float kThirdF = fromBits32(0x3EAAAAAB);     // 0.33333334
 constexpr float kLg1F = fromBits32(0x3F2AAAAB);       // 0.6666667
 constexpr float kLg2F = fromBits32(0x3ECCCCCA);       // 0.39999992
 constexpr float kLg3F = fromBits32(0x3E92392D);       // 0.28559247
@@ -654,8 +643,6 @@ float log10Kernel(float x) {
 //         f = 0.5 gives e - 1 exactly, otherwise e + log(f)/ln 2, the quotient rounded before e is added.
 // Special cases: +-0 -> -Inf; x < 0 -> default NaN; exponent field all ones (Inf, any NaN) -> x.
 namespace {
-constexpr double kLn2 = fromBits(0x3FE62E42FEFA39EF);  // 6.93147180559945286227e-01
-constexpr float kLn2F = fromBits32(0x3F317218);        // 0.6931472
 
 template <class T>
 inline T log2Scheme(T x, T scale, T ln2) {
@@ -677,7 +664,7 @@ inline T log2Scheme(T x, T scale, T ln2) {
     }
     const T f = F::fromU((u & F::kFracMask) | kHalfExponent);
     if (f == T(0.5)) return static_cast<T>(e - 1);
-    const T q = logOf(f) / ln2;
+    const T q = logKernel(f) / ln2;
     return static_cast<T>(e) + q;
 }
 }  // namespace

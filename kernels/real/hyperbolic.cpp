@@ -6,6 +6,7 @@
 
 #include "kernels/real/bits.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 
 namespace sk_scalar::detail {
@@ -16,15 +17,12 @@ using bits::fromBits;
 using bits::fromBits32;
 using bits::fromWords;
 using bits::highWord;
+using bits::kInf;
+using bits::kInfF;
 using bits::lowWord;
 using bits::wordOf;
 
 namespace {
-
-constexpr double kInf = fromBits(0x7FF0000000000000);  // +Inf
-constexpr float kInfF = fromBits32(0x7F800000);        // +Inf
-constexpr double kLn2 = fromBits(0x3FE62E42FEFA39EF);  // 6.93147180559945286227e-01
-constexpr float kLn2F = fromBits32(0x3F317218);        // 0.6931472
 
 // |x| up to which exp(|x|/2)^2/2 stays finite: high word 0x408633CE, low word 0x8FB9F87D
 // (710.4758600739439), and 89.415985 in single.

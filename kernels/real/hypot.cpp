@@ -55,7 +55,7 @@ struct SingleHypot {
 // through the power-of-two rescaling by word arithmetic; the multiplication that lifts a subnormal b
 // leaves them as they were.
 template <class H>
-typename H::T hypotOf(typename H::T x, typename H::T y) {
+typename H::T hypotKernel(typename H::T x, typename H::T y) {
     using T = typename H::T;
     std::int32_t ha = H::hw(x);
     std::int32_t hb = H::hw(y);
@@ -125,13 +125,13 @@ typename H::T hypotOf(typename H::T x, typename H::T y) {
 // Special cases: y = +-0 -> |x| (NaN and Inf included); Inf or NaN -> a + b, so Inf with NaN is NaN.
 double skFdlibm_hypot(double x, double y) {
     if (DoubleHypot::isZero(y)) return std::fabs(x);
-    return hypotOf<DoubleHypot>(x, y);
+    return hypotKernel<DoubleHypot>(x, y);
 }
 
 // hypot(x, y), single
 // Method: as the double with a ratio limit of 2^30, rescaling by 2^-90 above 2^60 and by 2^90 below
 //         2^-60 (2^126 for a subnormal b), heads keeping 12 significand bits.
 // Special cases: Inf or NaN -> a + b; a zero operand gives the other's magnitude.
-float skSingleLibm_hypot(float x, float y) { return hypotOf<SingleHypot>(x, y); }
+float skSingleLibm_hypot(float x, float y) { return hypotKernel<SingleHypot>(x, y); }
 
 }  // namespace sk_scalar::detail

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/degree_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
 
 namespace sk_scalar::detail {
@@ -29,11 +30,11 @@ constexpr double kQS3 = fromBits(0xBFE6066C1B8D0159);  // -0.6882839716054533
 constexpr double kQS4 = fromBits(0x3FB3B8C5B12E9282);  //  0.07703815055590194
 
 // The single rational has lower degree.
-constexpr float kPS0f = fromBits32(0x3E2AAAAB);  //  0.16666667
-constexpr float kPS1f = fromBits32(0xBDF4B1CB);  // -0.11947974
-constexpr float kPS2f = fromBits32(0x3BB30EBC);  //  0.0054644030
-constexpr float kQS1f = fromBits32(0xBF955C3E);  // -1.1668775
-constexpr float kQS2f = fromBits32(0x3E947AD3);  //  0.28999957
+constexpr float kPS0F = fromBits32(0x3E2AAAAB);  //  0.16666667
+constexpr float kPS1F = fromBits32(0xBDF4B1CB);  // -0.11947974
+constexpr float kPS2F = fromBits32(0x3BB30EBC);  //  0.0054644030
+constexpr float kQS1F = fromBits32(0xBF955C3E);  // -1.1668775
+constexpr float kQS2F = fromBits32(0x3E947AD3);  //  0.28999957
 
 // t*P(t)/Q(t), the correction term of asin and acos.
 inline double asinRatio(double t) {
@@ -42,8 +43,8 @@ inline double asinRatio(double t) {
     return p / q;
 }
 inline float asinRatio(float t) {
-    const float p = t * (kPS0f + t * (kPS1f + t * kPS2f));
-    const float q = 1.0f + t * (kQS1f + t * kQS2f);
+    const float p = t * (kPS0F + t * (kPS1F + t * kPS2F));
+    const float q = 1.0f + t * (kQS1F + t * kQS2F);
     return p / q;
 }
 
@@ -51,16 +52,12 @@ inline float asinRatio(float t) {
 inline double upperHalf(double x) { return bits::fromWords(bits::highWord(x), 0); }
 inline float upperHalf(float x) { return bits::fromWord(bits::wordOf(x) & static_cast<std::int32_t>(0xFFFFF000)); }
 
-// The one-argument arctangent each precision uses inside atan2.
-inline double atanKernel(double x) { return skFdlibm_atan(x); }
-inline float atanKernel(float x) { return singleAtan(x); }
-
 // asin(x)
 // Method: |x| < 0.5: x + x*R(x*x). Otherwise asin(|x|) = pi/2 - 2*asin(sqrt((1-|x|)/2)), the root
 //         split into an exact head and a tail unless |x| >= 0.975; the sign of x restored last.
 // Special cases: |x| = 1 -> +-pi/2; |x| > 1, +-Inf, NaN -> default NaN; |x| < 2^-27 -> x.
 template <class A>
-typename A::T asinOf(typename A::T x) {
+typename A::T asinKernel(typename A::T x) {
     using T = typename A::T;
     const std::int32_t hx = A::hx(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
@@ -97,7 +94,7 @@ typename A::T asinOf(typename A::T x) {
 //         the root as exact head + tail. x <= -0.5: pi - 2*asin(sqrt((1+x)/2)).
 // Special cases: x = 1 -> +0; x = -1 -> pi; |x| > 1, +-Inf, NaN -> default NaN; |x| <= 2^-57 -> pi/2.
 template <class A>
-typename A::T acosOf(typename A::T x) {
+typename A::T acosKernel(typename A::T x) {
     using T = typename A::T;
     const std::int32_t hx = A::hx(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
@@ -132,7 +129,7 @@ typename A::T acosOf(typename A::T x) {
 // Special cases: a NaN operand -> y + x; x = 1 -> atan(y); atan2(+-0, +-0) = +0;
 //         atan2(+-0, x<0) = +-pi; atan2(y, +-0) = +-pi/2; infinities give multiples of pi/4.
 template <class A>
-typename A::T atan2Of(typename A::T y, typename A::T x) {
+typename A::T atan2Kernel(typename A::T y, typename A::T x) {
     using T = typename A::T;
     if (A::isNaN(x) || A::isNaN(y)) return y + x;
     const std::int32_t hx = A::hx(x);
@@ -187,23 +184,21 @@ typename A::T atan2Of(typename A::T y, typename A::T x) {
 
 }  // namespace
 
-double skFdlibm_asin(double x) { return asinOf<ArcDouble>(x); }
-double skFdlibm_acos(double x) { return acosOf<ArcDouble>(x); }
-double skFdlibm_atan(double x) { return atanOf<ArcDouble>(x); }
-double skFdlibm_atan2(double y, double x) { return atan2Of<ArcDouble>(y, x); }
+double skFdlibm_asin(double x) { return asinKernel<ArcDouble>(x); }
+double skFdlibm_acos(double x) { return acosKernel<ArcDouble>(x); }
+double skFdlibm_atan(double x) { return atanKernel<ArcDouble>(x); }
+double skFdlibm_atan2(double y, double x) { return atan2Kernel<ArcDouble>(y, x); }
 
 // The single kernels: the same algorithms with the single rational, thresholds and constants.
-float skSingleLibm_asin(float x) { return asinOf<ArcSingle>(x); }
-float skSingleLibm_acos(float x) { return acosOf<ArcSingle>(x); }
-float skSingleLibm_atan2(float y, float x) { return atan2Of<ArcSingle>(y, x); }
+float skSingleLibm_asin(float x) { return asinKernel<ArcSingle>(x); }
+float skSingleLibm_acos(float x) { return acosKernel<ArcSingle>(x); }
+float skSingleLibm_atan2(float y, float x) { return atan2Kernel<ArcSingle>(y, x); }
 
 // atan(x) in degrees, single: (atan(x)*180)/pi, the product rounded first.
 // Special cases: NaN -> default NaN; +-Inf -> +-90.
 template <class T>
 T locAtanD(T x) {
-    const T a = singleAtan(x);
-    const T deg = a * T(180);
-    return deg / ArcSingle::kPi;
+    return radiansToDegrees(atanKernel(x));
 }
 
 // acot(x), single: the single arctangent of the rounded reciprocal.
@@ -211,7 +206,7 @@ T locAtanD(T x) {
 template <class T>
 T locAcot(T x) {
     const T r = T(1) / x;
-    return singleAtan(r);
+    return atanKernel(r);
 }
 
 template VXKIT_API float locAtanD<float>(float);

@@ -1,6 +1,6 @@
 // Shared pieces of the inverse trigonometric kernels: the bit views, thresholds and constants of each
 // precision, and the arctangent written once for both. The single arctangent has no exported symbol:
-// every kernel and scalar function that needs atan of a float calls singleAtan, so all agree bit for bit.
+// every kernel and scalar function that needs atan of a float calls atanKernel, so all agree bit for bit.
 #ifndef VXKIT_KERNELS_REAL_INVERSE_TRIG_INTERNAL_HPP
 #define VXKIT_KERNELS_REAL_INVERSE_TRIG_INTERNAL_HPP
 
@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "vxkit/kernels/inverse_trig.hpp"
 
 namespace sk_scalar::detail {
 
@@ -131,7 +132,7 @@ struct ArcSingle {
 //         atan(x) = atan(c) + t - t^3*P(t^2) with atan(c) held as head + tail.
 // Special cases: NaN -> default NaN; |x| >= 2^66 -> +-pi/2; |x| < 2^-29 -> x.
 template <class A>
-inline typename A::T atanOf(typename A::T x) {
+inline typename A::T atanKernel(typename A::T x) {
     using T = typename A::T;
     const std::int32_t hx = A::hx(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
@@ -173,8 +174,15 @@ inline typename A::T atanOf(typename A::T x) {
     return hx < 0 ? -r : r;
 }
 
-// The single arctangent.
-inline float singleAtan(float x) { return atanOf<ArcSingle>(x); }
+// The one-argument arctangent of each precision, as atan2, atanD and acot use it.
+inline double atanKernel(double x) { return skFdlibm_atan(x); }
+inline float atanKernel(float x) { return atanKernel<ArcSingle>(x); }
+
+// The one-argument kernels by precision.
+inline double asinKernel(double x) { return skFdlibm_asin(x); }
+inline float asinKernel(float x) { return skSingleLibm_asin(x); }
+inline double acosKernel(double x) { return skFdlibm_acos(x); }
+inline float acosKernel(float x) { return skSingleLibm_acos(x); }
 
 }  // namespace sk_scalar::detail
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/exp_log_internal.hpp"
 #include "vxkit/kernels/pow.hpp"
 
 namespace sk_scalar::detail {
@@ -103,19 +104,19 @@ bool screenSpecial(T x, T y, T& result, int& yisint) {
 
 // x * 2^n for a positive normal x whose scaled value is subnormal or zero: one rounding, as scalbn.
 double scaleToSubnormal(double x, int n) {
-    constexpr double twom54 = fromBits(0x3C90000000000000);  // 5.551115123125783e-17
+    constexpr double kTwoM54 = fromBits(0x3C90000000000000);  // 5.551115123125783e-17
     const int e = ((highWord(x) >> 20) & 0x7FF) + n;
     if (e <= -54) return std::copysign(0.0, x);
     const std::int32_t hi = (highWord(x) & static_cast<std::int32_t>(0x800FFFFF)) | ((e + 54) << 20);
-    return withHighWord(x, hi) * twom54;
+    return withHighWord(x, hi) * kTwoM54;
 }
 
 float scaleToSubnormal(float x, int n) {
-    constexpr float twom25 = fromBits32(0x33000000);  // 2.9802322e-08
+    constexpr float kTwoM25F = fromBits32(0x33000000);  // 2.9802322e-08
     const int e = ((wordOf(x) >> 23) & 0xFF) + n;
     if (e <= -25) return std::copysign(0.0f, x);
     const std::int32_t w = (wordOf(x) & static_cast<std::int32_t>(0x807FFFFF)) | ((e + 25) << 23);
-    return fromWord(w) * twom25;
+    return fromWord(w) * kTwoM25F;
 }
 
 double clearLow(double x) { return withLowWord(x, 0); }
@@ -130,34 +131,27 @@ float clearLow(float x) { return fromWord(wordOf(x) & static_cast<std::int32_t>(
 // Special cases: the screening above; |y| > 2^64, or |y| > 2^31 with x away from 1, overflows or
 //         underflows at once; y*log2|x| >= 1024 gives s*Inf, <= -1075 gives s*0, s = -1 for x < 0
 //         and y odd.
+// fdlibm's P1-P5, ivln2, lg2 and 1/3 are exp's constants: kExpP1-kExpP5, kInvLn2, kLn2 and kThird of
+// exp_log_internal.hpp, as are the single ones (suffix F).
 namespace {
-constexpr double bp[2] = {fromBits(0x3FF0000000000000), fromBits(0x3FF8000000000000)};  // 1, 1.5
-constexpr double dp_h[2] = {0.0, fromBits(0x3FE2B80340000000)};                 // 0, 0.5849624872207642
-constexpr double dp_l[2] = {0.0, fromBits(0x3E4CFDEB43CFD006)};                 // 0, 1.350039202129749e-08
-constexpr double two53 = fromBits(0x4340000000000000);                          // 9007199254740992
-constexpr double L1 = fromBits(0x3FE3333333333303);                             // 0.5999999999999946
-constexpr double L2 = fromBits(0x3FDB6DB6DB6FABFF);                             // 0.4285714285785502
-constexpr double L3 = fromBits(0x3FD55555518F264D);                             // 0.33333332981837743
-constexpr double L4 = fromBits(0x3FD17460A91D4101);                             // 0.272728123808534
-constexpr double L5 = fromBits(0x3FCD864A93C9DB65);                             // 0.23066074577556175
-constexpr double L6 = fromBits(0x3FCA7E284A454EEF);                             // 0.20697501780033842
-constexpr double P1 = fromBits(0x3FC555555555553E);                             // 0.16666666666666602
-constexpr double P2 = fromBits(0xBF66C16C16BEBD93);                             // -0.0027777777777015593
-constexpr double P3 = fromBits(0x3F11566AAF25DE2C);                             // 6.613756321437934e-05
-constexpr double P4 = fromBits(0xBEBBBD41C5D26BF1);                             // -1.6533902205465252e-06
-constexpr double P5 = fromBits(0x3E66376972BEA4D0);                             // 4.1381367970572385e-08
-constexpr double lg2 = fromBits(0x3FE62E42FEFA39EF);                            // 0.6931471805599453
-constexpr double lg2_h = fromBits(0x3FE62E4300000000);                          // 0.6931471824645996
-constexpr double lg2_l = fromBits(0xBE205C610CA86C39);                          // -1.904654299957768e-09
-constexpr double ovt = fromBits(0x3C971547652B82FE);                            // 8.008566259537294e-17
-constexpr double cp = fromBits(0x3FEEC709DC3A03FD);                             // 0.9617966939259756
-constexpr double cp_h = fromBits(0x3FEEC709E0000000);                           // 0.9617967009544373
-constexpr double cp_l = fromBits(0xBE3E2FE0145B01F5);                           // -7.028461650952758e-09
-constexpr double ivln2 = fromBits(0x3FF71547652B82FE);                          // 1.4426950408889634
-constexpr double ivln2_h = fromBits(0x3FF7154760000000);                        // 1.4426950216293335
-constexpr double ivln2_l = fromBits(0x3E54AE0BF85DDF44);                        // 1.9259629911266175e-08
-constexpr double third = fromBits(0x3FD5555555555555);                          // 0.3333333333333333
-constexpr double inf = fromBits(0x7FF0000000000000);                            // +Inf
+constexpr double kBp[2] = {fromBits(0x3FF0000000000000), fromBits(0x3FF8000000000000)};  // 1, 1.5
+constexpr double kDpH[2] = {0.0, fromBits(0x3FE2B80340000000)};                 // 0, 0.5849624872207642
+constexpr double kDpL[2] = {0.0, fromBits(0x3E4CFDEB43CFD006)};                 // 0, 1.350039202129749e-08
+constexpr double kTwo53 = fromBits(0x4340000000000000);                          // 9007199254740992
+constexpr double kL1 = fromBits(0x3FE3333333333303);                             // 0.5999999999999946
+constexpr double kL2 = fromBits(0x3FDB6DB6DB6FABFF);                             // 0.4285714285785502
+constexpr double kL3 = fromBits(0x3FD55555518F264D);                             // 0.33333332981837743
+constexpr double kL4 = fromBits(0x3FD17460A91D4101);                             // 0.272728123808534
+constexpr double kL5 = fromBits(0x3FCD864A93C9DB65);                             // 0.23066074577556175
+constexpr double kL6 = fromBits(0x3FCA7E284A454EEF);                             // 0.20697501780033842
+constexpr double kLg2H = fromBits(0x3FE62E4300000000);                          // 0.6931471824645996
+constexpr double kLg2L = fromBits(0xBE205C610CA86C39);                          // -1.904654299957768e-09
+constexpr double kOvt = fromBits(0x3C971547652B82FE);                            // 8.008566259537294e-17
+constexpr double kCp = fromBits(0x3FEEC709DC3A03FD);                             // 0.9617966939259756
+constexpr double kCpH = fromBits(0x3FEEC709E0000000);                           // 0.9617967009544373
+constexpr double kCpL = fromBits(0xBE3E2FE0145B01F5);                           // -7.028461650952758e-09
+constexpr double kIvln2H = fromBits(0x3FF7154760000000);                        // 1.4426950216293335
+constexpr double kIvln2L = fromBits(0x3E54AE0BF85DDF44);                        // 1.9259629911266175e-08
 }  // namespace
 
 double skFdlibm_pow(double x, double y) {
@@ -175,24 +169,24 @@ double skFdlibm_pow(double x, double y) {
     if (iy > 0x41E00000) {
         // |y| > 2^64: y is even and the result over- or underflows for every x but 1.
         if (iy > 0x43F00000) {
-            if (ix <= 0x3FEFFFFF) return hy < 0 ? inf : 0.0;
-            return hy > 0 ? inf : 0.0;
+            if (ix <= 0x3FEFFFFF) return hy < 0 ? kInf : 0.0;
+            return hy > 0 ? kInf : 0.0;
         }
-        if (ix < 0x3FEFFFFF) return hy < 0 ? s * inf : s * 0.0;
-        if (ix > 0x3FF00000) return hy > 0 ? s * inf : s * 0.0;
+        if (ix < 0x3FEFFFFF) return hy < 0 ? s * kInf : s * 0.0;
+        if (ix > 0x3FF00000) return hy > 0 ? s * kInf : s * 0.0;
         // |x| within 2^-20 of 1: log2|x| from the series t - t^2/2 + t^3/3 - t^4/4, t = |x| - 1.
         const double t = std::fabs(x) - 1.0;
         const double tt = t * t;
-        const double w = tt * (0.5 - t * (third - t * 0.25));
-        const double u = ivln2_h * t;
-        const double v = t * ivln2_l - w * ivln2;
+        const double w = tt * (0.5 - t * (kThird - t * 0.25));
+        const double u = kIvln2H * t;
+        const double v = t * kIvln2L - w * kInvLn2;
         t1 = clearLow(u + v);
         t2 = v - (t1 - u);
     } else {
         double ax = std::fabs(x);
         int n = 0;
         if (ix < 0x00100000) {
-            ax *= two53;
+            ax *= kTwo53;
             n -= 53;
             ix = highWord(ax);
         }
@@ -213,17 +207,17 @@ double skFdlibm_pow(double x, double y) {
         ax = withHighWord(ax, ix);
 
         // ss = s_h + s_l = (m - b)/(m + b), with t_h + t_l = m + b.
-        const double u = ax - bp[k];
-        const double v = 1.0 / (ax + bp[k]);
+        const double u = ax - kBp[k];
+        const double v = 1.0 / (ax + kBp[k]);
         const double ss = u * v;
         const double s_h = clearLow(ss);
         const double t_h = fromWords(((ix >> 1) | 0x20000000) + 0x00080000 + (k << 18), 0);
-        const double t_l = ax - (t_h - bp[k]);
+        const double t_l = ax - (t_h - kBp[k]);
         const double s_l = v * ((u - s_h * t_h) - s_h * t_l);
 
         // log(m/b) = 2*ss + (2/3)*ss^3*(3 + ...): r is the tail of the polynomial.
         const double s2 = ss * ss;
-        const double poly = L1 + s2 * (L2 + s2 * (L3 + s2 * (L4 + s2 * (L5 + s2 * L6))));
+        const double poly = kL1 + s2 * (kL2 + s2 * (kL3 + s2 * (kL4 + s2 * (kL5 + s2 * kL6))));
         double r = (s2 * s2) * poly;
         r += s_l * (s_h + ss);
         const double sh2 = s_h * s_h;
@@ -235,11 +229,11 @@ double skFdlibm_pow(double x, double y) {
         // log2(m/b) = (ss*(3 + ...)) * 2/(3 ln 2), then log2|x| = n + log2(b) + that.
         const double p_h = clearLow(uu + vv);
         const double p_l = vv - (p_h - uu);
-        const double z_h = cp_h * p_h;
-        const double z_l = (cp_l * p_h + p_l * cp) + dp_l[k];
+        const double z_h = kCpH * p_h;
+        const double z_l = (kCpL * p_h + p_l * kCp) + kDpL[k];
         const double tn = static_cast<double>(n);
-        t1 = clearLow(((z_h + z_l) + dp_h[k]) + tn);
-        t2 = z_l - (((t1 - tn) - dp_h[k]) - z_h);
+        t1 = clearLow(((z_h + z_l) + kDpH[k]) + tn);
+        t2 = z_l - (((t1 - tn) - kDpH[k]) - z_h);
     }
 
     // y*log2|x| = p_h + p_l with y = y1 + (y - y1).
@@ -251,8 +245,8 @@ double skFdlibm_pow(double x, double y) {
     const std::uint32_t i = lowWord(z);
     if (j >= 0x40900000) {
         // z >= 1024; at exactly 1024 the tail decides.
-        if (((j - 0x40900000) | static_cast<std::int32_t>(i)) != 0) return s * inf;
-        if (p_l + ovt > z - p_h) return s * inf;
+        if (((j - 0x40900000) | static_cast<std::int32_t>(i)) != 0) return s * kInf;
+        if (p_l + kOvt > z - p_h) return s * kInf;
     } else if ((j & 0x7FFFFFFF) >= 0x4090CC00) {
         // z <= -1075; at exactly -1075 the tail decides.
         if (((j - static_cast<std::int32_t>(0xC090CC00)) | static_cast<std::int32_t>(i)) != 0) return s * 0.0;
@@ -272,12 +266,12 @@ double skFdlibm_pow(double x, double y) {
         p_h -= t;
     }
     const double t = clearLow(p_l + p_h);
-    const double u = t * lg2_h;
-    const double v = (p_l - (t - p_h)) * lg2 + t * lg2_l;
+    const double u = t * kLg2H;
+    const double v = (p_l - (t - p_h)) * kLn2 + t * kLg2L;
     z = u + v;
     const double w = v - (z - u);
     const double zz = z * z;
-    const double c = z - zz * (P1 + zz * (P2 + zz * (P3 + zz * (P4 + zz * P5))));
+    const double c = z - zz * (kExpP1 + zz * (kExpP2 + zz * (kExpP3 + zz * (kExpP4 + zz * kExpP5))));
     const double r = (z * c) / (c - 2.0) - (w + z * w);
     z = 1.0 - (r - z);
     j = highWord(z) + n * 0x00100000;
@@ -291,28 +285,21 @@ double skFdlibm_pow(double x, double y) {
 // Special cases: the screening above; |y| > 2^27 with x away from 1 overflows or underflows at
 //         once; y*log2|x| > 128 gives s*Inf, < -150 gives s*0.
 namespace {
-constexpr float bpf[2] = {fromBits32(0x3F800000), fromBits32(0x3FC00000)};  // 1, 1.5
-constexpr float dp_hf[2] = {0.0f, fromBits32(0x3F15C000)};     // 0, 0.58496094
-constexpr float dp_lf[2] = {0.0f, fromBits32(0x35D1CFDC)};     // 0, 1.5632208e-06
-constexpr float two24f = fromBits32(0x4B800000);               // 16777216
-constexpr float L1f = fromBits32(0x3F19999A);                  // 0.6
-constexpr float L2f = fromBits32(0x3EDB6B88);                  // 0.42855477
-constexpr float L3f = fromBits32(0x3EACDAD6);                  // 0.33760709
-constexpr float P1f = fromBits32(0x3E2AAAAB);                  // 0.16666667
-constexpr float P2f = fromBits32(0xBB360B70);                  // -0.0027777813
-constexpr float P3f = fromBits32(0x388A4F5F);                  // 6.5951368e-05
-constexpr float lg2f = fromBits32(0x3F317218);                 // 0.69314718
-constexpr float lg2_hf = fromBits32(0x3F317200);               // 0.693145751953125
-constexpr float lg2_lf = fromBits32(0x35BFBE8C);               // 1.4286068e-06
-constexpr float ovtf = fromBits32(0x3338AA3C);                 // 4.2995666e-08
-constexpr float cpf = fromBits32(0x3F76384F);                  // 0.9617967
-constexpr float cp_hf = fromBits32(0x3F763800);                // 0.96179199
-constexpr float cp_lf = fromBits32(0x369DC3A0);                // 4.7017384e-06
-constexpr float ivln2f = fromBits32(0x3FB8AA3B);               // 1.442695
-constexpr float ivln2_hf = fromBits32(0x3FB8A000);             // 1.4423828
-constexpr float ivln2_lf = fromBits32(0x39A3B296);             // 3.122284e-04
-constexpr float thirdf = fromBits32(0x3EAAAAAB);               // 0.33333334
-constexpr float inff = fromBits32(0x7F800000);                 // +Inf
+constexpr float kBpF[2] = {fromBits32(0x3F800000), fromBits32(0x3FC00000)};  // 1, 1.5
+constexpr float kDpHF[2] = {0.0f, fromBits32(0x3F15C000)};     // 0, 0.58496094
+constexpr float kDpLF[2] = {0.0f, fromBits32(0x35D1CFDC)};     // 0, 1.5632208e-06
+constexpr float kTwo24F = fromBits32(0x4B800000);               // 16777216
+constexpr float kL1F = fromBits32(0x3F19999A);                  // 0.6
+constexpr float kL2F = fromBits32(0x3EDB6B88);                  // 0.42855477
+constexpr float kL3F = fromBits32(0x3EACDAD6);                  // 0.33760709
+constexpr float kLg2HF = fromBits32(0x3F317200);               // 0.693145751953125
+constexpr float kLg2LF = fromBits32(0x35BFBE8C);               // 1.4286068e-06
+constexpr float kOvtF = fromBits32(0x3338AA3C);                 // 4.2995666e-08
+constexpr float kCpF = fromBits32(0x3F76384F);                  // 0.9617967
+constexpr float kCpHF = fromBits32(0x3F763800);                // 0.96179199
+constexpr float kCpLF = fromBits32(0x369DC3A0);                // 4.7017384e-06
+constexpr float kIvln2HF = fromBits32(0x3FB8A000);             // 1.4423828
+constexpr float kIvln2LF = fromBits32(0x39A3B296);             // 3.122284e-04
 }  // namespace
 
 float skSingleLibm_pow(float x, float y) {
@@ -329,20 +316,20 @@ float skSingleLibm_pow(float x, float y) {
     float t1, t2;  // log2|x| = t1 + t2, t1 with 12 cleared low bits
     if (iy > 0x4D000000) {
         // |y| > 2^27: y is even; only x within a few ulps of 1 stays finite and nonzero.
-        if (ix <= 0x3F7FFFEF) return hy < 0 ? inff : 0.0f;
-        if (ix >= 0x3F800009) return hy > 0 ? inff : 0.0f;
+        if (ix <= 0x3F7FFFEF) return hy < 0 ? kInfF : 0.0f;
+        if (ix >= 0x3F800009) return hy > 0 ? kInfF : 0.0f;
         const float t = std::fabs(x) - 1.0f;
         const float tt = t * t;
-        const float w = tt * (0.5f - t * (thirdf - t * 0.25f));
-        const float u = ivln2_hf * t;
-        const float v = t * ivln2_lf - w * ivln2f;
+        const float w = tt * (0.5f - t * (kThirdF - t * 0.25f));
+        const float u = kIvln2HF * t;
+        const float v = t * kIvln2LF - w * kInvLn2F;
         t1 = clearLow(u + v);
         t2 = v - (t1 - u);
     } else {
         float ax = std::fabs(x);
         int n = 0;
         if (ix < 0x00800000) {
-            ax *= two24f;
+            ax *= kTwo24F;
             n -= 24;
             ix = wordOf(ax);
         }
@@ -361,19 +348,19 @@ float skSingleLibm_pow(float x, float y) {
         }
         ax = fromWord(ix);
 
-        const float u = ax - bpf[k];
-        const float v = 1.0f / (ax + bpf[k]);
+        const float u = ax - kBpF[k];
+        const float v = 1.0f / (ax + kBpF[k]);
         const float ss = u * v;
         const float s_h = clearLow(ss);
         // t_h is built with the addend 0x40000, so it is not m + b cut to 12 bits and t_l is not
         // small: s_l still corrects ss, with a rounded s_h*t_l. This form defines the results.
         const float t_h = fromWord((((ix >> 1) | 0x20000000) + 0x00040000 + (k << 21)) &
                                    static_cast<std::int32_t>(0xFFFFF000));
-        const float t_l = ax - (t_h - bpf[k]);
+        const float t_l = ax - (t_h - kBpF[k]);
         const float s_l = v * ((u - s_h * t_h) - s_h * t_l);
 
         const float s2 = ss * ss;
-        const float poly = L1f + s2 * (L2f + s2 * L3f);
+        const float poly = kL1F + s2 * (kL2F + s2 * kL3F);
         float r = (s2 * s2) * poly;
         r += s_l * (s_h + ss);
         const float sh2 = s_h * s_h;
@@ -384,11 +371,11 @@ float skSingleLibm_pow(float x, float y) {
 
         const float p_h = clearLow(uu + vv);
         const float p_l = vv - (p_h - uu);
-        const float z_h = cp_hf * p_h;
-        const float z_l = (cp_lf * p_h + p_l * cpf) + dp_lf[k];
+        const float z_h = kCpHF * p_h;
+        const float z_l = (kCpLF * p_h + p_l * kCpF) + kDpLF[k];
         const float tn = static_cast<float>(n);
-        t1 = clearLow(((z_h + z_l) + dp_hf[k]) + tn);
-        t2 = z_l - (((t1 - tn) - dp_hf[k]) - z_h);
+        t1 = clearLow(((z_h + z_l) + kDpHF[k]) + tn);
+        t2 = z_l - (((t1 - tn) - kDpHF[k]) - z_h);
     }
 
     const float y1 = clearLow(y);
@@ -396,9 +383,9 @@ float skSingleLibm_pow(float x, float y) {
     float p_h = y1 * t1;
     float z = p_l + p_h;
     std::int32_t j = wordOf(z);
-    if (j > 0x43000000) return s * inff;  // z > 128
+    if (j > 0x43000000) return s * kInfF;  // z > 128
     if (j == 0x43000000) {
-        if (p_l + ovtf > z - p_h) return s * inff;
+        if (p_l + kOvtF > z - p_h) return s * kInfF;
     } else if ((j & 0x7FFFFFFF) > 0x43160000) {
         return s * 0.0f;  // z < -150
     } else if (j == static_cast<std::int32_t>(0xC3160000)) {
@@ -417,12 +404,12 @@ float skSingleLibm_pow(float x, float y) {
         p_h -= t;
     }
     const float t = clearLow(p_l + p_h);
-    const float u = t * lg2_hf;
-    const float v = (p_l - (t - p_h)) * lg2f + t * lg2_lf;
+    const float u = t * kLg2HF;
+    const float v = (p_l - (t - p_h)) * kLn2F + t * kLg2LF;
     z = u + v;
     const float w = v - (z - u);
     const float zz = z * z;
-    const float c = z - zz * (P1f + zz * (P2f + zz * P3f));
+    const float c = z - zz * (kExpP1F + zz * (kExpP2F + zz * kExpP3F));
     const float r = (z * c) / (c - 2.0f) - (w + z * w);
     z = 1.0f - (r - z);
     j = wordOf(z) + n * 0x00800000;

@@ -20,9 +20,9 @@ namespace {
 struct LargeDouble {
     using T = double;
     static constexpr int kBits = 24;
-    static constexpr int jk = 4;
-    static constexpr const std::int32_t* twoOverPi = reduction_tables::two_over_pi;
-    static constexpr const double* pio2 = reduction_tables::PIo2;
+    static constexpr int kJk = 4;
+    static constexpr const std::int32_t* kTwoOverPi = reduction_tables::kTwoOverPi;
+    static constexpr const double* kPIo2 = reduction_tables::kPIo2;
     static constexpr double kChunk = fromBits(0x4170000000000000);     // 2^24
     static constexpr double kInvChunk = fromBits(0x3E70000000000000);  // 2^-24
     // x*2^n as one rounding, for the exponents this kernel meets (|n| < 1000).
@@ -32,9 +32,9 @@ struct LargeDouble {
 struct LargeSingle {
     using T = float;
     static constexpr int kBits = 8;
-    static constexpr int jk = 9;
-    static constexpr const std::int32_t* twoOverPi = reduction_tables::two_over_pi8;
-    static constexpr const float* pio2 = reduction_tables::PIo2f;
+    static constexpr int kJk = 9;
+    static constexpr const std::int32_t* kTwoOverPi = reduction_tables::kTwoOverPi8;
+    static constexpr const float* kPIo2 = reduction_tables::kPIo2F;
     static constexpr float kChunk = fromBits32(0x43800000);     // 256
     static constexpr float kInvChunk = fromBits32(0x3B800000);  // 1/256
     // Exact in double, then one rounding to single, so results that fall below the single range
@@ -70,8 +70,8 @@ template <class P>
 int remPio2Large(typename P::T* x, typename P::T* y, int e0, int nx) {
     using T = typename P::T;
     constexpr int k = P::kBits;
-    constexpr int jk = P::jk;
-    constexpr int jp = P::jk;
+    constexpr int kJk = P::kJk;
+    constexpr int jp = P::kJk;
     constexpr std::int32_t kFull = 1 << k;  // complement of the lowest nonzero chunk
     constexpr std::int32_t kMask = kFull - 1;
 
@@ -84,11 +84,11 @@ int remPio2Large(typename P::T* x, typename P::T* y, int e0, int nx) {
     if (jv < 0) jv = 0;
     int q0 = e0 - k * (jv + 1);
 
-    // f[0..jx+jk] = 2/pi chunks jv-jx .. jv+jk, zero before the table starts.
-    for (int i = 0, j = jv - jx; i <= jx + jk; ++i, ++j) f[i] = j < 0 ? T(0) : static_cast<T>(P::twoOverPi[j]);
-    for (int i = 0; i <= jk; ++i) q[i] = chunkProduct(x, f, jx, i);
+    // f[0..jx+kJk] = 2/pi chunks jv-jx .. jv+kJk, zero before the table starts.
+    for (int i = 0, j = jv - jx; i <= jx + kJk; ++i, ++j) f[i] = j < 0 ? T(0) : static_cast<T>(P::kTwoOverPi[j]);
+    for (int i = 0; i <= kJk; ++i) q[i] = chunkProduct(x, f, jx, i);
 
-    int jz = jk;
+    int jz = kJk;
     int n, ih;
     T z;
     for (;;) {
@@ -147,12 +147,12 @@ int remPio2Large(typename P::T* x, typename P::T* y, int e0, int nx) {
         // A fraction whose leading chunks all cancelled needs more terms of 2/pi.
         if (z != T(0)) break;
         std::int32_t low = 0;
-        for (int i = jz - 1; i >= jk; --i) low |= iq[i];
+        for (int i = jz - 1; i >= kJk; --i) low |= iq[i];
         if (low != 0) break;
         int more = 1;
-        while (more < jk && iq[jk - more] == 0) ++more;  // chunks needed
+        while (more < kJk && iq[kJk - more] == 0) ++more;  // chunks needed
         for (int i = jz + 1; i <= jz + more; ++i) {
-            f[jx + i] = static_cast<T>(P::twoOverPi[jv + i]);
+            f[jx + i] = static_cast<T>(P::kTwoOverPi[jv + i]);
             q[i] = chunkProduct(x, f, jx, i);
         }
         jz += more;
@@ -187,7 +187,7 @@ int remPio2Large(typename P::T* x, typename P::T* y, int e0, int nx) {
     }
     for (int i = jz; i >= 0; --i) {
         fw = T(0);
-        for (int m = 0; m <= jp && m <= jz - i; ++m) fw += P::pio2[m] * q[i + m];
+        for (int m = 0; m <= jp && m <= jz - i; ++m) fw += P::kPIo2[m] * q[i + m];
         fq[jz - i] = fw;
     }
 
@@ -222,20 +222,20 @@ struct RemDouble {
     static constexpr std::int32_t kInf = 0x7FF00000;
     static constexpr std::int32_t kNearPio2Mask = 0x7FFFFFFF;  // arguments sharing the upper word of pi/2
     static constexpr std::int32_t kNearPio2 = 0x3FF921FB;
-    static constexpr std::int32_t kMultipleMask = 0x7FFFFFFF;  // compared with npio2_hw
-    static constexpr const std::int32_t* npio2 = reduction_tables::npio2_hw;
+    static constexpr std::int32_t kMultipleMask = 0x7FFFFFFF;  // compared with kNpio2Hw
+    static constexpr const std::int32_t* kNpio2Hw = reduction_tables::kNpio2Hw;
     static constexpr int kLost2 = 16;  // bits lost before the second and third pieces are used
     static constexpr int kLost3 = 49;
     static constexpr int kBias = 1046;  // e0 = exponent - kBias puts |x| in [2^23, 2^24)
     static constexpr double kChunk = fromBits(0x4170000000000000);  // 2^24
 
-    static constexpr double invpio2 = fromBits(0x3FE45F306DC9C883);  // 0.6366197723675814
-    static constexpr double pio2_1 = fromBits(0x3FF921FB54400000);   // 1.5707963267341256, first 33 bits
-    static constexpr double pio2_1t = fromBits(0x3DD0B4611A626331);  // 6.077100506506192e-11, pi/2 - pio2_1
-    static constexpr double pio2_2 = fromBits(0x3DD0B4611A600000);   // 6.077100506303966e-11, next 33 bits
-    static constexpr double pio2_2t = fromBits(0x3BA3198A2E037073);  // 2.0222662487959506e-21
-    static constexpr double pio2_3 = fromBits(0x3BA3198A2E000000);   // 2.0222662487111665e-21, next 33 bits
-    static constexpr double pio2_3t = fromBits(0x397B839A252049C1);  // 8.4784276603689e-32, the rest
+    static constexpr double kInvPio2 = fromBits(0x3FE45F306DC9C883);  // 0.6366197723675814
+    static constexpr double kPio2_1 = fromBits(0x3FF921FB54400000);   // 1.5707963267341256, first 33 bits
+    static constexpr double kPio2_1T = fromBits(0x3DD0B4611A626331);  // 6.077100506506192e-11, pi/2 - kPio2_1
+    static constexpr double kPio2_2 = fromBits(0x3DD0B4611A600000);   // 6.077100506303966e-11, next 33 bits
+    static constexpr double kPio2_2T = fromBits(0x3BA3198A2E037073);  // 2.0222662487959506e-21
+    static constexpr double kPio2_3 = fromBits(0x3BA3198A2E000000);   // 2.0222662487111665e-21, next 33 bits
+    static constexpr double kPio2_3T = fromBits(0x397B839A252049C1);  // 8.4784276603689e-32, the rest
 
     static double defaultNaN() { return bits::defaultNaN(); }
     // |x| with its exponent lowered by e0.
@@ -254,19 +254,19 @@ struct RemSingle {
     static constexpr std::int32_t kNearPio2Mask = 0x7FFFFFF0;  // the 16 floats next to pi/2
     static constexpr std::int32_t kNearPio2 = 0x3FC90FD0;
     static constexpr std::int32_t kMultipleMask = 0x7FFFFF00;
-    static constexpr const std::int32_t* npio2 = reduction_tables::npio2_hwf;
+    static constexpr const std::int32_t* kNpio2Hw = reduction_tables::kNpio2HwF;
     static constexpr int kLost2 = 8;
     static constexpr int kLost3 = 25;
     static constexpr int kBias = 134;  // |x| in [2^7, 2^8)
     static constexpr float kChunk = fromBits32(0x43800000);  // 256
 
-    static constexpr float invpio2 = fromBits32(0x3F22F984);  // 0.63661981
-    static constexpr float pio2_1 = fromBits32(0x3FC90F80);   // 1.5707855, first 17 bits
-    static constexpr float pio2_1t = fromBits32(0x37354443);  // 1.0804334e-05, pi/2 - pio2_1
-    static constexpr float pio2_2 = fromBits32(0x37354400);   // 1.0804273e-05, next 17 bits
-    static constexpr float pio2_2t = fromBits32(0x2E85A308);  // 6.0770999e-11
-    static constexpr float pio2_3 = fromBits32(0x2E85A300);   // 6.0770944e-11, next 17 bits
-    static constexpr float pio2_3t = fromBits32(0x248D3132);  // 6.1232343e-17, the rest
+    static constexpr float kInvPio2 = fromBits32(0x3F22F984);  // 0.63661981
+    static constexpr float kPio2_1 = fromBits32(0x3FC90F80);   // 1.5707855, first 17 bits
+    static constexpr float kPio2_1T = fromBits32(0x37354443);  // 1.0804334e-05, pi/2 - kPio2_1
+    static constexpr float kPio2_2 = fromBits32(0x37354400);   // 1.0804273e-05, next 17 bits
+    static constexpr float kPio2_2T = fromBits32(0x2E85A308);  // 6.0770999e-11
+    static constexpr float kPio2_3 = fromBits32(0x2E85A300);   // 6.0770944e-11, next 17 bits
+    static constexpr float kPio2_3T = fromBits32(0x248D3132);  // 6.1232343e-17, the rest
 
     static float defaultNaN() { return bits::defaultNaNf(); }
     static float scaledAbs(float, std::int32_t ix, int e0) { return fromWord(ix - e0 * (1 << 23)); }
@@ -317,28 +317,28 @@ int remPio2(typename R::T x, typename R::T* y) {
     int n;
     if (ix <= R::k3Pio4) {
         n = 1;
-        T z = t - R::pio2_1;
-        T tail = R::pio2_1t;
+        T z = t - R::kPio2_1;
+        T tail = R::kPio2_1T;
         if ((ix & R::kNearPio2Mask) == R::kNearPio2) {  // next to pi/2: one more piece
-            z -= R::pio2_2;
-            tail = R::pio2_2t;
+            z -= R::kPio2_2;
+            tail = R::kPio2_2T;
         }
         y[0] = z - tail;
         y[1] = (z - y[0]) - tail;
         // For negative x this step is z + tail in signed form, whose exact zero is +0, not the flipped -0.
         if (y[1] == T(0)) y[1] = flipSignIf(T(0), negative);
     } else if (ix <= R::kMedium) {
-        n = static_cast<std::int32_t>(t * R::invpio2 + T(0.5));
+        n = static_cast<std::int32_t>(t * R::kInvPio2 + T(0.5));
         const T fn = static_cast<T>(n);
-        T r = t - fn * R::pio2_1;
-        T w = fn * R::pio2_1t;
+        T r = t - fn * R::kPio2_1;
+        T w = fn * R::kPio2_1T;
         y[0] = r - w;
-        if (n >= 32 || (ix & R::kMultipleMask) == R::npio2[n - 1]) {
+        if (n >= 32 || (ix & R::kMultipleMask) == R::kNpio2Hw[n - 1]) {
             // x may lie close to n*pi/2: measure the cancellation on the exponents.
             const int j = ix >> R::kExpShift;
             if (j - R::exponentOf(y[0]) > R::kLost2) {
-                nextPiece<R>(fn, R::pio2_2, R::pio2_2t, r, w, y);
-                if (j - R::exponentOf(y[0]) > R::kLost3) nextPiece<R>(fn, R::pio2_3, R::pio2_3t, r, w, y);
+                nextPiece<R>(fn, R::kPio2_2, R::kPio2_2T, r, w, y);
+                if (j - R::exponentOf(y[0]) > R::kLost3) nextPiece<R>(fn, R::kPio2_3, R::kPio2_3T, r, w, y);
             }
         }
         y[1] = (r - y[0]) - w;

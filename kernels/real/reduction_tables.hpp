@@ -9,8 +9,8 @@
 
 namespace sk_scalar::detail::reduction_tables {
 
-// 2/pi = sum two_over_pi[i] * 2^(-24*(i+1)).
-inline constexpr std::int32_t two_over_pi[66] = {
+// 2/pi = sum kTwoOverPi[i] * 2^(-24*(i+1)).
+inline constexpr std::int32_t kTwoOverPi[66] = {
     0xA2F983, 0x6E4E44, 0x1529FC, 0x2757D1, 0xF534DD, 0xC0DB62,
     0x95993C, 0x439041, 0xFE5163, 0xABDEBB, 0xC561B7, 0x246E3A,
     0x424DD2, 0xE00649, 0x2EEA09, 0xD1921C, 0xFE1DEB, 0x1CB129,
@@ -24,8 +24,8 @@ inline constexpr std::int32_t two_over_pi[66] = {
     0x4D7327, 0x310606, 0x1556CA, 0x73A8C9, 0x60E27B, 0xC08C6B,
 };
 
-// The same bits, 8 to an entry: 2/pi = sum two_over_pi8[i] * 2^(-8*(i+1)).
-inline constexpr std::int32_t two_over_pi8[198] = {
+// The same bits, 8 to an entry: 2/pi = sum kTwoOverPi8[i] * 2^(-8*(i+1)).
+inline constexpr std::int32_t kTwoOverPi8[198] = {
     0xA2, 0xF9, 0x83, 0x6E, 0x4E, 0x44, 0x15, 0x29, 0xFC, 0x27, 0x57, 0xD1,
     0xF5, 0x34, 0xDD, 0xC0, 0xDB, 0x62, 0x95, 0x99, 0x3C, 0x43, 0x90, 0x41,
     0xFE, 0x51, 0x63, 0xAB, 0xDE, 0xBB, 0xC5, 0x61, 0xB7, 0x24, 0x6E, 0x3A,
@@ -46,7 +46,7 @@ inline constexpr std::int32_t two_over_pi8[198] = {
 };
 
 // pi/2 as a sum of doubles of 24 significant bits each.
-inline constexpr double PIo2[8] = {
+inline constexpr double kPIo2[8] = {
     bits::fromBits(0x3FF921FB40000000),  // 1.570796251296997
     bits::fromBits(0x3E74442D00000000),  // 7.549789415861596e-08
     bits::fromBits(0x3CF8469880000000),  // 5.390302529957765e-15
@@ -58,7 +58,7 @@ inline constexpr double PIo2[8] = {
 };
 
 // pi/2 as a sum of floats of 8 significant bits each.
-inline constexpr float PIo2f[11] = {
+inline constexpr float kPIo2F[11] = {
     bits::fromBits32(0x3FC90000),  // 1.5703125
     bits::fromBits32(0x39F00000),  // 0.00045776367
     bits::fromBits32(0x37DA0000),  // 2.5987625e-05
@@ -73,7 +73,7 @@ inline constexpr float PIo2f[11] = {
 };
 
 // Upper words of n*pi/2, n = 1..32: an argument sharing them with n*pi/2 may cancel deeply.
-inline constexpr std::int32_t npio2_hw[32] = {
+inline constexpr std::int32_t kNpio2Hw[32] = {
     0x3FF921FB, 0x400921FB, 0x4012D97C, 0x401921FB, 0x401F6A7A, 0x4022D97C, 0x4025FDBB, 0x402921FB,
     0x402C463A, 0x402F6A7A, 0x4031475C, 0x4032D97C, 0x40346B9C, 0x4035FDBB, 0x40378FDB, 0x403921FB,
     0x403AB41B, 0x403C463A, 0x403DD85A, 0x403F6A7A, 0x40407E4C, 0x4041475C, 0x4042106C, 0x4042D97C,
@@ -81,7 +81,7 @@ inline constexpr std::int32_t npio2_hw[32] = {
 };
 
 // n*pi/2 in single with the low 8 bits cleared, n = 1..32.
-inline constexpr std::int32_t npio2_hwf[32] = {
+inline constexpr std::int32_t kNpio2HwF[32] = {
     0x3FC90F00, 0x40490F00, 0x4096CB00, 0x40C90F00, 0x40FB5300, 0x4116CB00, 0x412FED00, 0x41490F00,
     0x41623100, 0x417B5300, 0x418A3A00, 0x4196CB00, 0x41A35C00, 0x41AFED00, 0x41BC7E00, 0x41C90F00,
     0x41D5A000, 0x41E23100, 0x41EEC200, 0x41FB5300, 0x4203F200, 0x420A3A00, 0x42108300, 0x4216CB00,

@@ -97,7 +97,7 @@ UOf<T> remainderMagnitude(UOf<T> ax, UOf<T> ay) {
 }
 
 template <class T>
-T fmodOf(T x, T y) {
+T fmodKernel(T x, T y) {
     using F = Format<T>;
     using U = UOf<T>;
     const U sx = toBits(x) & F::kSign;
@@ -110,7 +110,7 @@ T fmodOf(T x, T y) {
 }
 
 template <class T>
-T floorModOf(T x, T y) {
+T floorModKernel(T x, T y) {
     using F = Format<T>;
     using U = UOf<T>;
     const U sx = toBits(x) & F::kSign;
@@ -182,14 +182,14 @@ bool resetApplies(T x, T y) {
 // Rem(x, y), single: fmod, or +0 when the quotient is an integer up to rounding.
 template <class T>
 T Rem(T x, T y) {
-    const T r = fmodOf(x, y);
+    const T r = fmodKernel(x, y);
     return resetApplies(x, y) ? T(0) : r;
 }
 
 // Mod(x, y), single: the floored mod, or +0 when the quotient is an integer up to rounding.
 template <class T>
 T Mod(T x, T y) {
-    const T r = floorModOf(x, y);
+    const T r = floorModKernel(x, y);
     return resetApplies(x, y) ? T(0) : r;
 }
 
@@ -203,8 +203,8 @@ namespace detail {
 //         the remainder renormalised, or shifted down when subnormal.
 // Special cases: y = +-0, x = +-Inf, NaN, y = +-Inf -> default NaN; |x| < |y| -> x;
 //         an exact multiple -> zero with the sign of x.
-double skFdlibm_fmod(double x, double y) { return fmodOf(x, y); }
-float skSingleLibm_fmod(float x, float y) { return fmodOf(x, y); }
+double skFdlibm_fmod(double x, double y) { return fmodKernel(x, y); }
+float skSingleLibm_fmod(float x, float y) { return fmodKernel(x, y); }
 
 // mod(x, y)
 // Method: the exact remainder of |x| by |y| with the sign of x; when the signs differ y is added
@@ -212,8 +212,8 @@ float skSingleLibm_fmod(float x, float y) { return fmodOf(x, y); }
 // Special cases: y = +-0 -> x unchanged; other infinities and NaNs -> default NaN;
 //         |x| < |y| -> x when the signs agree or x is zero, else x + y;
 //         an exact multiple -> zero with the sign of y.
-double skFdlibm_mod(double x, double y) { return floorModOf(x, y); }
-float skSingleLibm_mod(float x, float y) { return floorModOf(x, y); }
+double skFdlibm_mod(double x, double y) { return floorModKernel(x, y); }
+float skSingleLibm_mod(float x, float y) { return floorModKernel(x, y); }
 
 template <class T>
 bool CheckResetTheComputedResultToZeroForRemMod(T x, T y) {

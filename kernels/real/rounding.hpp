@@ -53,28 +53,35 @@ inline T roundOnBits(T x) {
         }
     }
 
+    // Selected by masks rather than branches: the sign of x is as likely one way as the other.
     const U frac = F::kFracMask >> e;
-    if ((u & frac) == 0) return x;
-    U r = u;
+    U step;
     if (mode == Mode::Round) {
-        r += (U(1) << (F::kFracBits - 1)) >> e;
-    } else if ((mode == Mode::Ceil && !negative) || (mode == Mode::Floor && negative)) {
-        r += (U(1) << F::kFracBits) >> e;
+        step = (U(1) << (F::kFracBits - 1)) >> e;  // without fraction bits it is cleared again
+    } else if (mode == Mode::Fix) {
+        step = 0;
+    } else {
+        const U negativeMask = U(0) - (u >> (8 * sizeof(U) - 1));  // all ones below zero
+        const U awayMask = mode == Mode::Ceil ? ~negativeMask : negativeMask;
+        const U unit = (U(1) << F::kFracBits) >> e;
+        step = unit & awayMask & (U(0) - U((u & frac) != 0));
     }
-    return F::fromU(r & ~frac);
+    return F::fromU((u + step) & ~frac);
 }
 
 // Ceil and floor of a double: through a truncating 32-bit conversion for |x| <= 2147483647, one step
-// toward the rounding direction when the truncation went the other way, a zero with the sign of x;
-// beyond, on the bit pattern.
+// toward the rounding direction when the truncation went the other way, the sign of x kept; beyond,
+// on the bit pattern.
 template <Mode mode>
 inline double roundThroughInt32(double x) {
-    if (bits::fromBits(bits::toBits(x) & ~Layout<double>::kSign) <= 2147483647.0) {
+    constexpr std::uint64_t kSign = Layout<double>::kSign;
+    if (bits::fromBits(bits::toBits(x) & ~kSign) <= 2147483647.0) {
         double t = static_cast<double>(static_cast<std::int32_t>(x));
-        if (mode == Mode::Ceil && x > t) t = t + 1.0;
-        if (mode == Mode::Floor && x < t) t = t - 1.0;
-        if (t == 0.0) return bits::fromBits(bits::toBits(x) & Layout<double>::kSign);
-        return t;
+        const bool step = mode == Mode::Ceil ? x > t : x < t;
+        const double one = bits::fromBits(bits::toBits(1.0) & (std::uint64_t(0) - std::uint64_t(step)));
+        t = mode == Mode::Ceil ? t + one : t - one;  // t +- 0 is t, and t is never -0 here
+        // A zero result takes the sign of x; a nonzero one has it already.
+        return bits::fromBits(bits::toBits(t) | (bits::toBits(x) & kSign));
     }
     return roundOnBits<mode>(x);
 }

@@ -19,20 +19,20 @@ namespace {
 template <class T>
 T sinOfQuadrant(int n, T y0, T y1) {
     switch (n & 3) {
-        case 0: return kernelSin(y0, y1);
-        case 1: return kernelCos(y0, y1);
-        case 2: return -kernelSin(y0, y1);
-        default: return -kernelCos(y0, y1);
+        case 0: return sinKernel(y0, y1);
+        case 1: return cosKernel(y0, y1);
+        case 2: return -sinKernel(y0, y1);
+        default: return -cosKernel(y0, y1);
     }
 }
 
 template <class T>
 T cosOfQuadrant(int n, T y0, T y1) {
     switch (n & 3) {
-        case 0: return kernelCos(y0, y1);
-        case 1: return -kernelSin(y0, y1);
-        case 2: return -kernelCos(y0, y1);
-        default: return kernelSin(y0, y1);
+        case 0: return cosKernel(y0, y1);
+        case 1: return -sinKernel(y0, y1);
+        case 2: return -cosKernel(y0, y1);
+        default: return sinKernel(y0, y1);
     }
 }
 
@@ -52,8 +52,8 @@ inline float byQuadrant(int n, float v0, float v1) {
 // Both at once: sin is byQuadrant(n, ksin, kcos) and cos the sine of the next quadrant.
 template <class T>
 void sinCosOfQuadrant(int n, T y0, T y1, T& s, T& c) {
-    const T ks = kernelSin(y0, y1);
-    const T kc = kernelCos(y0, y1);
+    const T ks = sinKernel(y0, y1);
+    const T kc = cosKernel(y0, y1);
     s = byQuadrant(n, ks, kc);
     c = byQuadrant(n + 1, ks, kc);
 }
@@ -66,7 +66,7 @@ void sinCosOfQuadrant(int n, T y0, T y1, T& s, T& c) {
 // Special cases: Inf, NaN -> default NaN; |x| < 2^-27 -> x, so sin(+-0) = +-0.
 double skFdlibm_sin(double x) {
     const std::int32_t ix = highWord(x) & 0x7FFFFFFF;
-    if (ix <= 0x3FE921FB) return kernelSin(x);
+    if (ix <= 0x3FE921FB) return sinKernel(x);
     if (ix >= 0x7FF00000) return defaultNaN();
     double y[2];
     const int n = fdlibm_rem_pio2(x, y);
@@ -78,7 +78,7 @@ double skFdlibm_sin(double x) {
 // Special cases: Inf, NaN -> default NaN; |x| < 2^-27 -> 1.
 double skFdlibm_cos(double x) {
     const std::int32_t ix = highWord(x) & 0x7FFFFFFF;
-    if (ix <= 0x3FE921FB) return kernelCos(x, 0.0);
+    if (ix <= 0x3FE921FB) return cosKernel(x, 0.0);
     if (ix >= 0x7FF00000) return defaultNaN();
     double y[2];
     const int n = fdlibm_rem_pio2(x, y);
@@ -91,8 +91,8 @@ double skFdlibm_cos(double x) {
 void skFdlibm_sincos(double x, double& s, double& c) {
     const std::int32_t ix = highWord(x) & 0x7FFFFFFF;
     if (ix <= 0x3FE921FB) {
-        s = kernelSin(x);
-        c = kernelCos(x, 0.0);
+        s = sinKernel(x);
+        c = cosKernel(x, 0.0);
         return;
     }
     if (ix >= 0x7FF00000) {
@@ -108,14 +108,14 @@ void skFdlibm_sincos(double x, double& s, double& c) {
 // Method: odd polynomial in x up to 0.6744, beyond it tan(pi/4 - |x|) recovered by the addition
 //         formula; -1/tan computed with split heads so it stays within about one ulp.
 // Special cases: x = +-0 with iy = -1 -> +Inf; |x| < 2^-28 -> x (iy = 1).
-double kernel_tan(double x, double y, int iy) { return kernelTan(x, y, iy); }
+double kernel_tan(double x, double y, int iy) { return tanKernel(x, y, iy); }
 
 // sin(x), single
 // Method: as in double with the single polynomials and reduction.
 // Special cases: Inf, NaN -> default NaN; |x| < 2^-27 -> x.
 float skSingleLibm_sin(float x) {
     const std::int32_t ix = wordOf(x) & 0x7FFFFFFF;
-    if (ix <= 0x3F490FDB) return kernelSin(x);
+    if (ix <= 0x3F490FDB) return sinKernel(x);
     if (ix >= 0x7F800000) return defaultNaNf();
     float y[2];
     const int n = skSingleLibm_rem_pio2(x, y);
@@ -126,7 +126,7 @@ float skSingleLibm_sin(float x) {
 // Special cases: Inf, NaN -> default NaN; |x| < 2^-27 -> 1.
 float skSingleLibm_cos(float x) {
     const std::int32_t ix = wordOf(x) & 0x7FFFFFFF;
-    if (ix <= 0x3F490FDB) return kernelCos(x, 0.0f);
+    if (ix <= 0x3F490FDB) return cosKernel(x, 0.0f);
     if (ix >= 0x7F800000) return defaultNaNf();
     float y[2];
     const int n = skSingleLibm_rem_pio2(x, y);
@@ -138,8 +138,8 @@ float skSingleLibm_cos(float x) {
 void skSingleLibm_sincos(float x, float& s, float& c) {
     const std::int32_t ix = wordOf(x) & 0x7FFFFFFF;
     if (ix <= 0x3F490FDB) {
-        s = kernelSin(x);
-        c = kernelCos(x, 0.0f);
+        s = sinKernel(x);
+        c = cosKernel(x, 0.0f);
         return;
     }
     if (ix >= 0x7F800000) {
@@ -154,7 +154,7 @@ void skSingleLibm_sincos(float x, float& s, float& c) {
 // kernel tan(x + y), single
 // Method: as in double with a polynomial of six terms; below 3.7e-9 the tail is ignored.
 // Special cases: x = +-0 with iy = -1 -> +Inf.
-float kernel_tan(float x, float y, int iy) { return kernelTan(x, y, iy); }
+float kernel_tan(float x, float y, int iy) { return tanKernel(x, y, iy); }
 
 // tan(x), single
 // Method: reduce x = n*pi/2 + y; tan(y) for even n, -1/tan(y) for odd n.
@@ -164,12 +164,12 @@ T locTan(T x) {
     const std::int32_t ix = wordOf(x) & 0x7FFFFFFF;
     if (ix <= 0x3F490FDB) {
         if (ix < 0x31800016) return x;
-        return kernelTan(x, T(0), 1);
+        return tanKernel(x, T(0), 1);
     }
     if (ix >= 0x7F800000) return defaultNaNf();
     T y[2];
     const int n = skSingleLibm_rem_pio2(x, y);
-    return kernelTan(y[0], y[1], 1 - ((n & 1) << 1));
+    return tanKernel(y[0], y[1], 1 - ((n & 1) << 1));
 }
 
 template VXKIT_API float locTan<float>(float);

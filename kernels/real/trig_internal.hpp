@@ -1,12 +1,13 @@
 // Polynomial kernels of sine, cosine and tangent on a reduced argument |x| <~ pi/4, in double and
 // single precision. Every radian and degree kernel that needs them uses these, so all agree bit for bit.
-//   kernelSin(x)        x + x^3*(S1 + x^2*P(x^2)), the form for an argument that needs no reduction
-//   kernelSin(x, y)     sin(x + y) with the tail y entering to first order
-//   kernelCos(x, y)     cos(x + y)
-//   kernelTan(x, y, iy) tan(x + y) for iy = 1, -1/tan(x + y) for iy = -1
-// Tiny arguments: kernelSin returns x and kernelCos returns 1 below 2^-27.
-// doubleTan(x) is the double tangent of a whole argument, which has no exported symbol.
-// sinKernel, cosKernel, sincosKernel and tanKernel are the whole-argument functions by precision.
+//   sinKernel(x)        x + x^3*(kS1 + x^2*P(x^2)), the form for an argument that needs no reduction
+//   sinKernel(x, y)     sin(x + y) with the tail y entering to first order
+//   cosKernel(x, y)     cos(x + y)
+//   tanKernel(x, y, iy) tan(x + y) for iy = 1, -1/tan(x + y) for iy = -1
+// Tiny arguments: sinKernel returns x and cosKernel returns 1 below 2^-27.
+// wholeArgumentTan(x) is the double tangent of a whole argument, which has no exported symbol.
+// wholeArgumentSin, wholeArgumentCos, sincosKernel and wholeArgumentTan are the whole-argument
+// functions by precision.
 #ifndef VXKIT_KERNELS_REAL_TRIG_INTERNAL_HPP
 #define VXKIT_KERNELS_REAL_TRIG_INTERNAL_HPP
 
@@ -23,25 +24,25 @@ namespace trig_coef {
 using bits::fromBits;
 using bits::fromBits32;
 
-// sin(x) ~ x + S1*x^3 + ... + S6*x^13 on [-pi/4, pi/4].
-inline constexpr double S1 = fromBits(0xBFC5555555555549);  // -0.16666666666666632
-inline constexpr double S2 = fromBits(0x3F8111111110F8A6);  //  0.00833333333332249
-inline constexpr double S3 = fromBits(0xBF2A01A019C161D5);  // -0.0001984126982985795
-inline constexpr double S4 = fromBits(0x3EC71DE357B1FE7D);  //  2.7557313707070068e-06
-inline constexpr double S5 = fromBits(0xBE5AE5E68A2B9CEB);  // -2.5050760253406863e-08
-inline constexpr double S6 = fromBits(0x3DE5D93A5ACFD57C);  //  1.58969099521155e-10
+// sin(x) ~ x + kS1*x^3 + ... + kS6*x^13 on [-pi/4, pi/4].
+inline constexpr double kS1 = fromBits(0xBFC5555555555549);  // -0.16666666666666632
+inline constexpr double kS2 = fromBits(0x3F8111111110F8A6);  //  0.00833333333332249
+inline constexpr double kS3 = fromBits(0xBF2A01A019C161D5);  // -0.0001984126982985795
+inline constexpr double kS4 = fromBits(0x3EC71DE357B1FE7D);  //  2.7557313707070068e-06
+inline constexpr double kS5 = fromBits(0xBE5AE5E68A2B9CEB);  // -2.5050760253406863e-08
+inline constexpr double kS6 = fromBits(0x3DE5D93A5ACFD57C);  //  1.58969099521155e-10
 
-// cos(x) ~ 1 - x^2/2 + C1*x^4 + ... + C6*x^14.
-inline constexpr double C1 = fromBits(0x3FA555555555554C);  //  0.0416666666666666
-inline constexpr double C2 = fromBits(0xBF56C16C16C15177);  // -0.001388888888887411
-inline constexpr double C3 = fromBits(0x3EFA01A019CB1590);  //  2.480158728947673e-05
-inline constexpr double C4 = fromBits(0xBE927E4F809C52AD);  // -2.7557314351390663e-07
-inline constexpr double C5 = fromBits(0x3E21EE9EBDB4B1C4);  //  2.087572321298175e-09
-inline constexpr double C6 = fromBits(0xBDA8FAE9BE8838D4);  // -1.1359647557788195e-11
-inline constexpr double qxMax = fromBits(0x3FD2000000000000);  // 0.28125
+// cos(x) ~ 1 - x^2/2 + kC1*x^4 + ... + kC6*x^14.
+inline constexpr double kC1 = fromBits(0x3FA555555555554C);  //  0.0416666666666666
+inline constexpr double kC2 = fromBits(0xBF56C16C16C15177);  // -0.001388888888887411
+inline constexpr double kC3 = fromBits(0x3EFA01A019CB1590);  //  2.480158728947673e-05
+inline constexpr double kC4 = fromBits(0xBE927E4F809C52AD);  // -2.7557314351390663e-07
+inline constexpr double kC5 = fromBits(0x3E21EE9EBDB4B1C4);  //  2.087572321298175e-09
+inline constexpr double kC6 = fromBits(0xBDA8FAE9BE8838D4);  // -1.1359647557788195e-11
+inline constexpr double kQxMax = fromBits(0x3FD2000000000000);  // 0.28125
 
 // tan(x) ~ x + T0*x^3 + ... + T12*x^27 on [-0.6744, 0.6744]; beyond, tan(pi/4 - x).
-inline constexpr double T[13] = {
+inline constexpr double kT[13] = {
     fromBits(0x3FD5555555555563),  //  0.3333333333333341
     fromBits(0x3FC111111110FE7A),  //  0.13333333333320124
     fromBits(0x3FABA1BA1BB341FE),  //  0.05396825397622605
@@ -56,22 +57,22 @@ inline constexpr double T[13] = {
     fromBits(0xBEF375CBDB605373),  // -1.8558637485527546e-05
     fromBits(0x3EFB2A7074BF7AD4),  //  2.590730518636337e-05
 };
-inline constexpr double pio4 = fromBits(0x3FE921FB54442D18);    // 0.7853981633974483
-inline constexpr double pio4lo = fromBits(0x3C81A62633145C07);  // 3.061616997868383e-17
+inline constexpr double kPio4 = fromBits(0x3FE921FB54442D18);    // 0.7853981633974483
+inline constexpr double kPio4Lo = fromBits(0x3C81A62633145C07);  // 3.061616997868383e-17
 
 // Single precision: shorter polynomials of their own.
-inline constexpr float S1f = fromBits32(0xBE2AAAAB);  // -0.16666667
-inline constexpr float S2f = fromBits32(0x3C088887);  //  0.008333332
-inline constexpr float S3f = fromBits32(0xB95009C3);  // -0.00019840062
-inline constexpr float S4f = fromBits32(0x3636D9C0);  //  2.7246861e-06
+inline constexpr float kS1F = fromBits32(0xBE2AAAAB);  // -0.16666667
+inline constexpr float kS2F = fromBits32(0x3C088887);  //  0.008333332
+inline constexpr float kS3F = fromBits32(0xB95009C3);  // -0.00019840062
+inline constexpr float kS4F = fromBits32(0x3636D9C0);  //  2.7246861e-06
 
-inline constexpr float C1f = fromBits32(0x3D2AAAAB);  //  0.041666668
-inline constexpr float C2f = fromBits32(0xBAB60B60);  // -0.0013888888
-inline constexpr float C3f = fromBits32(0x37D00AD5);  //  2.4800576e-05
-inline constexpr float C4f = fromBits32(0xB4928E05);  // -2.7297952e-07
-inline constexpr float qxMaxf = fromBits32(0x3E900000);  // 0.28125
+inline constexpr float kC1F = fromBits32(0x3D2AAAAB);  //  0.041666668
+inline constexpr float kC2F = fromBits32(0xBAB60B60);  // -0.0013888888
+inline constexpr float kC3F = fromBits32(0x37D00AD5);  //  2.4800576e-05
+inline constexpr float kC4F = fromBits32(0xB4928E05);  // -2.7297952e-07
+inline constexpr float kQxMaxF = fromBits32(0x3E900000);  // 0.28125
 
-inline constexpr float Tf[6] = {
+inline constexpr float kTF[6] = {
     fromBits32(0x3EAAAAAA),  // 0.33333331
     fromBits32(0x3E088913),  // 0.1333354
     fromBits32(0x3D5CD8E8),  // 0.053917795
@@ -79,43 +80,43 @@ inline constexpr float Tf[6] = {
     fromBits32(0x3BE8E61A),  // 0.0071075084
     fromBits32(0x3BD7F1BA),  // 0.0065900953
 };
-inline constexpr float pio4f = fromBits32(0x3F490FDB);    //  0.78539819
-inline constexpr float pio4lof = fromBits32(0xB2BBBD2E);  // -2.1855694e-08
+inline constexpr float kPio4F = fromBits32(0x3F490FDB);    //  0.78539819
+inline constexpr float kPio4LoF = fromBits32(0xB2BBBD2E);  // -2.1855694e-08
 
 }  // namespace trig_coef
 
 // ---- double ----
 
 // sin(x), |x| <= pi/4, no tail.
-inline double kernelSin(double x) {
+inline double sinKernel(double x) {
     using namespace trig_coef;
     if ((bits::highWord(x) & 0x7FFFFFFF) < 0x3E400000) return x;  // |x| < 2^-27
     const double z = x * x;
     const double v = z * x;
-    const double r = S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)));
-    return x + v * (S1 + z * r);
+    const double r = kS2 + z * (kS3 + z * (kS4 + z * (kS5 + z * kS6)));
+    return x + v * (kS1 + z * r);
 }
 
 // sin(x + y), |x + y| <~ pi/4; y is the tail of a reduced argument.
-inline double kernelSin(double x, double y) {
+inline double sinKernel(double x, double y) {
     using namespace trig_coef;
     if ((bits::highWord(x) & 0x7FFFFFFF) < 0x3E400000) return x;  // |x| < 2^-27
     const double z = x * x;
     const double v = z * x;
-    const double r = S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)));
-    return x - ((z * (0.5 * y - v * r) - y) - v * S1);
+    const double r = kS2 + z * (kS3 + z * (kS4 + z * (kS5 + z * kS6)));
+    return x - ((z * (0.5 * y - v * r) - y) - v * kS1);
 }
 
 // cos(x + y), |x + y| <~ pi/4. Beyond 0.3, 1 - x^2/2 is computed as (1 - qx) - (x^2/2 - qx) with qx
 // about |x|/4 (at most 0.28125) so that the leading subtraction is exact.
-inline double kernelCos(double x, double y) {
+inline double cosKernel(double x, double y) {
     using namespace trig_coef;
     const std::int32_t ix = bits::highWord(x) & 0x7FFFFFFF;
     if (ix < 0x3E400000) return 1.0;  // |x| < 2^-27
     const double z = x * x;
-    const double r = z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
+    const double r = z * (kC1 + z * (kC2 + z * (kC3 + z * (kC4 + z * (kC5 + z * kC6)))));
     if (ix <= 0x3FD33332) return 1.0 - (0.5 * z - (z * r - x * y));  // |x| < 0.3
-    const double qx = ix > 0x3FE90000 ? qxMax : bits::fromWords(ix - 0x00200000, 0);
+    const double qx = ix > 0x3FE90000 ? kQxMax : bits::fromWords(ix - 0x00200000, 0);
     const double hz = 0.5 * z - qx;
     const double a = 1.0 - qx;
     return a - (hz - (z * r - x * y));
@@ -135,7 +136,7 @@ inline double carefulNegReciprocal(double x, double y) {
 
 // tan(x + y) (iy = 1) or -1/tan(x + y) (iy = -1), |x| <~ pi/4. From 0.6744 on the argument is
 // replaced by pi/4 - |x| and the result recovered from tan(pi/4 - u) = (1 - tan u)/(1 + tan u).
-inline double kernelTan(double x, double y, int iy) {
+inline double tanKernel(double x, double y, int iy) {
     using namespace trig_coef;
     const std::int32_t hx = bits::highWord(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
@@ -150,19 +151,19 @@ inline double kernelTan(double x, double y, int iy) {
             x = -x;
             y = -y;
         }
-        const double z = pio4 - x;
-        const double w = pio4lo - y;
+        const double z = kPio4 - x;
+        const double w = kPio4Lo - y;
         x = z + w;
         y = 0.0;
     }
     const double z = x * x;
     const double w = z * z;
     // Odd and even powers evaluated as two interleaved polynomials in w = x^4.
-    double r = T[1] + w * (T[3] + w * (T[5] + w * (T[7] + w * (T[9] + w * T[11]))));
-    const double v = z * (T[2] + w * (T[4] + w * (T[6] + w * (T[8] + w * (T[10] + w * T[12])))));
+    double r = kT[1] + w * (kT[3] + w * (kT[5] + w * (kT[7] + w * (kT[9] + w * kT[11]))));
+    const double v = z * (kT[2] + w * (kT[4] + w * (kT[6] + w * (kT[8] + w * (kT[10] + w * kT[12])))));
     const double s = z * x;
     r = y + z * (s * (r + v) + y);
-    r = r + T[0] * s;
+    r = r + kT[0] * s;
     const double wt = x + r;
     if (big) {
         const double fiy = static_cast<double>(iy);
@@ -176,43 +177,43 @@ inline double kernelTan(double x, double y, int iy) {
 // tan(x)
 // Method: reduce x = n*pi/2 + y; tan(y) for even n, -1/tan(y) for odd n.
 // Special cases: Inf, NaN -> default NaN; tan(+-0) = +-0.
-inline double doubleTan(double x) {
+inline double wholeArgumentTan(double x) {
     const std::int32_t ix = bits::highWord(x) & 0x7FFFFFFF;
-    if (ix <= 0x3FE921FB) return kernelTan(x, 0.0, 1);  // |x| <~ pi/4
+    if (ix <= 0x3FE921FB) return tanKernel(x, 0.0, 1);  // |x| <~ pi/4
     if (ix >= 0x7FF00000) return bits::defaultNaN();
     double y[2];
     const int n = fdlibm_rem_pio2(x, y);
-    return kernelTan(y[0], y[1], 1 - ((n & 1) << 1));
+    return tanKernel(y[0], y[1], 1 - ((n & 1) << 1));
 }
 
 // ---- single ----
 
-inline float kernelSin(float x) {
+inline float sinKernel(float x) {
     using namespace trig_coef;
     if ((bits::wordOf(x) & 0x7FFFFFFF) < 0x32000000) return x;  // |x| < 2^-27
     const float z = x * x;
     const float v = z * x;
-    const float r = S2f + z * (S3f + z * S4f);
-    return x + v * (S1f + z * r);
+    const float r = kS2F + z * (kS3F + z * kS4F);
+    return x + v * (kS1F + z * r);
 }
 
-inline float kernelSin(float x, float y) {
+inline float sinKernel(float x, float y) {
     using namespace trig_coef;
     if ((bits::wordOf(x) & 0x7FFFFFFF) < 0x32000000) return x;  // |x| < 2^-27
     const float z = x * x;
     const float v = z * x;
-    const float r = S2f + z * (S3f + z * S4f);
-    return x - ((z * (0.5f * y - v * r) - y) - v * S1f);
+    const float r = kS2F + z * (kS3F + z * kS4F);
+    return x - ((z * (0.5f * y - v * r) - y) - v * kS1F);
 }
 
-inline float kernelCos(float x, float y) {
+inline float cosKernel(float x, float y) {
     using namespace trig_coef;
     const std::int32_t ix = bits::wordOf(x) & 0x7FFFFFFF;
     if (ix < 0x32000000) return 1.0f;  // |x| < 2^-27
     const float z = x * x;
-    const float r = z * (C1f + z * (C2f + z * (C3f + z * C4f)));
+    const float r = z * (kC1F + z * (kC2F + z * (kC3F + z * kC4F)));
     if (ix <= 0x3E999999) return 1.0f - (0.5f * z - (z * r - x * y));  // |x| < 0.3
-    const float qx = ix > 0x3F480000 ? qxMaxf : bits::fromWord((ix & 0x7FFFF000) - 0x01000000);
+    const float qx = ix > 0x3F480000 ? kQxMaxF : bits::fromWord((ix & 0x7FFFF000) - 0x01000000);
     const float hz = 0.5f * z - qx;
     const float a = 1.0f - qx;
     return a - (hz - (z * r - x * y));
@@ -229,7 +230,7 @@ inline float carefulNegReciprocal(float x, float r) {
     return t + a * (s + t * v);
 }
 
-inline float kernelTan(float x, float y, int iy) {
+inline float tanKernel(float x, float y, int iy) {
     using namespace trig_coef;
     const std::int32_t hx = bits::wordOf(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
@@ -244,18 +245,18 @@ inline float kernelTan(float x, float y, int iy) {
             x = -x;
             y = -y;
         }
-        const float z = pio4f - x;
-        const float w = pio4lof - y;
+        const float z = kPio4F - x;
+        const float w = kPio4LoF - y;
         x = z + w;
         y = 0.0f;
     }
     const float z = x * x;
     const float w = z * z;
-    float r = Tf[1] + w * (Tf[3] + w * Tf[5]);
-    const float v = z * (Tf[2] + w * Tf[4]);
+    float r = kTF[1] + w * (kTF[3] + w * kTF[5]);
+    const float v = z * (kTF[2] + w * kTF[4]);
     const float s = x * z;
     r = (s * (r + v) + y) * z + y;
-    r = r + Tf[0] * s;
+    r = r + kTF[0] * s;
     const float wt = x + r;
     if (big) {
         const float fiy = static_cast<float>(iy);
@@ -268,14 +269,13 @@ inline float kernelTan(float x, float y, int iy) {
 
 // ---- whole-argument functions by precision, for code written once for both ----
 
-inline double sinKernel(double x) { return skFdlibm_sin(x); }
-inline float sinKernel(float x) { return skSingleLibm_sin(x); }
-inline double cosKernel(double x) { return skFdlibm_cos(x); }
-inline float cosKernel(float x) { return skSingleLibm_cos(x); }
+inline double wholeArgumentSin(double x) { return skFdlibm_sin(x); }
+inline float wholeArgumentSin(float x) { return skSingleLibm_sin(x); }
+inline double wholeArgumentCos(double x) { return skFdlibm_cos(x); }
+inline float wholeArgumentCos(float x) { return skSingleLibm_cos(x); }
 inline void sincosKernel(double x, double& s, double& c) { skFdlibm_sincos(x, s, c); }
 inline void sincosKernel(float x, float& s, float& c) { skSingleLibm_sincos(x, s, c); }
-inline double tanKernel(double x) { return doubleTan(x); }
-inline float tanKernel(float x) { return locTan<float>(x); }
+inline float wholeArgumentTan(float x) { return locTan<float>(x); }
 
 }  // namespace sk_scalar::detail
 

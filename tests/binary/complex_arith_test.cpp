@@ -9,7 +9,7 @@
 #include "support/bits.hpp"
 #include "support/guarded.hpp"
 #include "support/random.hpp"
-#include "vxkit/binary/arith.hpp"
+#include "vxkit/binary/complex_arith.hpp"
 
 namespace {
 

@@ -122,6 +122,9 @@ TEST(MinMaxComplex, MagnitudeAndTieBreakCascade) {
         {3, 4, 4, 3, true, false, "equal extents: the larger angle loses Min"},
         {-3, 4, 3, -4, true, false, "angle 2.21 against -0.93"},
         {0, 1, 0, -1, true, false, "angles pi/2 and -pi/2"},
+        {nan1, 1, nan2, 2, false, false, "both magnitudes NaN: a"},
+        {inf, nan1, 1, 1, true, true, "a NaN part makes the magnitude NaN even beside an infinity: it loses"},
+        {-inf, 1, -inf, nan1, false, false, "b's NaN part loses to a, whose real part equals b's"},
     };
     for (const ComplexCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -154,6 +157,10 @@ TEST(MinMaxComplex, TieBreakFinalSteps) {
         {2, 1, 2, 1, false, false, "|ar| > |ai|: Min when bi < ai, Max when ai < bi"},
         {1, 2, 1, 2, false, false, "ai > 0: Min when ar < br, Max when br < ar"},
         {3, nan1, -3, nan1, true, false, "unordered angles, ai not > 0: Min when br < ar, Max when ar < br"},
+        {-2, -2, -2, -2, true, false, "|ar| = |ai|, both negative, br = ar, ai not > 0: Min b, Max a"},
+        {-3, nan1, -3, 1, true, false, "both negative, br = ar: the sign test reads ai (NaN), not bi"},
+        {3, 1, 3, nan1, true, true, "|ar| > |ai| is a's alone; bi NaN leaves the imaginary test unordered: b"},
+        {2, 2, 2, 2, false, false, "|ar| = |ai| is not |ar| > |ai|; ai > 0: Min when ar < br, Max when br < ar"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -5,7 +5,7 @@
 
 #include "integer/operands.hpp"
 #include "support/guarded.hpp"
-#include "vxkit/integer/arith.hpp"
+#include "vxkit/integer/plus_minus.hpp"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "integer/operands.hpp"
+#include "vxkit/integer/exact64.hpp"
 #include "vxkit/integer/rem_mod.hpp"
 #include "vxkit/kernels/remainder.hpp"
 

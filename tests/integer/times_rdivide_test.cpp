@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "integer/operands.hpp"
-#include "vxkit/integer/arith.hpp"
+#include "vxkit/integer/times_rdivide.hpp"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "kernels/real/unary_checks.hpp"
@@ -69,7 +70,7 @@ struct Kernel<double> {
     static constexpr auto Sin = &sk::skFdlibm_sin;
     static constexpr auto Cos = &sk::skFdlibm_cos;
     static constexpr auto SinCos = &sk::skFdlibm_sincos;
-    static constexpr auto Tan = &sk::doubleTan;
+    static constexpr double (*Tan)(double) = &sk::wholeArgumentTan;
     static constexpr auto Asin = &sk::skFdlibm_asin;
     static constexpr auto Acos = &sk::skFdlibm_acos;
     static constexpr auto Atan = &sk::skFdlibm_atan;
@@ -91,7 +92,7 @@ struct Kernel<float> {
     static constexpr auto Tan = &sk::locTan<float>;
     static constexpr auto Asin = &sk::skSingleLibm_asin;
     static constexpr auto Acos = &sk::skSingleLibm_acos;
-    static constexpr auto Atan = &sk::singleAtan;
+    static constexpr float (*Atan)(float) = &sk::atanKernel;
     static constexpr auto Atan2 = &sk::skSingleLibm_atan2;
     static constexpr auto Hypot = &sk::skSingleLibm_hypot;
     static constexpr auto Power = &sk::skSingleLibm_pow;

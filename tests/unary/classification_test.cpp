@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cfenv>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -173,6 +174,34 @@ void checkBlocks() {
 TEST(Classification, BlocksGiveTheBitTestsAnswers) {
     checkBlocks<double>();
     checkBlocks<float>();
+}
+
+// No status flag on either path: 16 unit-stride elements run as one block, stride 2 runs the scalar
+// loop. Signalling and quiet NaNs, infinities and finite values, as real and as complex data.
+template <class T>
+void checkNoFlags(std::uint64_t snan, std::uint64_t qnan, std::uint64_t inf) {
+    T src[32];
+    const std::uint64_t patterns[4] = {snan, qnan, inf, 0};
+    for (int i = 0; i < 32; ++i) src[i] = fromBits<T>(patterns[i % 4]);
+    bool out[32];
+    for (unsigned long stride : {1ul, 2ul}) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        vx::IsFinite<T>(out, src, 1, stride, 16);
+        vx::IsInf<T>(out, src, 1, stride, 16);
+        vx::IsNaN<T>(out, src, 1, stride, 16);
+        vx::IsFinite<T>(out, src, src + 1, 1, stride, 16);
+        vx::IsInf<T>(out, src, src + 1, 1, stride, 16);
+        vx::IsNaN<T>(out, src, src + 1, 1, stride, 16);
+        vx::ComplexInterleavedIsFinite<T>(out, src, 1, 1, 16);
+        vx::ComplexInterleavedIsInf<T>(out, src, 1, 1, 16);
+        vx::ComplexInterleavedIsNaN<T>(out, src, 1, 1, 16);
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << "stride " << stride;
+    }
+}
+
+TEST(Classification, RaisesNoStatusFlag) {
+    checkNoFlags<double>(0x7FF0000000000001ull, 0xFFF8000000000000ull, 0xFFF0000000000000ull);
+    checkNoFlags<float>(0x7F800001u, 0xFFC00000u, 0x7F800000u);
 }
 
 // Bool and integer sources are never read: the source is an inaccessible page, so any read faults.

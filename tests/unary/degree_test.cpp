@@ -182,7 +182,7 @@ struct Case {
 };
 
 const std::uint64_t kPosInf = 0x7FF0000000000000, kNegInf = 0xFFF0000000000000, kNegZero = 0x8000000000000000;
-const std::uint64_t kOne = 0x3FF0000000000000, kMinusOne = 0xBFF0000000000000, kDefaultNaN = 0xFFF8000000000000;
+const std::uint64_t kOne = 0x3FF0000000000000, kMinusOne = 0xBFF0000000000000;
 
 const Case kCases[] = {
     {"TanD", 45, kOne, "tand(45) = 1"},

@@ -17,6 +17,7 @@
 #include "support/bits.hpp"
 #include "support/guarded.hpp"
 #include "support/random.hpp"
+#include "support/unary_entries.hpp"
 #include "unary/complex_log1p.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
 
@@ -26,14 +27,11 @@ namespace sk = sk_scalar::detail;
 using vxtest::Guarded;
 using vxtest::hex;
 using vxtest::sameBits;
-typedef unsigned long ul;
-
-template <class T>
-using RealEntry = std::function<ul(T*, T*, ul, ul, ul)>;
-template <class T>
-using SplitEntry = std::function<ul(T*, T*, T*, T*, ul, ul, ul)>;
-template <class T>
-using PairEntry = std::function<void(T*, T*, ul, ul, ul)>;
+using vxtest::expectWritten;
+using vxtest::PairEntry;
+using vxtest::RealEntry;
+using vxtest::SplitEntry;
+using vxtest::ul;
 
 // One operation: its entries (empty where the shape does not exist) and the element rules they must
 // follow: the real kernel, the complex kernel, and the rule for real input with complex output.
@@ -77,22 +75,22 @@ std::vector<Op<T>> operations() {
              return ul(0);
          },
          static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Exp<T>), &vx::ComplexInterleavedExp<T>,
-         &vx::ComplexInterleavedExpRC<T>, [](T x) { return sk::expOf(x); }, F2(&sk::complexExpKernel<T>),
-         zeroImag([](T x) { return sk::expOf(x); }), -std::numeric_limits<T>::infinity()},
+         &vx::ComplexInterleavedExpRC<T>, [](T x) { return sk::expKernel(x); }, F2(&sk::complexExpKernel<T>),
+         zeroImag([](T x) { return sk::expKernel(x); }), -std::numeric_limits<T>::infinity()},
         {"Expm1",
          [](T* d, T* s, ul sd, ul ss, ul n) {
              vx::Expm1<T>(d, s, sd, ss, n);
              return ul(0);
          },
          static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Expm1<T>), {}, {},
-         [](T x) { return sk::expm1Of(x); }, F2(&sk::locComplexExpm1<T>),
-         zeroImag([](T x) { return sk::expm1Of(x); }), -std::numeric_limits<T>::infinity()},
+         [](T x) { return sk::expm1Kernel(x); }, F2(&sk::locComplexExpm1<T>),
+         zeroImag([](T x) { return sk::expm1Kernel(x); }), -std::numeric_limits<T>::infinity()},
         // Real input to complex output: (log|x|, pi) below zero, inline.
         {"Log", static_cast<ul (*)(T*, T*, ul, ul, ul)>(&vx::Log<T>),
          static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Log<T>), &vx::ComplexInterleavedLog<T>,
-         &vx::ComplexInterleavedLogRC<T>, [](T x) { return sk::logOf(x); }, F2(&sk::locComplexLog<T>),
+         &vx::ComplexInterleavedLogRC<T>, [](T x) { return sk::logKernel(x); }, F2(&sk::locComplexLog<T>),
          [](T x, T& re, T& im) {
-             re = sk::logOf(std::fabs(x));
+             re = sk::logKernel(std::fabs(x));
              im = T(0) > x ? kPi<T> : T(0);
          },
          T(0)},
@@ -107,13 +105,13 @@ std::vector<Op<T>> operations() {
         // Real input to complex output: (log1p x, +0) from -1 on, (log|1 + x|, pi) below, inline.
         {"Log1p", static_cast<ul (*)(T*, T*, ul, ul, ul)>(&vx::Log1p<T>),
          static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Log1p<T>), {}, {},
-         [](T x) { return sk::log1pOf(x); }, F2(&sk::complexLog1pKernel<T>),
+         [](T x) { return sk::log1pKernel(x); }, F2(&sk::complexLog1pKernel<T>),
          [](T x, T& re, T& im) {
              if (x >= T(-1)) {
-                 re = sk::log1pOf(x);
+                 re = sk::log1pKernel(x);
                  im = T(0);
              } else {
-                 re = sk::logOf(std::fabs(x + T(1)));
+                 re = sk::logKernel(std::fabs(x + T(1)));
                  im = x + T(1) < T(0) ? kPi<T> : T(0);
              }
          },
@@ -366,19 +364,6 @@ template <class T>
 void expectPair(T re, T im, T wr, T wi, const char* what) {
     EXPECT_TRUE(sameBits(re, wr)) << what << " re";
     EXPECT_TRUE(sameBits(im, wi)) << what << " im";
-}
-
-// dst element i (or element 0 for stride 0, which keeps the last result) against want(i).
-template <class T, class Want>
-void expectWritten(const Guarded<T>& dst, std::size_t width, ul sD, ul count, Want want) {
-    EXPECT_TRUE(dst.onlyFirstWritten(sD == 0 ? std::min<ul>(count, 1) : count));
-    for (ul i = 0; i < count; ++i) {
-        const std::size_t at = sD == 0 ? 0 : i;
-        if (sD == 0 && i + 1 != count) continue;
-        T w[2];
-        want(i, w[0], w[1]);
-        for (std::size_t j = 0; j < width; ++j) EXPECT_TRUE(sameBits(dst.get(at, j), w[j])) << "element " << i;
-    }
 }
 
 template <class T>

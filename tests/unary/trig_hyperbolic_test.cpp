@@ -12,6 +12,7 @@
 
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "support/bits.hpp"
 #include "support/guarded.hpp"
@@ -35,7 +36,7 @@ using vxtest::UnaryOp;
 template <class T>
 T tanOf(T x) {
     if constexpr (std::is_same_v<T, double>) {
-        return sk::doubleTan(x);
+        return sk::wholeArgumentTan(x);
     } else {
         return sk::locTan<float>(x);
     }
@@ -58,9 +59,9 @@ T cschOf(T x) {
 }
 
 template <class T>
-T sinOf(T x) { return sk::sinKernel(x); }
+T sinOf(T x) { return sk::wholeArgumentSin(x); }
 template <class T>
-T cosOf(T x) { return sk::cosKernel(x); }
+T cosOf(T x) { return sk::wholeArgumentCos(x); }
 
 template <class T>
 std::vector<UnaryOp<T>> operations() {
@@ -137,7 +138,7 @@ void checkSinCos() {
                     };
                     const auto realPart = [&](ul i, int r, std::size_t j) {
                         if (j == 1) return T(0);
-                        return r == 0 ? sk::sinKernel(at(x, i)) : sk::cosKernel(at(x, i));
+                        return r == 0 ? sk::wholeArgumentSin(at(x, i)) : sk::wholeArgumentCos(at(x, i));
                     };
 
                     Guarded<T> ds(count, s1), dc(count, s2);

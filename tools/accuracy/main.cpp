@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "complex_table.hpp"
 #include "measure.hpp"
 
 namespace {
@@ -163,7 +164,7 @@ int main(int argc, char** argv) {
     for (const Row& r : vxacc::kernelRows())
         if (selected(r, names, precision)) rows.push_back(&r);
     for (const auto& n : names) {
-        bool known = false;
+        bool known = vxacc::isComplexKernel(n);
         for (const Row& r : vxacc::kernelRows()) known = known || n == r.name;
         if (!known) {
             std::fprintf(stderr, "vxkit_accuracy: no kernel named '%s' (see --list)\n", n.c_str());
@@ -172,11 +173,14 @@ int main(int argc, char** argv) {
     }
     if (list) {
         for (const Row* r : rows) std::printf("%-6s %s  bound %.2f ulp\n", r->name, r->single() ? "single" : "double", r->bound);
+        vxacc::listComplexRows(names, precision);
         return 0;
     }
 
-    std::printf("| Kernel | Precision | Inputs tested | Max error (ulp) | At argument |\n");
-    std::printf("|---|---|---|---|---|\n");
+    if (!rows.empty()) {
+        std::printf("| Kernel | Precision | Inputs tested | Max error (ulp) | At argument |\n");
+        std::printf("|---|---|---|---|---|\n");
+    }
     int failures = 0;
     double refGap = 0;
     std::uint64_t refChecked = 0;
@@ -214,6 +218,7 @@ int main(int argc, char** argv) {
                     "over %s sampled inputs.\n",
                     refGap, withCommas(refChecked).c_str());
     }
+    failures += vxacc::runComplexRows(plan, check, names, precision);
     mpfr_free_cache();
     if (check) {
         std::fprintf(stderr, "%zu kernels checked, %d failed\n", rows.size(), failures);

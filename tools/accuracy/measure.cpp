@@ -1,9 +1,9 @@
 #include "measure.hpp"
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <thread>
+
+#include "parallel.hpp"
 
 namespace vxacc {
 namespace {
@@ -72,29 +72,9 @@ void merge(Outcome& into, const Outcome& part) {
     }
 }
 
-// Runs body(index, outcome, mpfr) for every index in [0, n), spread over the threads in chunks.
 template <class Body>
 Outcome runParallel(std::uint64_t n, unsigned threads, const Body& body) {
-    const std::uint64_t chunk = std::max<std::uint64_t>(1, std::min<std::uint64_t>(1u << 16, n / (8ull * threads) + 1));
-    std::atomic<std::uint64_t> next{0};
-    std::vector<Outcome> parts(threads);
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads; ++t) {
-        pool.emplace_back([&, t] {
-            Mpfr m;
-            Outcome& o = parts[t];
-            for (;;) {
-                const std::uint64_t begin = next.fetch_add(chunk);
-                if (begin >= n) break;
-                const std::uint64_t end = std::min(n, begin + chunk);
-                for (std::uint64_t i = begin; i < end; ++i) body(i, o, m);
-            }
-        });
-    }
-    for (auto& th : pool) th.join();
-    Outcome all;
-    for (const auto& p : parts) merge(all, p);
-    return all;
+    return vxacc::runParallel<Mpfr, Outcome>(n, threads, body, merge);
 }
 
 // Every float (or, quickly, every kQuickStride-th pattern) against the double reference, with MPFR

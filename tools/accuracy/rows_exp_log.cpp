@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 #include "rows.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 

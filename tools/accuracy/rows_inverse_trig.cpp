@@ -50,7 +50,7 @@ std::vector<Row> makeRows() {
 
         unarySingle("asin", sk::skSingleLibm_asin, mpfr_asin, [](double x) { return std::asin(x); }, 0.90),
         unarySingle("acos", sk::skSingleLibm_acos, mpfr_acos, [](double x) { return std::acos(x); }, 0.91),
-        unarySingle("atan", sk::singleAtan, mpfr_atan, [](double x) { return std::atan(x); }, 0.86),
+        unarySingle("atan", sk::atanKernel, mpfr_atan, [](double x) { return std::atan(x); }, 0.86),
         // Two arguments: random pairs, 2^64 of them cannot be exhausted.
         binarySingle("atan2", sk::skSingleLibm_atan2, refAtan2, "y, x", atan2Pairs, nullptr, 2.60),
     };

@@ -27,7 +27,7 @@ std::vector<double> trigThresholds() {
     return t;
 }
 
-double tanDouble(double x) { return sk::doubleTan(x); }
+double tanDouble(double x) { return sk::wholeArgumentTan(x); }
 
 std::vector<Row> makeRows() {
     return {

@@ -18,27 +18,38 @@ int ulpExponent(const Format& f, long binadeTop) {
 
 }  // namespace
 
-double ulpError(const Format& f, mpfr_srcptr exact, double result, mpfr_ptr scratch) {
+bool roundsToInfinity(const Format& f, mpfr_srcptr x, mpfr_ptr scratch) {
+    if (mpfr_inf_p(x)) return true;
+    // Round-to-nearest overflows at 2^maxExp - 2^(maxExp-p-1): the largest finite value plus half an ulp.
+    const unsigned long heads = (1ul << (f.precision + 1)) - 1;
+    mpfr_set_ui_2exp(scratch, heads, f.maxExp - f.precision - 1, MPFR_RNDN);
+    return mpfr_regular_p(x) && mpfr_cmpabs(x, scratch) >= 0;
+}
+
+double ulpErrorIn(const Format& f, mpfr_srcptr exact, mpfr_srcptr result, mpfr_srcptr unit, mpfr_ptr scratch) {
     if (mpfr_inf_p(exact)) {
-        const bool same = std::isinf(result) && (std::signbit(result) != 0) == (mpfr_signbit(exact) != 0);
+        const bool same = mpfr_inf_p(result) && (mpfr_signbit(result) != 0) == (mpfr_signbit(exact) != 0);
         return same ? 0.0 : kInf;
     }
-    // |exact| lies in [2^(e-1), 2^e) for e = mpfr_get_exp.
-    const int ulpExp = mpfr_zero_p(exact) ? f.minUlpExp : ulpExponent(f, mpfr_get_exp(exact));
-    if (std::isinf(result)) {
-        // Round-to-nearest overflows at 2^maxExp - 2^(maxExp-p-1): the largest finite value plus half an ulp.
-        const unsigned long heads = (1ul << (f.precision + 1)) - 1;
-        mpfr_set_ui_2exp(scratch, heads, f.maxExp - f.precision - 1, MPFR_RNDN);
-        const bool sameSign = (std::signbit(result) != 0) == (mpfr_signbit(exact) != 0);
-        if (sameSign && mpfr_cmpabs(exact, scratch) >= 0) return 0.0;
+    // |unit| lies in [2^(e-1), 2^e) for e = mpfr_get_exp.
+    const int ulpExp = mpfr_regular_p(unit) ? ulpExponent(f, mpfr_get_exp(unit)) : f.minUlpExp;
+    if (mpfr_inf_p(result)) {
+        const bool sameSign = (mpfr_signbit(result) != 0) == (mpfr_signbit(exact) != 0);
+        if (sameSign && roundsToInfinity(f, exact, scratch)) return 0.0;
         mpfr_set_ui_2exp(scratch, 1, f.maxExp, MPFR_RNDN);
-        if (std::signbit(result)) mpfr_neg(scratch, scratch, MPFR_RNDN);
+        if (mpfr_signbit(result)) mpfr_neg(scratch, scratch, MPFR_RNDN);
     } else {
-        mpfr_set_d(scratch, result, MPFR_RNDN);
+        mpfr_set(scratch, result, MPFR_RNDN);
     }
     mpfr_sub(scratch, scratch, exact, MPFR_RNDN);
     mpfr_mul_2si(scratch, scratch, -ulpExp, MPFR_RNDN);
     return std::fabs(mpfr_get_d(scratch, MPFR_RNDN));
+}
+
+double ulpError(const Format& f, mpfr_srcptr exact, double result, mpfr_ptr scratch) {
+    MPFR_DECL_INIT(r, 53);
+    mpfr_set_d(r, result, MPFR_RNDN);
+    return ulpErrorIn(f, exact, r, exact, scratch);
 }
 
 double ulpErrorFromDouble(double ref, float result) {

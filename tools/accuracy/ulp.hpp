@@ -39,6 +39,14 @@ inline constexpr double kSkip = -1.0;
 // scratch must have at least 2 * kRefPrecision bits.
 double ulpError(const Format& f, mpfr_srcptr exact, double result, mpfr_ptr scratch);
 
+// The same for a result held in MPFR, in ulps of the binade of |unit| (the exact value itself for the
+// usual measure; the exact modulus for the error of one part of a complex result).
+double ulpErrorIn(const Format& f, mpfr_srcptr exact, mpfr_srcptr result, mpfr_srcptr unit, mpfr_ptr scratch);
+
+// True when x rounds to an infinity in the format (x infinite, or at least the largest finite value
+// plus half an ulp).
+bool roundsToInfinity(const Format& f, mpfr_srcptr x, mpfr_ptr scratch);
+
 // The same with a double reference for a single result. The reference's relative error (a few
 // 2^-53) shifts the measured error by at most a few 2^-29 ulp.
 double ulpErrorFromDouble(double ref, float result);

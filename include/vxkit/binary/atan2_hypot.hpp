@@ -5,6 +5,7 @@
 #define VXKIT_BINARY_ATAN2_HYPOT_HPP
 
 #include "vxkit/export.h"
+#include "vxkit/instances.hpp"
 #include "vxkit/frame.hpp"
 
 namespace vx {
@@ -26,29 +27,34 @@ struct VXKIT_API HypotFtor {
 
 template <class T0, class T1, class T2>
 VXKIT_API void Atan2(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                     unsigned long count);
+                     unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 template <class T0, class T1, class T2>
 VXKIT_API void Atan2D(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                      unsigned long strideB, unsigned long count);
+                      unsigned long strideB, unsigned long count)
+                      noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 template <class T0, class T1, class T2>
 VXKIT_API void Hypot(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                     unsigned long count);
+                     unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 // Complex operands, real destination; either or both imaginary buffers may be null (read as 0).
 template <class T0, class T1, class T2>
 VXKIT_API void Hypot(T0* dst, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst, unsigned long strideA,
-                     unsigned long strideB, unsigned long count);
+                     unsigned long strideB, unsigned long count)
+                     noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 
 // Real sources, interleaved destination (+0.0 imaginary parts).
 template <class T0, class T1, class T2>
 VXKIT_API void ComplexInterleavedAtan2RC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                                         unsigned long strideB, unsigned long count);
+                                         unsigned long strideB, unsigned long count)
+                                         noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 template <class T0, class T1, class T2>
 VXKIT_API void ComplexInterleavedHypotRC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                                         unsigned long strideB, unsigned long count);
+                                         unsigned long strideB, unsigned long count)
+                                         noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 // Interleaved sources (strides in pairs), real destination (stride in reals).
 template <class T0, class T1, class T2>
 VXKIT_API void ComplexInterleavedHypot(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                                       unsigned long strideB, unsigned long count);
+                                       unsigned long strideB, unsigned long count)
+                                       noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 
 }  // namespace vx
 

@@ -4,6 +4,7 @@
 #define VXKIT_BINARY_MIN_MAX_HPP
 
 #include "vxkit/export.h"
+#include "vxkit/instances.hpp"
 #include "vxkit/frame.hpp"
 #include "vxkit/simd.hpp"
 
@@ -31,16 +32,18 @@ struct VXKIT_API MaxSSE2Ftor {
 
 template <class T0, class T1, class T2>
 VXKIT_API void Min(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                   unsigned long count);
+                   unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 template <class T0, class T1, class T2>
 VXKIT_API void Max(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                   unsigned long count);
+                   unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 template <class T0, class T1, class T2>
 VXKIT_API unsigned long Min(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
-                            unsigned long strideA, unsigned long strideB, unsigned long count);
+                            unsigned long strideA, unsigned long strideB, unsigned long count)
+                            noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 template <class T0, class T1, class T2>
 VXKIT_API unsigned long Max(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
-                            unsigned long strideA, unsigned long strideB, unsigned long count);
+                            unsigned long strideA, unsigned long strideB, unsigned long count)
+                            noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 
 }  // namespace vx
 

@@ -4,6 +4,7 @@
 #define VXKIT_BINARY_MOD_REM_HPP
 
 #include "vxkit/export.h"
+#include "vxkit/instances.hpp"
 #include "vxkit/frame.hpp"
 
 namespace vx {
@@ -19,16 +20,18 @@ struct VXKIT_API RemFtor {
 
 template <class T0, class T1, class T2>
 VXKIT_API void Mod(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                   unsigned long count);
+                   unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 template <class T0, class T1, class T2>
 VXKIT_API void Rem(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                   unsigned long count);
+                   unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 template <class T0, class T1, class T2>
 VXKIT_API void ComplexInterleavedModRC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                                       unsigned long strideB, unsigned long count);
+                                       unsigned long strideB, unsigned long count)
+                                       noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 template <class T0, class T1, class T2>
 VXKIT_API void ComplexInterleavedRemRC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
-                                       unsigned long strideB, unsigned long count);
+                                       unsigned long strideB, unsigned long count)
+                                       noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
 
 }  // namespace vx
 

@@ -8,10 +8,24 @@
 #include "vxkit/export.h"
 #include "vxkit/integer/drivers.hpp"
 
-VXKIT_INT_SAME_TYPE_ENTRY(IntVectorBitand)
-VXKIT_INT_SAME_TYPE_ENTRY(IntVectorBitor)
-VXKIT_INT_SAME_TYPE_ENTRY(IntVectorBitxor)
-VXKIT_INT_UNARY_ENTRY(IntVectorBitcmp)
+namespace vx {
+
+template <class T>
+VXKIT_API void IntVectorBitand(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                               unsigned long count);
+
+template <class T>
+VXKIT_API void IntVectorBitor(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                              unsigned long count);
+
+template <class T>
+VXKIT_API void IntVectorBitxor(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                               unsigned long count);
+
+template <class T>
+VXKIT_API void IntVectorBitcmp(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count);
+
+}  // namespace vx
 
 namespace vx {
 
@@ -21,21 +35,33 @@ public:
     ~bitcmpRangeError() override;
 };
 
-#define VXKIT_INT_BITWISE_FTORS(Name)                              \
-    template <class T>                                             \
-    struct VXKIT_API Name##Ftor {                                  \
-        T operator()(T a, T b) const;                              \
-    };                                                             \
-    template <class T>                                             \
-    struct VXKIT_API Name##SSE2Ftor {                              \
-        typedef typename IntVectorOf<T>::type V;                   \
-        V operator()(V a, V b) const;                              \
-    };
-
-VXKIT_INT_BITWISE_FTORS(IntBitand)
-VXKIT_INT_BITWISE_FTORS(IntBitor)
-VXKIT_INT_BITWISE_FTORS(IntBitxor)
-#undef VXKIT_INT_BITWISE_FTORS
+template <class T>
+struct VXKIT_API IntBitandFtor {
+    T operator()(T a, T b) const;
+};
+template <class T>
+struct VXKIT_API IntBitandSSE2Ftor {
+    typedef typename IntVectorOf<T>::type V;
+    V operator()(V a, V b) const;
+};
+template <class T>
+struct VXKIT_API IntBitorFtor {
+    T operator()(T a, T b) const;
+};
+template <class T>
+struct VXKIT_API IntBitorSSE2Ftor {
+    typedef typename IntVectorOf<T>::type V;
+    V operator()(V a, V b) const;
+};
+template <class T>
+struct VXKIT_API IntBitxorFtor {
+    T operator()(T a, T b) const;
+};
+template <class T>
+struct VXKIT_API IntBitxorSSE2Ftor {
+    typedef typename IntVectorOf<T>::type V;
+    V operator()(V a, V b) const;
+};
 
 template <class T>
 struct VXKIT_API IntBitcmpFtor {

@@ -5,42 +5,15 @@
 //
 // Functor contract (T the element type, V its vector type below):
 //   scalar    T SF(T a, T b)  /  T SF(T x)
-//   vector    V VF(V a, V b)  /  V VF(V x), lane by lane the same as SF
+//   vector    V VF(V a, V b)  /  V VF(V x), lane by lane the same as SF (V = IntVectorOf<T>::type,
+//             vxkit/simd.hpp)
 #ifndef VXKIT_INTEGER_DRIVERS_HPP
 #define VXKIT_INTEGER_DRIVERS_HPP
 
 #include "vxkit/export.h"
+#include "vxkit/simd.hpp"
 
 namespace vx {
-
-// 128-bit vectors of the eight integer element types (the same registers as __m128i).
-typedef signed char i8x16 __attribute__((vector_size(16)));
-typedef unsigned char u8x16 __attribute__((vector_size(16)));
-typedef short i16x8 __attribute__((vector_size(16)));
-typedef unsigned short u16x8 __attribute__((vector_size(16)));
-typedef int i32x4 __attribute__((vector_size(16)));
-typedef unsigned int u32x4 __attribute__((vector_size(16)));
-typedef long long i64x2 __attribute__((vector_size(16)));
-typedef unsigned long long u64x2 __attribute__((vector_size(16)));
-
-template <class T>
-struct IntVectorOf;
-template <>
-struct IntVectorOf<signed char> { typedef i8x16 type; };
-template <>
-struct IntVectorOf<unsigned char> { typedef u8x16 type; };
-template <>
-struct IntVectorOf<short> { typedef i16x8 type; };
-template <>
-struct IntVectorOf<unsigned short> { typedef u16x8 type; };
-template <>
-struct IntVectorOf<int> { typedef i32x4 type; };
-template <>
-struct IntVectorOf<unsigned int> { typedef u32x4 type; };
-template <>
-struct IntVectorOf<long long> { typedef i64x2 type; };
-template <>
-struct IntVectorOf<unsigned long long> { typedef u64x2 type; };
 
 template <class T0, class T1, class VF, class SF>
 VXKIT_API void binaryVectorSSE2Op(T0* dst, T1* a, T1* b, unsigned long strideDst, unsigned long strideA,
@@ -51,42 +24,5 @@ VXKIT_API void unaryVectorSSE2Op(T0* dst, T1* src, unsigned long strideDst, unsi
                                  unsigned long count, VF vf, SF sf);
 
 }  // namespace vx
-
-// The entry shapes: same type, integer and double, double and integer; and unary.
-#define VXKIT_INT_BINARY_ENTRY(Name)                                                                       \
-    namespace vx {                                                                                         \
-    template <class T>                                                                                     \
-    VXKIT_API void Name(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA,                 \
-                        unsigned long strideB, unsigned long count);                                       \
-    template <class T>                                                                                     \
-    VXKIT_API void Name(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,            \
-                        unsigned long strideB, unsigned long count);                                       \
-    template <class T>                                                                                     \
-    VXKIT_API void Name(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,            \
-                        unsigned long strideB, unsigned long count);                                       \
-    }
-
-#define VXKIT_INT_SAME_TYPE_ENTRY(Name)                                                                    \
-    namespace vx {                                                                                         \
-    template <class T>                                                                                     \
-    VXKIT_API void Name(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA,                 \
-                        unsigned long strideB, unsigned long count);                                       \
-    }
-
-#define VXKIT_INT_UNARY_ENTRY(Name)                                                                        \
-    namespace vx {                                                                                         \
-    template <class T>                                                                                     \
-    VXKIT_API void Name(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count); \
-    }
-
-// Scalar functor of a binary operation with double forms: same type, (integer, double), (double, integer).
-#define VXKIT_INT_BINARY_FTOR_MEMBERS   \
-    T operator()(T a, T b) const;        \
-    T operator()(T a, double x) const;   \
-    T operator()(double x, T b) const;
-
-// Vector functor members for the lane types an operation runs on.
-#define VXKIT_INT_VF2(V) V operator()(V a, V b) const;
-#define VXKIT_INT_VF1(V) V operator()(V x) const;
 
 #endif

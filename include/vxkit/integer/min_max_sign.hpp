@@ -6,22 +6,53 @@
 #include "vxkit/export.h"
 #include "vxkit/integer/drivers.hpp"
 
-VXKIT_INT_BINARY_ENTRY(IntVectorMin)
-VXKIT_INT_BINARY_ENTRY(IntVectorMax)
-VXKIT_INT_UNARY_ENTRY(IntVectorAbs)
-VXKIT_INT_UNARY_ENTRY(IntVectorSign)
-VXKIT_INT_UNARY_ENTRY(IntVectorUminus)
+namespace vx {
+
+template <class T>
+VXKIT_API void IntVectorMin(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                            unsigned long count);
+template <class T>
+VXKIT_API void IntVectorMin(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,
+                            unsigned long strideB, unsigned long count);
+template <class T>
+VXKIT_API void IntVectorMin(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,
+                            unsigned long strideB, unsigned long count);
+
+template <class T>
+VXKIT_API void IntVectorMax(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                            unsigned long count);
+template <class T>
+VXKIT_API void IntVectorMax(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,
+                            unsigned long strideB, unsigned long count);
+template <class T>
+VXKIT_API void IntVectorMax(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,
+                            unsigned long strideB, unsigned long count);
+
+template <class T>
+VXKIT_API void IntVectorAbs(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count);
+
+template <class T>
+VXKIT_API void IntVectorSign(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count);
+
+template <class T>
+VXKIT_API void IntVectorUminus(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count);
+
+}  // namespace vx
 
 namespace vx {
 
 template <class T>
 struct VXKIT_API IntMinFtor {
-    VXKIT_INT_BINARY_FTOR_MEMBERS
+    T operator()(T a, T b) const;
+    T operator()(T a, double x) const;
+    T operator()(double x, T b) const;
 };
 
 template <class T>
 struct VXKIT_API IntMaxFtor {
-    VXKIT_INT_BINARY_FTOR_MEMBERS
+    T operator()(T a, T b) const;
+    T operator()(T a, double x) const;
+    T operator()(double x, T b) const;
 };
 
 template <class T>
@@ -40,26 +71,42 @@ struct VXKIT_API IntUminusFtor {
 };
 
 struct VXKIT_API IntMinSSE2Ftor {
-    VXKIT_INT_VF2(i8x16) VXKIT_INT_VF2(u8x16) VXKIT_INT_VF2(i16x8) VXKIT_INT_VF2(u16x8)
-    VXKIT_INT_VF2(i32x4) VXKIT_INT_VF2(u32x4)
+    i8x16 operator()(i8x16 a, i8x16 b) const;
+    u8x16 operator()(u8x16 a, u8x16 b) const;
+    i16x8 operator()(i16x8 a, i16x8 b) const;
+    u16x8 operator()(u16x8 a, u16x8 b) const;
+    i32x4 operator()(i32x4 a, i32x4 b) const;
+    u32x4 operator()(u32x4 a, u32x4 b) const;
 };
 
 struct VXKIT_API IntMaxSSE2Ftor {
-    VXKIT_INT_VF2(i8x16) VXKIT_INT_VF2(u8x16) VXKIT_INT_VF2(i16x8) VXKIT_INT_VF2(u16x8)
-    VXKIT_INT_VF2(i32x4) VXKIT_INT_VF2(u32x4)
+    i8x16 operator()(i8x16 a, i8x16 b) const;
+    u8x16 operator()(u8x16 a, u8x16 b) const;
+    i16x8 operator()(i16x8 a, i16x8 b) const;
+    u16x8 operator()(u16x8 a, u16x8 b) const;
+    i32x4 operator()(i32x4 a, i32x4 b) const;
+    u32x4 operator()(u32x4 a, u32x4 b) const;
 };
 
 struct VXKIT_API IntAbsSSE2Ftor {
-    VXKIT_INT_VF1(i8x16) VXKIT_INT_VF1(i16x8) VXKIT_INT_VF1(i32x4)
+    i8x16 operator()(i8x16 x) const;
+    i16x8 operator()(i16x8 x) const;
+    i32x4 operator()(i32x4 x) const;
 };
 
 struct VXKIT_API IntUminusSSE2Ftor {
-    VXKIT_INT_VF1(i8x16) VXKIT_INT_VF1(i16x8) VXKIT_INT_VF1(i32x4)
+    i8x16 operator()(i8x16 x) const;
+    i16x8 operator()(i16x8 x) const;
+    i32x4 operator()(i32x4 x) const;
 };
 
 struct VXKIT_API IntSignSSE2Ftor {
-    VXKIT_INT_VF1(i8x16) VXKIT_INT_VF1(u8x16) VXKIT_INT_VF1(i16x8) VXKIT_INT_VF1(u16x8)
-    VXKIT_INT_VF1(i32x4) VXKIT_INT_VF1(u32x4)
+    i8x16 operator()(i8x16 x) const;
+    u8x16 operator()(u8x16 x) const;
+    i16x8 operator()(i16x8 x) const;
+    u16x8 operator()(u16x8 x) const;
+    i32x4 operator()(i32x4 x) const;
+    u32x4 operator()(u32x4 x) const;
 };
 
 }  // namespace vx

@@ -8,7 +8,19 @@
 #include "vxkit/export.h"
 #include "vxkit/integer/drivers.hpp"
 
-VXKIT_INT_BINARY_ENTRY(IntVectorPower)
+namespace vx {
+
+template <class T>
+VXKIT_API void IntVectorPower(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                              unsigned long count);
+template <class T>
+VXKIT_API void IntVectorPower(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,
+                              unsigned long strideB, unsigned long count);
+template <class T>
+VXKIT_API void IntVectorPower(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,
+                              unsigned long strideB, unsigned long count);
+
+}  // namespace vx
 
 namespace vx {
 
@@ -24,7 +36,9 @@ public:
 // Checks the exponent of every element and throws on an invalid one.
 template <class T>
 struct VXKIT_API IntPowerFtor {
-    VXKIT_INT_BINARY_FTOR_MEMBERS
+    T operator()(T a, T b) const;
+    T operator()(T a, double x) const;
+    T operator()(double x, T b) const;
 };
 
 // The power by a double for unsigned 64-bit integers, with the check.
@@ -39,11 +53,11 @@ struct VXKIT_API IntPowerNoCheckFtor {
 
 // Lane-wise saturating power by square-and-multiply in 16-bit lanes (8- and 16-bit types).
 struct VXKIT_API IntPowerSSE2NoCheckFtor {
-    VXKIT_INT_VF2(i8x16) VXKIT_INT_VF2(u8x16) VXKIT_INT_VF2(i16x8) VXKIT_INT_VF2(u16x8)
+    i8x16 operator()(i8x16 a, i8x16 b) const;
+    u8x16 operator()(u8x16 a, u8x16 b) const;
+    i16x8 operator()(i16x8 a, i16x8 b) const;
+    u16x8 operator()(u16x8 a, u16x8 b) const;
 };
-
-// a^b for b >= 0, exactly, saturated.
-VXKIT_API long long IntPowerFtorIMPL(long long a, long long b);
 
 }  // namespace vx
 

@@ -7,29 +7,58 @@
 #include "vxkit/export.h"
 #include "vxkit/integer/drivers.hpp"
 
-VXKIT_INT_BINARY_ENTRY(IntVectorRem)
-VXKIT_INT_BINARY_ENTRY(IntVectorMod)
+namespace vx {
+
+template <class T>
+VXKIT_API void IntVectorRem(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                            unsigned long count);
+template <class T>
+VXKIT_API void IntVectorRem(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,
+                            unsigned long strideB, unsigned long count);
+template <class T>
+VXKIT_API void IntVectorRem(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,
+                            unsigned long strideB, unsigned long count);
+
+template <class T>
+VXKIT_API void IntVectorMod(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
+                            unsigned long count);
+template <class T>
+VXKIT_API void IntVectorMod(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,
+                            unsigned long strideB, unsigned long count);
+template <class T>
+VXKIT_API void IntVectorMod(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,
+                            unsigned long strideB, unsigned long count);
+
+}  // namespace vx
 
 namespace vx {
 
 template <class T>
 struct VXKIT_API SignedIntRemFtor {
-    VXKIT_INT_BINARY_FTOR_MEMBERS
+    T operator()(T a, T b) const;
+    T operator()(T a, double x) const;
+    T operator()(double x, T b) const;
 };
 
 template <class T>
 struct VXKIT_API UnsignedIntRemFtor {
-    VXKIT_INT_BINARY_FTOR_MEMBERS
+    T operator()(T a, T b) const;
+    T operator()(T a, double x) const;
+    T operator()(double x, T b) const;
 };
 
 template <class T>
 struct VXKIT_API SignedIntModFtor {
-    VXKIT_INT_BINARY_FTOR_MEMBERS
+    T operator()(T a, T b) const;
+    T operator()(T a, double x) const;
+    T operator()(double x, T b) const;
 };
 
 template <class T>
 struct VXKIT_API UnsignedIntModFtor {
-    VXKIT_INT_BINARY_FTOR_MEMBERS
+    T operator()(T a, T b) const;
+    T operator()(T a, double x) const;
+    T operator()(double x, T b) const;
 };
 
 // The exact signed 64-bit Mod with a double.
@@ -40,21 +69,20 @@ VXKIT_API long long SignedIntModFtor<long long>::operator()(double x, long long 
 
 // Lane-wise remainders through floating-point division (8-, 16-bit lanes and int).
 struct VXKIT_API IntRemSSE2Ftor {
-    VXKIT_INT_VF2(i8x16) VXKIT_INT_VF2(u8x16) VXKIT_INT_VF2(i16x8) VXKIT_INT_VF2(u16x8)
-    VXKIT_INT_VF2(i32x4)
+    i8x16 operator()(i8x16 a, i8x16 b) const;
+    u8x16 operator()(u8x16 a, u8x16 b) const;
+    i16x8 operator()(i16x8 a, i16x8 b) const;
+    u16x8 operator()(u16x8 a, u16x8 b) const;
+    i32x4 operator()(i32x4 a, i32x4 b) const;
 };
 
 struct VXKIT_API IntModSSE2Ftor {
-    VXKIT_INT_VF2(i8x16) VXKIT_INT_VF2(u8x16) VXKIT_INT_VF2(i16x8) VXKIT_INT_VF2(u16x8)
-    VXKIT_INT_VF2(i32x4)
+    i8x16 operator()(i8x16 a, i8x16 b) const;
+    u8x16 operator()(u8x16 a, u8x16 b) const;
+    i16x8 operator()(i16x8 a, i16x8 b) const;
+    u16x8 operator()(u16x8 a, u16x8 b) const;
+    i32x4 operator()(i32x4 a, i32x4 b) const;
 };
-
-// For finite x > 0: a rem x, or with complement x - (a rem x) when that remainder is not 0; the exact
-// value rounded half up and saturated.
-VXKIT_API unsigned long long IntRemModFtorIMPL(unsigned long long a, double x, bool complement);
-
-// For finite x > 0 and b > 0: x rem b, exactly, rounded half up.
-VXKIT_API unsigned long long IntRemModFtorIMPL(double x, unsigned long long b);
 
 }  // namespace vx
 

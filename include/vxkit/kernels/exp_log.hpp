@@ -12,8 +12,9 @@ VXKIT_API double skFdlibm_exp(double x);
 VXKIT_API double skFdlibm_expm1(double x);
 VXKIT_API double skFdlibm_log(double x);
 VXKIT_API double skFdlibm_log1p(double x);
-VXKIT_API double skFdlibm_cosh(double x);
 
+// Hyperbolic kernels, defined in kernels/real/hyperbolic.cpp.
+VXKIT_API double skFdlibm_cosh(double x);
 // 1/sinh(x); instantiated for double.
 template <class T>
 VXKIT_API T locCsch(T x);

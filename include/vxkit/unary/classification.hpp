@@ -1,6 +1,6 @@
-// IsFinite, IsInf, IsNaN: one bool per element, decided by the bit pattern (or a self-comparison for
-// NaN). Instances for bool, double, float and the eight integer types; for bool and integer data the
-// answer is a constant and the source is never read.
+// IsFinite, IsInf, IsNaN: one bool per element, decided by integer tests of the bit pattern, so no
+// floating-point status flag is raised. Instances for bool, double, float and the eight integer types;
+// for bool and integer data the answer is a constant and the source is never read.
 #ifndef VXKIT_UNARY_CLASSIFICATION_HPP
 #define VXKIT_UNARY_CLASSIFICATION_HPP
 

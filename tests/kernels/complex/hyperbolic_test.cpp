@@ -11,6 +11,7 @@
 #include "kernels/complex/complex_checks.hpp"
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "support/bits.hpp"
 #include "support/random.hpp"
@@ -33,8 +34,8 @@ std::vector<ComplexCase<T>> hyperbolicCases() {
         {"tanh", ComplexTanh<T>, inf, 0, 1, 0, "tanh(+Inf) = 1 on the real path"},
         {"tanh", ComplexTanh<T>, -inf, -T(0), -1, 0, "tanh(-Inf) = -1, y = -0 gives +0"},
         {"tanh", ComplexTanh<T>, nan, 0, nan, 0, "(NaN, +0) on the real path"},
-        {"tanh", ComplexTanh<T>, 0, pio4, 0, tanKernel(pio4), "x = 0: (+0, tan y) through the quotient"},
-        {"tanh", ComplexTanh<T>, -T(0), -pio4, 0, tanKernel(-pio4), "x = -0: the quotient gives +0"},
+        {"tanh", ComplexTanh<T>, 0, pio4, 0, wholeArgumentTan(pio4), "x = 0: (+0, tan y) through the quotient"},
+        {"tanh", ComplexTanh<T>, -T(0), -pio4, 0, wholeArgumentTan(-pio4), "x = -0: the quotient gives +0"},
         {"tanh", ComplexTanh<T>, 30, T(0.5), 1, 0, "tanh x rounds to 1: tanh = 1 exactly"},
         {"tanh", ComplexTanh<T>, inf, T(0.5), 1, 0, "an infinite x with a finite y"},
         {"tanh", ComplexTanh<T>, inf, inf, 1, 0, "tanh(+Inf + iy) = 1 for every y, Inf included"},
@@ -45,7 +46,7 @@ std::vector<ComplexCase<T>> hyperbolicCases() {
         {"coth", locComplexCoth<T>, 0, 0, inf, 0, "coth(+0) = 1/tanh(+0) = +Inf"},
         {"coth", locComplexCoth<T>, -T(0), 0, -inf, 0, "coth(-0) = -Inf"},
         {"coth", locComplexCoth<T>, 1, -T(0), T(1) / tanhKernel(T(1)), 0, "the real path, y = -0"},
-        {"coth", locComplexCoth<T>, 0, 1, 0, -(T(1) / tanKernel(T(1))), "coth(iy) = -i cot y"},
+        {"coth", locComplexCoth<T>, 0, 1, 0, -(T(1) / wholeArgumentTan(T(1))), "coth(iy) = -i cot y"},
         {"coth", locComplexCoth<T>, 30, T(0.5), 1, 0, "tanh rounds to (1, +0): (1/1, +0)"},
         {"coth", locComplexCoth<T>, -inf, inf, -1, 0, "coth(-Inf + iy) = -1 for every y"},
         {"coth", locComplexCoth<T>, 1, nan, nan, nan, "a NaN y"},
@@ -53,8 +54,8 @@ std::vector<ComplexCase<T>> hyperbolicCases() {
         {"sech", locComplexSech<T>, 0, 0, 1, 0, "sech(0) = 1"},
         {"sech", locComplexSech<T>, 2, -T(0), T(1) / coshKernel(T(2)), 0, "(1/cosh x, +0)"},
         {"sech", locComplexSech<T>, inf, 0, 0, 0, "1/cosh(Inf) = +0"},
-        {"sech", locComplexSech<T>, 0, pio2, T(1) / cosKernel(pio2), 0, "x = 0: q = 0 gives (1/cos y, +0)"},
-        {"sech", locComplexSech<T>, -T(0), 1, T(1) / cosKernel(T(1)), 0, "x = -0: sec y"},
+        {"sech", locComplexSech<T>, 0, pio2, T(1) / wholeArgumentCos(pio2), 0, "x = 0: q = 0 gives (1/cos y, +0)"},
+        {"sech", locComplexSech<T>, -T(0), 1, T(1) / wholeArgumentCos(T(1)), 0, "x = -0: sec y"},
         {"sech", locComplexSech<T>, inf, 1, 0, -T(0), "p and q infinite: halves over Inf"},
         {"sech", locComplexSech<T>, big, 1, 0, -T(0), "cosh and sinh overflow alike"},
         {"sech", locComplexSech<T>, inf, nan, 0, 0, "|cosh| is infinite for every y: zero"},
@@ -66,7 +67,7 @@ std::vector<ComplexCase<T>> hyperbolicCases() {
         {"csch", locComplexCsch<T>, -T(0), 0, -inf, 0, "csch(-0) = -Inf"},
         {"csch", locComplexCsch<T>, inf, -T(0), 0, 0, "csch(+Inf) = +0"},
         {"csch", locComplexCsch<T>, -inf, 0, -T(0), 0, "csch(-Inf) = -0"},
-        {"csch", locComplexCsch<T>, 0, 1, 0, -(T(1) / sinKernel(T(1))), "csch(iy) = -i csc y"},
+        {"csch", locComplexCsch<T>, 0, 1, 0, -(T(1) / wholeArgumentSin(T(1))), "csch(iy) = -i csc y"},
         {"csch", locComplexCsch<T>, -inf, nan, 0, 0, "|sinh| is infinite for every y: zero"},
         {"csch", locComplexCsch<T>, 1, nan, nan, nan, "a NaN y"},
     };
@@ -84,7 +85,7 @@ void checkCompositions() {
     int failures = 0;
     for (int i = 0; i < 20000 && failures < 10; ++i) {
         const T x = vxtest::randomPart<T>(rng), y = vxtest::randomPart<T>(rng);
-        const T h = tanhKernel(x), t = tanKernel(y), s = sinKernel(y), c = cosKernel(y);
+        const T h = tanhKernel(x), t = wholeArgumentTan(y), s = wholeArgumentSin(y), c = wholeArgumentCos(y);
         T re, im, wr, wi;
         locComplexRdivide(h, t, T(1), t * h, wr, wi);
         ComplexTanh(x, y, re, im);

@@ -13,6 +13,7 @@
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/real/degree_internal.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "support/bits.hpp"
 #include "support/random.hpp"
@@ -34,7 +35,7 @@ constexpr T kNaN = std::numeric_limits<T>::quiet_NaN();
 template <class T>
 std::vector<ComplexCase<T>> radianCases() {
     const T inf = kInf<T>, nan = kNaN<T>;
-    const T s1 = sinKernel(T(1)), c1 = cosKernel(T(1)), t1 = tanKernel(T(1));
+    const T s1 = wholeArgumentSin(T(1)), c1 = wholeArgumentCos(T(1)), t1 = wholeArgumentTan(T(1));
     const T sh2 = sinhKernel(T(2)), ch2 = coshKernel(T(2));
     const T big = std::is_same_v<T, float> ? T(100) : T(800);  // cosh and sinh overflow
     return {
@@ -87,11 +88,11 @@ void checkRadianCompositions() {
         const T x = vxtest::randomPart<T>(rng), y = vxtest::randomPart<T>(rng);
         T re, im, sr, si, cr, ci;
         locComplexSin(x, y, re, im);
-        bool ok = vxtest::sameBits(re, coshKernel(y) * sinKernel(x), true) &&
-                  vxtest::sameBits(im, sinhKernel(y) * cosKernel(x), true);
+        bool ok = vxtest::sameBits(re, coshKernel(y) * wholeArgumentSin(x), true) &&
+                  vxtest::sameBits(im, sinhKernel(y) * wholeArgumentCos(x), true);
         locComplexCos(x, y, re, im);
-        ok = ok && vxtest::sameBits(re, coshKernel(y) * cosKernel(x), true) &&
-             vxtest::sameBits(im, -(sinhKernel(y) * sinKernel(x)), true);
+        ok = ok && vxtest::sameBits(re, coshKernel(y) * wholeArgumentCos(x), true) &&
+             vxtest::sameBits(im, -(sinhKernel(y) * wholeArgumentSin(x)), true);
         // SinCos gives the bits of the two separate kernels.
         locComplexSinCos(x, y, sr, si, cr, ci);
         T sre, sim, cre, cim;
@@ -99,7 +100,7 @@ void checkRadianCompositions() {
         locComplexCos(x, y, cre, cim);
         ok = ok && vxtest::sameBits(sr, sre) && vxtest::sameBits(si, sim) && vxtest::sameBits(cr, cre) &&
              vxtest::sameBits(ci, cim);
-        const T t = tanKernel(x), h = tanhKernel(y);
+        const T t = wholeArgumentTan(x), h = tanhKernel(y);
         T qr, qi;
         locComplexRdivide(t, h, T(1), -(h * t), qr, qi);
         locComplexTan(x, y, re, im);

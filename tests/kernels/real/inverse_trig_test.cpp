@@ -176,7 +176,7 @@ TEST(InverseTrigSingle, ThresholdsAndSpecialValues) {
     for (const auto& c : cases) {
         const std::string f = c.f;
         const float x = flt(c.x);
-        const float got = f == "asin" ? skSingleLibm_asin(x) : f == "acos" ? skSingleLibm_acos(x) : singleAtan(x);
+        const float got = f == "asin" ? skSingleLibm_asin(x) : f == "acos" ? skSingleLibm_acos(x) : atanKernel(x);
         EXPECT_EQ(bitsOf(got), c.expected) << c.f << "(" << hex(x) << ") = " << hex(got) << ": " << c.why;
     }
 }
@@ -210,7 +210,7 @@ TEST(InverseTrigSingle, Atan2SpecialOperands) {
         EXPECT_EQ(bitsOf(got), c.expected)
             << "atan2(" << hex(flt(c.y)) << ", " << hex(flt(c.x)) << ") = " << hex(got) << ": " << c.why;
     }
-    for (float y : {0.3f, -2.0f, 1e-30f, 3e30f}) EXPECT_BITS(skSingleLibm_atan2(y, 1.0f), singleAtan(y));
+    for (float y : {0.3f, -2.0f, 1e-30f, 3e30f}) EXPECT_BITS(skSingleLibm_atan2(y, 1.0f), atanKernel(y));
 }
 
 // The single kernels against the double kernels rounded to single. Observed maxima over these inputs:
@@ -223,7 +223,7 @@ TEST(InverseTrigSingle, CloseToDoubleKernels) {
     for (int i = 0; i < 200000; ++i) {
         float x = rng.anyFloat();
         if (std::isnan(x)) continue;
-        worstAtan = std::max(worstAtan, ulpDistance(singleAtan(x), static_cast<float>(skFdlibm_atan(x))));
+        worstAtan = std::max(worstAtan, ulpDistance(atanKernel(x), static_cast<float>(skFdlibm_atan(x))));
         const float u = static_cast<float>(rng.uniform(-1, 1));
         worstAsin = std::max(worstAsin, ulpDistance(skSingleLibm_asin(u), static_cast<float>(skFdlibm_asin(u))));
         worstAcos = std::max(worstAcos, ulpDistance(skSingleLibm_acos(u), static_cast<float>(skFdlibm_acos(u))));

@@ -47,11 +47,11 @@ TEST(ReductionTables, TwoOverPiMatchesMpfrInBothWidths) {
     for (int i = 0; i < 1584; ++i) {
         const int nibble = std::stoi(digits.substr(i / 4, 1), nullptr, 16);
         const int expected = (nibble >> (3 - i % 4)) & 1;
-        ASSERT_EQ(chunkBit(reduction_tables::two_over_pi, 24, i), expected) << "24-bit table, bit " << i;
-        ASSERT_EQ(chunkBit(reduction_tables::two_over_pi8, 8, i), expected) << "8-bit table, bit " << i;
+        ASSERT_EQ(chunkBit(reduction_tables::kTwoOverPi, 24, i), expected) << "24-bit table, bit " << i;
+        ASSERT_EQ(chunkBit(reduction_tables::kTwoOverPi8, 8, i), expected) << "8-bit table, bit " << i;
     }
-    for (std::int32_t v : reduction_tables::two_over_pi) EXPECT_EQ(v >> 24, 0);
-    for (std::int32_t v : reduction_tables::two_over_pi8) EXPECT_EQ(v >> 8, 0);
+    for (std::int32_t v : reduction_tables::kTwoOverPi) EXPECT_EQ(v >> 24, 0);
+    for (std::int32_t v : reduction_tables::kTwoOverPi8) EXPECT_EQ(v >> 8, 0);
 }
 
 // pi/2 in pieces: each piece continues the bits of the one before, the double pieces start with the
@@ -70,8 +70,8 @@ TEST(ReductionTables, PiOverTwoPiecesAreConsecutiveChunks) {
         }
         return s;
     };
-    const std::string d = bitString(reduction_tables::PIo2, 8, 24);
-    const std::string f = bitString(reduction_tables::PIo2f, 11, 8);
+    const std::string d = bitString(reduction_tables::kPIo2, 8, 24);
+    const std::string f = bitString(reduction_tables::kPIo2F, 11, 8);
     EXPECT_EQ(f, d.substr(0, 88));
     // 0x3FF921FB54442D18: 1.921FB54442D18 (53 bits), which the pieces continue when rounded down.
     std::string pio2;
@@ -83,9 +83,9 @@ TEST(ReductionTables, HighWordsOfMultiplesOfPiOverTwo) {
     const double pio2Hi = dbl(0x3FF921FB54442D18ull), pio2Lo = dbl(0x3C91A62633145C07ull);
     for (int n = 1; n <= 32; ++n) {
         const double v = n * pio2Hi + n * pio2Lo;  // n*pio2Hi is exact for n <= 32 up to one rounding
-        EXPECT_EQ(reduction_tables::npio2_hw[n - 1], static_cast<std::int32_t>(bitsOf(v) >> 32)) << "n = " << n;
+        EXPECT_EQ(reduction_tables::kNpio2Hw[n - 1], static_cast<std::int32_t>(bitsOf(v) >> 32)) << "n = " << n;
         const auto single = static_cast<std::int32_t>(bitsOf(static_cast<float>(v)) & 0xFFFFFF00u);
-        EXPECT_EQ(reduction_tables::npio2_hwf[n - 1], single) << "n = " << n;
+        EXPECT_EQ(reduction_tables::kNpio2HwF[n - 1], single) << "n = " << n;
     }
 }
 

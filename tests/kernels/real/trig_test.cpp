@@ -29,7 +29,7 @@ constexpr std::uint32_t kDefaultNaNf = 0xFFC00000u;
 constexpr std::uint32_t kOnef = 0x3F800000u;
 
 TEST(TrigDouble, MatchesGoldenVectors) {
-    vxtest::checkGoldenUnary("golden_trig.txt", {{"sin", skFdlibm_sin}, {"cos", skFdlibm_cos}, {"tan", doubleTan}});
+    vxtest::checkGoldenUnary("golden_trig.txt", {{"sin", skFdlibm_sin}, {"cos", skFdlibm_cos}, {"tan", wholeArgumentTan}});
 }
 
 // sincos is one reduction and both kernels; it must agree with sin and cos everywhere, the golden
@@ -70,7 +70,7 @@ TEST(TrigDouble, NonFiniteGivesDefaultNaN) {
         skFdlibm_sincos(x, s, co);
         EXPECT_EQ(bitsOf(skFdlibm_sin(x)), kDefaultNaN) << "sin " << c.why;
         EXPECT_EQ(bitsOf(skFdlibm_cos(x)), kDefaultNaN) << "cos " << c.why;
-        EXPECT_EQ(bitsOf(doubleTan(x)), kDefaultNaN) << "tan " << c.why;
+        EXPECT_EQ(bitsOf(wholeArgumentTan(x)), kDefaultNaN) << "tan " << c.why;
         EXPECT_EQ(bitsOf(s), kDefaultNaN) << "sincos, sine " << c.why;
         EXPECT_EQ(bitsOf(co), kDefaultNaN) << "sincos, cosine " << c.why;
     }
@@ -144,11 +144,11 @@ TEST(TrigSingle, ThresholdsAndSpecialValues) {
     // pi/4 in single is the last argument of the kernel alone; the next float is reduced with n = 1,
     // so its sine is the kernel cosine of the reduced argument.
     const float pio4 = flt(0x3F490FDB), above = flt(0x3F490FDC);
-    EXPECT_BITS(skSingleLibm_sin(pio4), kernelSin(pio4));
+    EXPECT_BITS(skSingleLibm_sin(pio4), sinKernel(pio4));
     float y[2];
     ASSERT_EQ(skSingleLibm_rem_pio2(above, y), 1);
-    EXPECT_BITS(skSingleLibm_sin(above), kernelCos(y[0], y[1]));
-    EXPECT_BITS(skSingleLibm_cos(above), -kernelSin(y[0], y[1]));
+    EXPECT_BITS(skSingleLibm_sin(above), cosKernel(y[0], y[1]));
+    EXPECT_BITS(skSingleLibm_cos(above), -sinKernel(y[0], y[1]));
     EXPECT_BITS(locTan<float>(above), kernel_tan(y[0], y[1], -1));
 }
 
@@ -194,14 +194,14 @@ TEST(TrigSingle, CloseToDoubleKernels) {
     const std::vector<float> xs = singleArguments();
     vxtest::checkSingleAgainst(skSingleLibm_sin, skFdlibm_sin, xs, 1);
     vxtest::checkSingleAgainst(skSingleLibm_cos, skFdlibm_cos, xs, 1);
-    vxtest::checkSingleAgainst(locTan<float>, doubleTan, xs, 2);
+    vxtest::checkSingleAgainst(locTan<float>, static_cast<double (*)(double)>(wholeArgumentTan), xs, 2);
     std::vector<float> nearPio2;
     for (std::uint32_t u = 0x3FC90F80; u <= 0x3FC9103F; ++u) {
         nearPio2.push_back(flt(u));
         nearPio2.push_back(-flt(u));
     }
     vxtest::checkSingleAgainst(skSingleLibm_cos, skFdlibm_cos, nearPio2, 3);
-    vxtest::checkSingleAgainst(locTan<float>, doubleTan, nearPio2, 3);
+    vxtest::checkSingleAgainst(locTan<float>, static_cast<double (*)(double)>(wholeArgumentTan), nearPio2, 3);
 }
 
 TEST(TrigSingle, SinCosAgreesWithSinAndCos) {

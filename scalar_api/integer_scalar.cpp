@@ -1,6 +1,8 @@
-// One-value integer functions with the rules of the array operations.
+// One-value integer functions with the rules of the array operations (their element functors), and
+// the bit-complement range error.
 #include "integer/min_max_sign.hpp"
 #include "integer/rem_mod.hpp"
+#include "vxkit/integer/bitwise.hpp"
 #include "vxkit/integer_scalar.h"
 
 #define VXKIT_INT_SCALAR_DEFS(suffix, T)                                                       \
@@ -19,3 +21,5 @@ VXKIT_INT_SCALAR_DEFS(uint16, unsigned short)
 VXKIT_INT_SCALAR_DEFS(sint32, int)
 VXKIT_INT_SCALAR_DEFS(uint32, unsigned int)
 }
+
+extern "C" void vxBitcmpError(void) { throw vx::bitcmpRangeError(); }
