@@ -356,6 +356,49 @@ else
   pass=$((pass + 1))
 fi
 
+# Inverse functions through the array entries. Twelve stop outside their real domain (asin, acos
+# and their degree forms and atanh beyond 1; asec, acsc, their degree forms and acoth inside 1; acosh
+# below 1; asech outside [0, 1]) and continue in complex; atan, acot, atand, acotd, asinh and acsch
+# never stop. On the cuts the imaginary part does not depend on the sign of a zero imaginary part.
+notes <<EOF2
+asin 0.5 -1                         |0.5235987755982989  0x3fe0c152382d7366\n-1.5707963267948966  0xbff921fb54442d18|
+asin 2                              |1.5707963267948966-1.3169578969248166i  0x3ff921fb54442d18+0xbff5124271980434i|vxkit: note: asin 2 has no real result$one
+acos -2 -2-0i                       |3.141592653589793-1.3169578969248166i  0x400921fb54442d18+0xbff5124271980434i\n3.141592653589793-1.3169578969248166i  0x400921fb54442d18+0xbff5124271980434i|vxkit: note: acos -2 has no real result$one
+atan 1 2i                           |0.7853981633974483  0x3fe921fb54442d18\n-1.5707963267948966+0.5493061443340549i  0xbff921fb54442d18+0x3fe193ea7aad030bi|
+asec 2 0.5                          |1.0471975511965979  0x3ff0c152382d7366\n0+1.3169578969248166i  0x0000000000000000+0x3ff5124271980434i|vxkit: note: asec 0.5 has no real result$one
+acsc 0.5                            |1.5707963267948966-1.3169578969248166i  0x3ff921fb54442d18+0xbff5124271980434i|vxkit: note: acsc 0.5 has no real result$one
+acot 0 -0 1i                        |1.5707963267948966  0x3ff921fb54442d18\n-1.5707963267948966  0xbff921fb54442d18\n0-infi  0x0000000000000000+0xfff0000000000000i|
+asind 1 2                           |90  0x4056800000000000\n90-75.4561292902169i  0x4056800000000000+0xc052dd3138e80eaci|vxkit: note: asind 2 has no real result$one
+acosd -1                            |180  0x4066800000000000|
+atand 1 1+1i                        |45  0x4046800000000000\n58.282525588538995+23.053499942704928i  0x404d2429cc698771+0x40370db22c18416bi|
+asecd 0.5                           |0+75.4561292902169i  0x0000000000000000+0x4052dd3138e80eaci|vxkit: note: asecd 0.5 has no real result$one
+acscd 2                             |30.000000000000004  0x403e000000000001|
+acotd 1 0                           |45  0x4046800000000000\n90  0x4056800000000000|
+asinh 1 1i                          |0.881373587019543  0x3fec34366179d427\n0+1.5707963267948966i  0x0000000000000000+0x3ff921fb54442d18i|
+acosh 1 0.5                         |0  0x0000000000000000\n0+1.0471975511965979i  0x0000000000000000+0x3ff0c152382d7366i|vxkit: note: acosh 0.5 has no real result$one
+atanh 0.5 1 2                       |0.5493061443340548  0x3fe193ea7aad030a\ninf  0x7ff0000000000000\n0.5493061443340549+1.5707963267948966i  0x3fe193ea7aad030b+0x3ff921fb54442d18i|vxkit: note: atanh 2 has no real result$one
+atanh -2+0i -2-0i                   |-0.5493061443340549-1.5707963267948966i  0xbfe193ea7aad030b+0xbff921fb54442d18i\n-0.5493061443340549-1.5707963267948966i  0xbfe193ea7aad030b+0xbff921fb54442d18i|
+asech 0.5 -1                        |1.3169578969248166  0x3ff5124271980434\n0+3.141592653589793i  0x0000000000000000+0x400921fb54442d18i|vxkit: note: asech -1 has no real result$one
+acsch 1 0                           |0.881373587019543  0x3fec34366179d427\ninf  0x7ff0000000000000|
+acoth 2 0.5                         |0.5493061443340548  0x3fe193ea7aad030a\n0.5493061443340549+1.5707963267948966i  0x3fe193ea7aad030b+0x3ff921fb54442d18i|vxkit: note: acoth 0.5 has no real result$one
+scalar-asin 2                       |-nan  0xfff8000000000000|
+--count 5 --check acosh 2 3 0.5 1 nan|1.3169578969248166+0i  0x3ff5124271980434+0x0000000000000000i\n1.7627471740390859+0i  0x3ffc34366179d426+0x0000000000000000i\n0+1.0471975511965979i  0x0000000000000000+0x3ff0c152382d7366i\n0+0i  0x0000000000000000+0x0000000000000000i\nnan+0i  0x7ff8000000000000+0x0000000000000000i\ncheck: all 5 elements equal the one-element call|vxkit: note: acosh: element 2 of 5 has no real result (remaining count 3)$all
+EOF2
+for type in double single; do
+  for op in asin acos atan asec acsc acot asind acosd atand asecd acscd acotd asinh acosh atanh asech acsch acoth; do
+    for stride in 1 0 3; do
+      for first in 0.5 2; do
+        agrees --type "$type" --stride "$stride" "$op" "$first" -0 1 -1 0.25 nan 3 -inf -0.75 1e-30
+      done
+    done
+    agrees --type "$type" --stride 2 "$op" 0.5 2+1i -1e-30-0i -3 nan+1i 1 inf-2i
+  done
+  for op in asin acos atan asinh acosh atanh; do
+    agrees --interleaved --type "$type" --stride 1 "$op" 0.5 2 -0 1 -1 nan -3 inf 1e-30
+    agrees --interleaved --type "$type" --stride 3 "$op" 0.5 2+1i -2-0i nan+1i 1 inf-2i
+  done
+done
+
 # --interleaved runs complex operands through the interleaved entries and real ones through the RC
 # entries (never stopping); --check compares each element with the one-element split call.
 table 0 <<'EOF2'
@@ -514,7 +557,8 @@ for row in "plus 2 double single yes a + b" "2 int8..uint64 no a + b, saturated"
            "plusd 2 int8..uint64 no a + b, saturated; b a double" "dminus 2 int8..uint64 no a - b, saturated; a a double" \
            "abs 1 double single yes |x|: the sign bit cleared, NaN too" "1 int8..uint64 no |a|, saturated" \
            "min 2 double single yes smaller of a and b; a NaN loses to a number;" "2 int8..uint64 no smaller of a and b" \
-           "hypot 2 double single yes" "atan2d 2 double single no" "acot 1 single no" \
+           "hypot 2 double single yes" "atan2d 2 double single no" "kernel-acot 1 single no" \
+           "acot 1 double single yes arccotangent" "asin 1 double single yes arcsine; |x| > 1 continues in complex" \
            "isnan 1 double single yes 1 if a part is NaN, else 0" "1 int8..uint64 no 0: an integer is never NaN" \
            "sqrt 1 double single yes square root; x < 0 continues in complex" "power 2 double single yes a^b;" \
            "2 int8..uint64 no a ^ b, saturated" "scalar-sqrt 1 double single no square root; negative x gives the default NaN" \

@@ -382,8 +382,8 @@ std::vector<std::string> checkElements(const Operation& row, const Call& call, c
         const bool singleStops = row.evaluateGroup(group.data(), real).remaining != 0;
         const std::string element = "element " + std::to_string(i);
         if (i == stop && !singleStops) {
-            lines.push_back("check: the real-only call stopped at " + element + ", which the one-element call gives as " +
-                            formatValue(real.at(0)));
+            lines.push_back("check: the real-only call stopped at " + element +
+                            ", which the one-element call gives as " + formatValue(real.at(0)));
         } else if (i < stop && singleStops) {
             lines.push_back("check: the real-only call went on past " + element + ", which stops the one-element call");
         } else if (i < stop && !sameBits(outcome.realResults.at(i), real.at(0))) {

@@ -48,8 +48,9 @@ const Registrar rows{{
      &unary<double, &skFdlibm_cosd>},
     {"kernel-cosd", 1, Type::Single, false, "cosine of degrees, exact at multiples of 45",
      &unary<float, &skSingleLibm_cosd>},
-    {"atand", 1, Type::Single, false, "arctangent in degrees (single kernel)", &unary<float, &locAtanD<float>>},
-    {"acot", 1, Type::Single, false, "arctangent of 1/x (single kernel)", &unary<float, &locAcot<float>>},
+    {"kernel-atand", 1, Type::Single, false, "arctangent in degrees (single kernel)",
+     &unary<float, &locAtanD<float>>},
+    {"kernel-acot", 1, Type::Single, false, "arctangent of 1/x (single kernel)", &unary<float, &locAcot<float>>},
 }};
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The real one-value functions in double and single, through their C entry points: one call per
 // operand group, named scalar-<name> (scalar-sqrt -4 is the default NaN where sqrt -4 continues in
-// complex). A name the library has no array operation for yet is also a row of its own, the same
-// function. frexp prints the mantissa, then the exponent (int32); sincos the sine, then the cosine.
+// complex). frexp prints the mantissa, then the exponent (int32); sincos the sine, then the cosine.
 // min, max, mod, rem, atan2, hypot and the classifications are the array operations' rows
 // (ops_binary.cpp, ops_classify.cpp), which give the scalar functions' bits on real operands.
 #include <vxkit/scalar.h>
@@ -38,13 +37,11 @@ void sineCosine(const Value* x, std::vector<Value>& results) {
     results.push_back(Value::of(c));
 }
 
-// One row per precision: scalar-<name>, and <name> as well while no array operation takes it.
+// One row per precision, named scalar-<name>.
 #define ROWS(name, arity, evaluator, Name, summary)                                          \
     {name, arity, Type::Double, false, summary, &evaluator<double, &vxDoubleScalar##Name>}, \
         {name, arity, Type::Single, false, summary, &evaluator<float, &vxSingleScalar##Name>}
 #define SCALAR_ROWS(name, arity, evaluator, Name, summary) ROWS("scalar-" name, arity, evaluator, Name, summary)
-#define SCALAR_AND_BARE_ROWS(name, arity, evaluator, Name, summary) \
-    SCALAR_ROWS(name, arity, evaluator, Name, summary), ROWS(name, arity, evaluator, Name, summary)
 
 const Registrar rows{{
     SCALAR_ROWS("abs", 1, unary, Abs, "|x|: the sign bit cleared, NaN too"),
@@ -64,17 +61,16 @@ const Registrar rows{{
     SCALAR_ROWS("cos", 1, unary, Cos, "cosine of radians"),
     SCALAR_ROWS("sincos", 1, sineCosine, SinCos, "sin x, then cos x"),
     SCALAR_ROWS("tan", 1, unary, Tan, "tangent of radians"),
-    SCALAR_AND_BARE_ROWS("asin", 1, unary, Asin, "arcsine; |x| > 1 gives the default NaN"),
-    SCALAR_AND_BARE_ROWS("acos", 1, unary, Acos, "arccosine; |x| > 1 gives the default NaN"),
-    SCALAR_AND_BARE_ROWS("atan", 1, unary, Atan, "arctangent"),
-    SCALAR_AND_BARE_ROWS("asinh", 1, unary, Asinh, "inverse hyperbolic sine"),
-    SCALAR_AND_BARE_ROWS("acosh", 1, unary, Acosh, "inverse hyperbolic cosine; x < 1 gives the default NaN"),
-    SCALAR_AND_BARE_ROWS("atanh", 1, unary, Atanh, "inverse hyperbolic tangent; |x| > 1 gives the default NaN"),
+    SCALAR_ROWS("asin", 1, unary, Asin, "arcsine; |x| > 1 gives the default NaN"),
+    SCALAR_ROWS("acos", 1, unary, Acos, "arccosine; |x| > 1 gives the default NaN"),
+    SCALAR_ROWS("atan", 1, unary, Atan, "arctangent"),
+    SCALAR_ROWS("asinh", 1, unary, Asinh, "inverse hyperbolic sine"),
+    SCALAR_ROWS("acosh", 1, unary, Acosh, "inverse hyperbolic cosine; x < 1 gives the default NaN"),
+    SCALAR_ROWS("atanh", 1, unary, Atanh, "inverse hyperbolic tangent; |x| > 1 gives the default NaN"),
     SCALAR_ROWS("power", 2, binary, Power, "x^y; a negative x with a fractional y gives the default NaN"),
     SCALAR_ROWS("frexp", 1, mantissaExponent, Frexp, "m, then e, with x = m * 2^e and 0.5 <= |m| < 1"),
 }};
 
-#undef SCALAR_AND_BARE_ROWS
 #undef SCALAR_ROWS
 #undef ROWS
 

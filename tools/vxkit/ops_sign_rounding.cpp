@@ -57,9 +57,6 @@ Outcome mantissaExponent(const Call& call, std::vector<Value>& results) {
     return {};
 }
 
-#define SIGN_ROUNDING_ROWS(name, Entry, summary)                                                 \
-    {name, 1, Type::Double, true, summary, unary<double, &vx::Entry<double>, &vx::Entry<double>>}, \
-        {name, 1, Type::Single, true, summary, unary<float, &vx::Entry<float>, &vx::Entry<float>>}
 // Also ComplexInterleaved<Entry>, which has no RC entry.
 #define INTERLEAVED_ROW(name, Entry, T, type, summary) \
     {name, 1, Type::type, true, summary,                \
@@ -74,8 +71,8 @@ const char frexpSummary[] = "m, then e, with x = m * 2^e and 0.5 <= |m| < 1; 0, 
 const Registrar rows{{
     {"abs", 1, Type::Double, true, absSummary, {&magnitude<double>, &interleavedMagnitude<double>}},
     {"abs", 1, Type::Single, true, absSummary, {&magnitude<float>, &interleavedMagnitude<float>}},
-    SIGN_ROUNDING_ROWS("uminus", Uminus, "-x: the sign bit flipped, of both parts, NaN too"),
-    SIGN_ROUNDING_ROWS("uplus", Uplus, "x unchanged"),
+    VXKIT_CLI_UNARY_ROWS("uminus", Uminus, void, "-x: the sign bit flipped, of both parts, NaN too"),
+    VXKIT_CLI_UNARY_ROWS("uplus", Uplus, void, "x unchanged"),
     {"conj", 1, Type::Double, true, conjSummary,
      {&conjugate<double>, &evaluateInterleavedOrRCUnary<double, &vx::ComplexInterleavedConj<double>,
                                                         &vx::ComplexInterleavedConjRC<double>>}},
@@ -87,14 +84,13 @@ const Registrar rows{{
     INTERLEAVED_ROWS("floor", Floor, "round toward -inf; floor(-0) = -0"),
     INTERLEAVED_ROWS("fix", Fix, "round toward zero; a zero result keeps the sign of x"),
     INTERLEAVED_ROWS("round", Round, "round to nearest, halves away from zero"),
-    SIGN_ROUNDING_ROWS("pow2", Pow2, "2^x; complex 2^z"),
+    VXKIT_CLI_UNARY_ROWS("pow2", Pow2, void, "2^x; complex 2^z"),
     {"frexp", 1, Type::Double, false, frexpSummary, &mantissaExponent<double>},
     {"frexp", 1, Type::Single, false, frexpSummary, &mantissaExponent<float>},
 }};
 
 #undef INTERLEAVED_ROWS
 #undef INTERLEAVED_ROW
-#undef SIGN_ROUNDING_ROWS
 
 }  // namespace
 

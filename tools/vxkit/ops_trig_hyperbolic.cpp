@@ -11,9 +11,6 @@ namespace vxcli {
 
 namespace {
 
-template <class T, RealUnaryEntry<T> real, SplitUnaryEntry<T> split>
-constexpr EvaluateArray unary = &evaluateUnary<T, void, real, split>;
-
 // Both destinations with unit stride; the results alternate sine and cosine.
 template <class T>
 Outcome sineCosine(const Call& call, std::vector<Value>& results) {
@@ -51,39 +48,26 @@ Outcome interleavedSineCosine(const Call& call, std::vector<Value>& results) {
     return {};
 }
 
-#define TRIG_ROWS(name, Entry, summary)                                                        \
-    {name, 1, Type::Double, true, summary, unary<double, &vx::Entry<double>, &vx::Entry<double>>}, \
-        {name, 1, Type::Single, true, summary, unary<float, &vx::Entry<float>, &vx::Entry<float>>}
-// Also ComplexInterleaved<Entry> and its RC entry.
-#define INTERLEAVED_ROW(name, Entry, T, type, summary)                                                  \
-    {name, 1, Type::type, true, summary,                                                                 \
-     {unary<T, &vx::Entry<T>, &vx::Entry<T>>,                                                            \
-      &evaluateInterleavedOrRCUnary<T, &vx::ComplexInterleaved##Entry<T>, &vx::ComplexInterleaved##Entry##RC<T>>}}
-#define INTERLEAVED_ROWS(name, Entry, summary) \
-    INTERLEAVED_ROW(name, Entry, double, Double, summary), INTERLEAVED_ROW(name, Entry, float, Single, summary)
 
 const char sincosSummary[] = "sin x, then cos x, from one joint computation";
 
 const Registrar rows{{
-    INTERLEAVED_ROWS("sin", Sin, "sine of radians"),
-    INTERLEAVED_ROWS("cos", Cos, "cosine of radians"),
-    INTERLEAVED_ROWS("tan", Tan, "tangent of radians"),
-    TRIG_ROWS("sec", Sec, "1 / cos x"),
-    TRIG_ROWS("csc", Csc, "1 / sin x; csc(+-0) = +-inf"),
-    TRIG_ROWS("cot", Cot, "1 / tan x; cot(+-0) = +-inf"),
-    INTERLEAVED_ROWS("sinh", Sinh, "hyperbolic sine; complex parts finite where representable"),
-    INTERLEAVED_ROWS("cosh", Cosh, "hyperbolic cosine; complex parts finite where representable"),
-    INTERLEAVED_ROWS("tanh", Tanh, "hyperbolic tangent"),
-    TRIG_ROWS("sech", Sech, "1 / cosh x"),
-    TRIG_ROWS("csch", Csch, "1 / sinh x; csch(+-0) = +-inf"),
-    TRIG_ROWS("coth", Coth, "1 / tanh x; coth(+-0) = +-inf"),
+    VXKIT_CLI_INTERLEAVED_UNARY_ROWS("sin", Sin, void, "sine of radians"),
+    VXKIT_CLI_INTERLEAVED_UNARY_ROWS("cos", Cos, void, "cosine of radians"),
+    VXKIT_CLI_INTERLEAVED_UNARY_ROWS("tan", Tan, void, "tangent of radians"),
+    VXKIT_CLI_UNARY_ROWS("sec", Sec, void, "1 / cos x"),
+    VXKIT_CLI_UNARY_ROWS("csc", Csc, void, "1 / sin x; csc(+-0) = +-inf"),
+    VXKIT_CLI_UNARY_ROWS("cot", Cot, void, "1 / tan x; cot(+-0) = +-inf"),
+    VXKIT_CLI_INTERLEAVED_UNARY_ROWS("sinh", Sinh, void, "hyperbolic sine; complex parts finite where representable"),
+    VXKIT_CLI_INTERLEAVED_UNARY_ROWS("cosh", Cosh, void, "hyperbolic cosine; complex parts finite where representable"),
+    VXKIT_CLI_INTERLEAVED_UNARY_ROWS("tanh", Tanh, void, "hyperbolic tangent"),
+    VXKIT_CLI_UNARY_ROWS("sech", Sech, void, "1 / cosh x"),
+    VXKIT_CLI_UNARY_ROWS("csch", Csch, void, "1 / sinh x; csch(+-0) = +-inf"),
+    VXKIT_CLI_UNARY_ROWS("coth", Coth, void, "1 / tanh x; coth(+-0) = +-inf"),
     {"sincos", 1, Type::Double, true, sincosSummary, {&sineCosine<double>, &interleavedSineCosine<double>}},
     {"sincos", 1, Type::Single, true, sincosSummary, {&sineCosine<float>, &interleavedSineCosine<float>}},
 }};
 
-#undef INTERLEAVED_ROWS
-#undef INTERLEAVED_ROW
-#undef TRIG_ROWS
 
 }  // namespace
 
