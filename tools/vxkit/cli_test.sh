@@ -247,6 +247,33 @@ scalar-sqrt -0 -4                   |0  0x0000000000000000\n-nan  0xfff800000000
 --type single scalar-sqrt -4        |-nan  0xffc00000
 scalar-log -1 0                     |-nan  0xfff8000000000000\n-inf  0xfff0000000000000
 scalar-power -8 0.5 -8 3            |-nan  0xfff8000000000000\n-512  0xc080000000000000
+scalar-atan2 1 0 -0 -1              |1.5707963267948966  0x3ff921fb54442d18\n-3.141592653589793  0xc00921fb54442d18
+scalar-mod 5 0 -1e-20 1             |5  0x4014000000000000\n1  0x3ff0000000000000
+scalar-rem 0.3 0.1                  |0  0x0000000000000000
+scalar-min nan 1 0 -0               |1  0x3ff0000000000000\n0  0x0000000000000000
+scalar-max -0 0                     |-0  0x8000000000000000
+scalar-hypot 3 4                    |5  0x4014000000000000
+scalar-isnan nan 1                  |1  0x01\n0  0x00
+--type single scalar-isinf inf     |1  0x01
+EOF2
+
+# A complex operand of a one-value function calls its complex counterpart; a real operand beside
+# it has a +0 imaginary part.
+table 0 <<'EOF2'
+scalar-sqrt -4+0i -4-0i             |0+2i  0x0000000000000000+0x4000000000000000i\n-0+2i  0x8000000000000000+0x4000000000000000i
+--type single scalar-log -1+0i      |0+3.1415927i  0x00000000+0x40490fdbi
+scalar-power -8+0i 0.5 0+1i 2       |0+2.8284271247461903i  0x0000000000000000+0x4006a09e667f3bcdi\n-1+0i  0xbff0000000000000+0x0000000000000000i
+scalar-sincos 1+1i                  |1.2984575814159773+0.6349639147847361i  0x3ff4c67b74f6cc4f+0x3fe4519fd8047f92i\n0.8337300251311492-0.9888977057628651i  0x3feaadea96f4359c+0xbfefa50ccd2ae8f3i
+scalar-abs 3+4i                     |5  0x4014000000000000
+scalar-hypot 3+4i 12                |13  0x402a000000000000
+scalar-isnan 1+nani                 |1  0x01
+scalar-isfinite inf+0i 1+1i         |0  0x00\n1  0x01
+scalar-sign 3+4i -0+0i              |0.6+0.8i  0x3fe3333333333333+0x3fe999999999999ai\n0+0i  0x0000000000000000+0x0000000000000000i
+scalar-asin 2+0i                    |1.5707963267948966-1.3169578969248166i  0x3ff921fb54442d18+0xbff5124271980434i
+EOF2
+table 2 <<'EOF2'
+scalar-atanh 2+0i                   |vxkit: scalar-atanh does not take complex operands: '2+0i'
+scalar-round 1+1i                   |vxkit: scalar-round does not take complex operands: '1+1i'
 EOF2
 
 # sqrt, exp, expm1 and the logarithms through the array entries. A real element outside the real
@@ -561,8 +588,8 @@ for row in "plus 2 double single yes a + b" "2 int8..uint64 no a + b, saturated"
            "acot 1 double single yes arccotangent" "asin 1 double single yes arcsine; |x| > 1 continues in complex" \
            "isnan 1 double single yes 1 if a part is NaN, else 0" "1 int8..uint64 no 0: an integer is never NaN" \
            "sqrt 1 double single yes square root; x < 0 continues in complex" "power 2 double single yes a^b;" \
-           "2 int8..uint64 no a ^ b, saturated" "scalar-sqrt 1 double single no square root; negative x gives the default NaN" \
-           "scalar-power 2 double single no" "kernel-expm1 1 double single no e^x - 1"; do
+           "2 int8..uint64 no a ^ b, saturated" "scalar-sqrt 1 double single yes square root; negative x gives the default NaN" \
+           "scalar-power 2 double single yes" "scalar-log10 1 double single no" "kernel-expm1 1 double single no e^x - 1"; do
   if ! grep -Fq -- "$row" <<<"$listing" || ! grep -F -- "$row" <<<"$listing" | grep -q "^${row%% *} "; then
     echo "FAIL: --list has no line '$row'"; fail=$((fail + 1))
   fi

@@ -83,7 +83,8 @@ Where the real call of sqrt, a logarithm or power stops at an element outside th
 call is repeated through the split entry and its complex results are printed, with a note on stderr:
   vxkit sqrt -4                0+2i  0x0000000000000000+0x4000000000000000i
 scalar-<name> is the one-value C function, which never continues in complex (scalar-sqrt -4 is the
-default NaN); kernel-<name> a kernel whose name an array operation has.
+default NaN; a complex operand calls the complex one-value function: scalar-sqrt -4+0i is 0+2i);
+kernel-<name> a kernel whose name an array operation has.
 )";
 
 std::string lower(std::string_view s) {
