@@ -171,9 +171,7 @@ Outcome evaluateRealUnary(const Call& call, std::vector<Value>& results) {
 template <class T>
 class MaybeComplexCall {
 public:
-    explicit MaybeComplexCall(unsigned long count) : re_(count), im_(count) {
-        for (T& x : re_) std::memset(&x, 0xff, sizeof x);
-    }
+    explicit MaybeComplexCall(unsigned long count) : re_(count, allOnes()), im_(count) {}
     T* re() { return re_.data(); }
     T* im() { return im_.data(); }
 
@@ -234,12 +232,11 @@ Outcome evaluateMaybeComplexBinary(const Call& call, std::vector<Value>& results
     return c.complexResults(results);
 }
 
-// A real operand goes to the real entry. When that entry returns a nonzero remaining count (an
-// element needs a complex result), the call is repeated through the split entry with an imaginary
-// destination and a null imaginary source, as the maybe-complex protocol asks of a caller; the
-// results are then complex. A complex operand, or a call's complex request, goes to the split entry
-// (one that never stops takes a real operand to its real entry, unless the call asks for the
-// complex request).
+// A real operand goes to the real entry. Under the maybe-complex protocol (R unsigned long) a
+// nonzero remaining count means an element needs a complex result: the call is repeated through the
+// split entry with an imaginary destination and a null imaginary source, as the protocol asks of a
+// caller, and the results are complex. A complex operand goes to the split entry, and so does a real
+// one when the call asks for the complex request.
 template <class T, class R, RealUnaryEntry<T, R> real, SplitUnaryEntry<T> split>
 Outcome evaluateUnary(const Call& call, std::vector<Value>& results) {
     Operand<T> x(call, 0);
