@@ -25,7 +25,7 @@ using namespace vxcli;
 
 const char synopsis[] =
     R"(usage: vxkit [--type T] <operation> <operands...>
-       vxkit [--type T] [--count N] [--stride S[,S...]] [--check] <operation> <operands...>
+       vxkit [--type T] [--count N] [--stride S[,S...]] [--check] [--interleaved] <operation> <operands...>
        vxkit --list | --help | --version
 )";
 
@@ -48,6 +48,8 @@ of it. Each group is one call with one element, unless one of these options is g
                   broadcast of the first group's operand. The destination has unit stride
   --check         after the results, whether every element equals the one-element call on the
                   same operands (exit status 1 when one differs)
+  --interleaved   complex operands through the interleaved entry, real ones through the RC entry
+                  (where the operation has them); --check compares with the split entry
 Options:
   --type T        the element type (default double)
   --list          the operations, their arity, types and rules
@@ -76,6 +78,13 @@ a double a:
 
 Complex results print as re+imi, then both bit patterns in the same form; the line parses back as
 an operand.
+
+Where the real call of sqrt, a logarithm or power stops at an element outside the real domain, the
+call is repeated through the split entry and its complex results are printed, with a note on stderr:
+  vxkit sqrt -4                0+2i  0x0000000000000000+0x4000000000000000i
+scalar-<name> is the one-value C function, which never continues in complex (scalar-sqrt -4 is the
+default NaN; a complex operand calls the complex one-value function: scalar-sqrt -4+0i is 0+2i);
+kernel-<name> a kernel whose name an array operation has.
 )";
 
 std::string lower(std::string_view s) {
@@ -261,7 +270,7 @@ constexpr unsigned long kMaxElements = 1ul << 22;  // per operand buffer of an a
 
 struct Options {
     std::string opName, typeName = "double";
-    bool haveOp = false, array = false, check = false;
+    bool haveOp = false, array = false, check = false, interleaved = false;
     unsigned long count = 0;  // 0: the number of groups
     std::vector<unsigned long> strides;
     std::vector<std::string_view> operands;
@@ -314,6 +323,8 @@ int readOptions(int argc, char** argv, Options& o) {
             return 0;
         } else if (arg == "--check") {
             o.check = o.array = true;
+        } else if (arg == "--interleaved") {
+            o.interleaved = o.array = true;
         } else if (optionValue(argc, argv, i, "--type", value)) {
             o.typeName = std::string(value);
         } else if (optionValue(argc, argv, i, "--count", value)) {
@@ -335,20 +346,71 @@ int readOptions(int argc, char** argv, Options& o) {
     return -1;
 }
 
-// Whether an element of the array call equals the one-element call. Under the maybe-complex
-// protocol an array of real operands becomes complex as a whole when one element needs it, so a
-// complex element with a +0 imaginary part equals the real value of the one-element call.
-bool sameElement(const Value& array, const Value& single) {
-    if (array.type != single.type || array.re != single.re) return false;
-    if (array.complex == single.complex) return array.im == single.im;
-    return array.complex && array.im == 0;
+bool sameBits(const Value& a, const Value& b) {
+    return a.type == b.type && a.complex == b.complex && a.re == b.re && a.im == b.im;
+}
+
+// Compares every element of an array call with the one-element call on its operands, and returns a
+// line for each difference. After a stop of the real-only call the results are the complex
+// request's: each element is compared with the one-element complex request, and what the real-only
+// call wrote before the stop with the one-element real-only call, which must stop at the stop and
+// not before it. The results of the interleaved entries (and the RC entries, on real operands) are
+// compared with the one-element complex request through the split entry.
+std::vector<std::string> checkElements(const Operation& row, const Call& call, const std::vector<Value>& results,
+                                       const Outcome& outcome, bool interleaved) {
+    std::vector<std::string> lines;
+    for (const std::string& f : outcome.faults) lines.push_back("check: " + f);
+    const bool stopped = outcome.remaining != 0 && outcome.remaining <= call.count;
+    const unsigned long stop = stopped ? call.count - outcome.remaining : call.count;
+    const bool complexRequest = stopped || interleaved;
+    const std::string reference = interleaved ? "the one-element split call"
+                                  : stopped   ? "the one-element complex request"
+                                              : "the one-element call";
+    const std::size_t perElement = results.size() / call.count;  // sincos: two
+    for (unsigned long i = 0; i < call.count; ++i) {
+        std::vector<Value> group, single;
+        for (unsigned j = 0; j < row.arity; ++j) group.push_back(call.operands[j][i * call.strides[j]]);
+        row.evaluateGroup(group.data(), single, complexRequest);
+        for (std::size_t k = 0; k < perElement; ++k) {
+            const Value& r = results[i * perElement + k];
+            if (single.size() != perElement || !sameBits(r, single[k])) {
+                lines.push_back("check: element " + std::to_string(i) + " is " + formatValue(r) + ", " + reference +
+                                " gives " + formatValue(single.at(std::min(k, single.size() - 1))));
+            }
+        }
+        if (!stopped || i > stop) continue;
+        std::vector<Value> real;
+        const bool singleStops = row.evaluateGroup(group.data(), real).remaining != 0;
+        const std::string element = "element " + std::to_string(i);
+        if (i == stop && !singleStops) {
+            lines.push_back("check: the real-only call stopped at " + element +
+                            ", which the one-element call gives as " + formatValue(real.at(0)));
+        } else if (i < stop && singleStops) {
+            lines.push_back("check: the real-only call went on past " + element + ", which stops the one-element call");
+        } else if (i < stop && !sameBits(outcome.realResults.at(i), real.at(0))) {
+            lines.push_back("check: the real-only call wrote " + element + " as " +
+                            formatValue(outcome.realResults[i]) + ", the one-element call gives " +
+                            formatValue(real[0]));
+        }
+    }
+    return lines;
+}
+
+// A real-only call that stopped under the maybe-complex protocol, told on stderr so that stdout
+// keeps only results: where it stopped, and that the printed results are the split entry's repeat.
+void noteStop(const std::string& what, const char* results) {
+    std::fprintf(stderr, "vxkit: note: %s; the real-only call stopped and the split entry gave the complex %s\n",
+                 what.c_str(), results);
 }
 
 // Runs the groups through one array call. Returns the exit status.
 int evaluateArray(const Operation& row, const std::vector<std::vector<Value>>& groups, const Options& o) {
     if (!row.throughArray()) {
         throw UsageError{std::string(row.name) + " at " + info(row.type).name +
-                         " is a one-value function: --count, --stride and --check need an array entry"};
+                         " is a one-value function: --count, --stride, --check and --interleaved need an array entry"};
+    }
+    if (o.interleaved && !row.evaluate.interleaved) {
+        throw UsageError{std::string(row.name) + " at " + info(row.type).name + " has no interleaved entry"};
     }
     const unsigned long count = o.count ? o.count : groups.size();
     if (!o.strides.empty() && o.strides.size() != 1 && o.strides.size() != row.arity) {
@@ -377,28 +439,25 @@ int evaluateArray(const Operation& row, const std::vector<std::vector<Value>>& g
         call.strides.push_back(stride);
     }
     std::vector<Value> results;
-    row.evaluate.array(call, results);
+    const Outcome outcome = (o.interleaved ? row.evaluate.interleaved : row.evaluate.array)(call, results);
 
-    std::vector<std::string> mismatches;
-    if (o.check) {
-        for (unsigned long i = 0; i < count; ++i) {
-            std::vector<Value> group, single;
-            for (unsigned j = 0; j < row.arity; ++j) group.push_back(call.operands[j][i * call.strides[j]]);
-            row.evaluateGroup(group.data(), single);
-            if (single.size() != 1 || !sameElement(results[i], single[0])) {
-                mismatches.push_back("check: element " + std::to_string(i) + " is " + formatValue(results[i]) +
-                                     ", the one-element call gives " + formatValue(single.at(0)));
-            }
-        }
-    }
+    const std::vector<std::string> mismatches =
+        o.check ? checkElements(row, call, results, outcome, o.interleaved) : std::vector<std::string>{};
     for (const Value& r : results) std::printf("%s\n", formatValue(r).c_str());
+    if (outcome.remaining != 0 && outcome.remaining <= count) {
+        noteStop(std::string(row.name) + ": element " + std::to_string(count - outcome.remaining) + " of " +
+                 std::to_string(count) + " has no real result (remaining count " + std::to_string(outcome.remaining) +
+                 ")",
+                 "results");
+    }
     if (!o.check) return 0;
     for (const std::string& m : mismatches) std::printf("%s\n", m.c_str());
     if (mismatches.empty()) {
         std::printf("check: all %lu elements equal the one-element call\n", count);
         return 0;
     }
-    std::printf("check: %zu of %lu elements differ from the one-element call\n", mismatches.size(), count);
+    std::printf("check: the array call differs from the one-element calls in %zu place%s\n", mismatches.size(),
+                mismatches.size() == 1 ? "" : "s");
     return 1;
 }
 
@@ -435,8 +494,15 @@ int run(int argc, char** argv) {
 
     // Evaluate every group before printing, so an error leaves stdout empty.
     std::vector<Value> results;
-    for (const std::vector<Value>& g : groups) row->evaluateGroup(g.data(), results);
+    std::vector<std::string> stops;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (row->evaluateGroup(groups[i].data(), results).remaining == 0) continue;
+        std::string what = o.opName;
+        for (unsigned j = 0; j < row->arity; ++j) what += " " + std::string(o.operands[i * row->arity + j]);
+        stops.push_back(what + " has no real result");
+    }
     for (const Value& r : results) std::printf("%s\n", formatValue(r).c_str());
+    for (const std::string& what : stops) noteStop(what, "result");
     return 0;
 }
 

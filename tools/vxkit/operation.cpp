@@ -18,14 +18,18 @@ std::vector<Operation>& table() {
 
 const std::vector<Operation>& operations() { return table(); }
 
-void Operation::evaluateGroup(const Value* operands, std::vector<Value>& results) const {
-    if (!throughArray()) return evaluate.group(operands, results);
+Outcome Operation::evaluateGroup(const Value* operands, std::vector<Value>& results, bool complexRequest) const {
+    if (!throughArray()) {
+        evaluate.group(operands, results);
+        return {};
+    }
     Call call;
+    call.complexRequest = complexRequest;
     for (unsigned j = 0; j < arity; ++j) {
         call.operands.push_back({operands[j]});
         call.strides.push_back(1);
     }
-    evaluate.array(call, results);
+    return evaluate.array(call, results);
 }
 
 // Two rows for one name and type would make the choice depend on registration order: refuse to start.

@@ -11,7 +11,8 @@
 // - an array evaluator (EvaluateArray) runs a Call through the library's array entries: every
 //   operand is a buffer with its stride, and it appends one result per element. The templates of
 //   evaluate_array.hpp cover the real, split-complex and maybe-complex entry shapes. Only these
-//   rows take --count, --stride and --check.
+//   rows take --count, --stride and --check. It returns an Outcome: where the real-only call of a
+//   maybe-complex operation stopped and was repeated through the split entry.
 // - a one-group evaluator (Evaluate) receives one group of `arity` operands and appends its results
 //   (a classification may return an integer, a sincos two values); for one-value functions.
 // Operands are parsed for the row's type (complex only if the row accepts complex operands); operands
@@ -39,15 +40,32 @@ struct Call {
     unsigned long count = 1;
     std::vector<std::vector<Value>> operands;
     std::vector<unsigned long> strides;
+    // Real operands go straight to the complex request: the split entry with a null imaginary
+    // source and an imaginary destination, as in the repeat after a maybe-complex stop.
+    bool complexRequest = false;
 };
-typedef void (*EvaluateArray)(const Call& call, std::vector<Value>& results);
 
-// One of the two kinds of evaluator, chosen by the function's type.
+// What an array call did beside its results. remaining is the count the real-only call returned
+// under the maybe-complex protocol: nonzero when it stopped at element count - remaining and the
+// results are the split entry's repeat; realResults are then what it wrote before the stop. faults
+// describe a real-only call that broke the protocol (a remaining count above the count, an element
+// written from the stop on).
+struct Outcome {
+    unsigned long remaining = 0;
+    std::vector<Value> realResults;
+    std::vector<std::string> faults;
+};
+typedef Outcome (*EvaluateArray)(const Call& call, std::vector<Value>& results);
+
+// One of the two kinds of evaluator, chosen by the function's type. An array row may also give the
+// evaluator of its interleaved entries (--interleaved), written {array, interleaved}.
 struct Evaluator {
     Evaluate group = nullptr;
     EvaluateArray array = nullptr;
+    EvaluateArray interleaved = nullptr;
     constexpr Evaluator(Evaluate f) : group(f) {}
     constexpr Evaluator(EvaluateArray f) : array(f) {}
+    constexpr Evaluator(EvaluateArray f, EvaluateArray g) : array(f), interleaved(g) {}
 };
 
 struct Operation {
@@ -61,8 +79,9 @@ struct Operation {
 
     Type operandType(unsigned i) const { return operandTypes ? operandTypes[i % arity] : type; }
     bool throughArray() const { return evaluate.array != nullptr; }
-    // Evaluates one group of arity operands (an array row: with count 1 and unit strides).
-    void evaluateGroup(const Value* operands, std::vector<Value>& results) const;
+    // Evaluates one group of arity operands (an array row: with count 1 and unit strides, and the
+    // complex request if asked).
+    Outcome evaluateGroup(const Value* operands, std::vector<Value>& results, bool complexRequest = false) const;
 };
 
 // A mistake in the command line: reported on one line with exit status 2.

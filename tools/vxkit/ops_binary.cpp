@@ -13,12 +13,13 @@ namespace vxcli {
 namespace {
 
 template <class T>
-void evaluateHypot(const Call& call, std::vector<Value>& results) {
+Outcome evaluateHypot(const Call& call, std::vector<Value>& results) {
     Operand<T> a(call, 0), b(call, 1);
     if (!a.complex && !b.complex) return evaluateRealBinary<T, T, T, &vx::Hypot<T, T, T>>(call, results);
     std::vector<T> r(call.count);
     vx::Hypot<T, T, T>(r.data(), a.real(), a.imag(), b.real(), b.imag(), 1, a.stride, b.stride, call.count);
     appendReal(r, results);
+    return {};
 }
 
 template <class T>

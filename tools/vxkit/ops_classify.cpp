@@ -17,7 +17,7 @@ template <class T>
 using SplitTest = void (*)(bool*, T*, T*, unsigned long, unsigned long, unsigned long);
 
 template <class T, RealTest<T> real, SplitTest<T> split>
-void classify(const Call& call, std::vector<Value>& results) {
+Outcome classify(const Call& call, std::vector<Value>& results) {
     Operand<T> x(call, 0);
     const std::unique_ptr<bool[]> r(new bool[call.count]);
     if (x.complex) {
@@ -26,6 +26,7 @@ void classify(const Call& call, std::vector<Value>& results) {
         real(r.get(), x.real(), 1, x.stride, call.count);
     }
     for (unsigned long i = 0; i < call.count; ++i) results.push_back(Value::of<unsigned char>(r[i]));
+    return {};
 }
 
 template <class T>
