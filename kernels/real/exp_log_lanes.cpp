@@ -155,12 +155,10 @@ inline P logEval(const P& x, P& rare) {
         const P t1 = w * (kLg2 + w * (kLg4 + w * kLg6));
         const P t2 = z * (kLg1 + w * (kLg3 + w * (kLg5 + w * kLg7)));
         const P R = t2 + t1;
-        const P isZero = eq(k, 0);
+        // The k = 0 forms f - u are the k != 0 ones at dk = +0: +0 - (u - f) is exactly f - u.
         const P hfsq = (T(0.5) * f) * f;
-        const P halfSquare =
-            select(isZero, f - (hfsq - s * (hfsq + R)),
-                   dk * kLn2Hi[0] - ((hfsq - (s * (hfsq + R) + dk * kLn2Lo[0])) - f));
-        const P plain = select(isZero, f - s * (f - R), dk * kLn2Hi[0] - ((s * (f - R) - dk * kLn2Lo[0]) - f));
+        const P halfSquare = dk * kLn2Hi[0] - ((hfsq - (s * (hfsq + R) + dk * kLn2Lo[0])) - f);
+        const P plain = dk * kLn2Hi[0] - ((s * (f - R) - dk * kLn2Lo[0]) - f);
         return select(gt((m - 0x6147A) | (0x6B851 - m), 0), halfSquare, plain);
     } else {
         rare = le(hx, 0x007FFFFF) | gt(hx, 0x7F7FFFFF);
@@ -175,7 +173,7 @@ inline P logEval(const P& x, P& rare) {
         const P z = s * s;
         const P w = z * z;
         const P R = z * (kLg1F + w * kLg3F) + w * (kLg2F + w * kLg4F);
-        return select(eq(k, 0), f - s * (f - R), dk * kLn2HiLogF - ((s * (f - R) - dk * kLn2LoLogF) - f));
+        return dk * kLn2HiLogF - ((s * (f - R) - dk * kLn2LoLogF) - f);  // k = 0 as in the double form
     }
 }
 

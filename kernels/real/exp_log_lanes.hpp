@@ -17,11 +17,11 @@ namespace sk_scalar::detail {
         static constexpr unsigned long kBlock = kRegs * L::W;                          \
         static void apply(const T* in, T* out);                                         \
     };
-VXKIT_UNARY_LANES(expLanes, 8, 4)
-VXKIT_UNARY_LANES(expm1Lanes, 8, 4)
-VXKIT_UNARY_LANES(logLanes, 8, 4)
-VXKIT_UNARY_LANES(log1pLanes, 8, 4)
-VXKIT_UNARY_LANES(log10Lanes, 8, 4)
+VXKIT_UNARY_LANES(expLanes, 8, 8)
+VXKIT_UNARY_LANES(expm1Lanes, 4, 4)
+VXKIT_UNARY_LANES(logLanes, 4, 8)
+VXKIT_UNARY_LANES(log1pLanes, 4, 4)
+VXKIT_UNARY_LANES(log10Lanes, 4, 4)
 #undef VXKIT_UNARY_LANES
 
 }  // namespace sk_scalar::detail
