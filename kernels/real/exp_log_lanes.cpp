@@ -18,16 +18,6 @@ namespace {
 template <class T>
 constexpr bool kIsDouble = std::is_same_v<T, double>;
 
-// The constant of the double kernel or of the single one.
-template <class T, class D, class F>
-constexpr auto byPrecision(D d, F f) {
-    if constexpr (kIsDouble<T>) {
-        return d;
-    } else {
-        return f;
-    }
-}
-
 // k of the shared reduction x = k*ln2 + (hi - lo): 0 for |x| <= 0.5*ln2, +-1 below 1.5*ln2, else the
 // truncation of x*invln2 +- 0.5. With t = k the reduction's three forms are one: x - t*ln2Hi is
 // x - (+-ln2Hi) for k = +-1 and x for k = 0, t*ln2Lo is +-ln2Lo or +0.

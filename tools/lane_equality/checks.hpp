@@ -244,6 +244,113 @@ struct UnaryRow : Row {
     }
 };
 
+// ---------------------------------------------------------------------------------------------
+// Binary lane forms (pow): units of argument pairs from generators, each with its count of units in
+// the full run and in the sample.
+template <class T>
+struct PairGen {
+    const char* what;
+    std::uint64_t fullUnits, sampleUnits;
+    std::function<void(Rng&, std::uint64_t unit, T* x, T* y)> fill;
+};
+
+template <class T>
+struct BinaryEntry {
+    const char* name;
+    unsigned long (*call)(T* dst, T* a, T* b, unsigned long sD, unsigned long sA, unsigned long sB, unsigned long n);
+    bool (*outside)(T, T);
+};
+
+template <class T, class Ln>
+struct BinaryRow : Row {
+    std::string label;
+    T (*kernel)(T, T);
+    std::vector<PairGen<T>> gens;
+    std::vector<BinaryEntry<T>> entryList;
+    std::function<void(Rng&, T&, T&)> entryGen;  // typical pairs, now and then outside the real domain
+
+    std::string name() const override { return label; }
+
+    Counts lanes(Mode mode, unsigned threads) const override {
+        std::vector<std::uint64_t> starts;
+        std::uint64_t total = 0;
+        for (const auto& g : gens) {
+            starts.push_back(total);
+            total += mode == Mode::Full ? g.fullUnits : g.sampleUnits;
+        }
+        return overUnits(total, threads, [&](std::uint64_t u, Counts& c) {
+            std::size_t gi = gens.size() - 1;
+            while (starts[gi] > u) --gi;
+            const PairGen<T>& g = gens[gi];
+            Rng rng(0xBEEF ^ (u * 0x9E3779B97F4A7C15ull));
+            alignas(16) T x[kUnit + 4], y[kUnit + 4], out[kUnit + 4];
+            g.fill(rng, u - starts[gi], x, y);
+            const unsigned long off = u & 1;
+            const bool inPlace = (u >> 1) & 1;
+            std::vector<T> xs(x, x + kUnit), ys(y, y + kUnit);
+            std::memmove(x + off, xs.data(), kUnit * sizeof(T));
+            std::memmove(y + off, ys.data(), kUnit * sizeof(T));
+            T* dst = inPlace ? x + off : out + off;
+            for (unsigned long b = 0; b + Ln::kBlock <= kUnit; b += Ln::kBlock) {
+                Ln::apply(x + off + b, y + off + b, dst + b);
+            }
+            for (unsigned long i = 0; i < kUnit; ++i) {
+                const T want = kernel(xs[i], ys[i]);
+                ++c.compared;
+                if (bitsOf(want) != bitsOf(dst[i])) {
+                    c.mismatch(std::string(g.what) + " f(" + hex(xs[i]) + ", " + hex(ys[i]) + ") lanes " + hex(dst[i]) +
+                               " kernel " + hex(want));
+                }
+            }
+        });
+    }
+
+    // Every count up to 3 blocks + 3, offsets 0 and 1, strides (1,1,1), (1,2,1), (2,1,0), (1,0,1).
+    Counts entries() const override {
+        Counts c;
+        Rng rng(0x5EED);
+        const unsigned long strides[][3] = {{1, 1, 1}, {1, 2, 1}, {2, 1, 0}, {1, 0, 1}};
+        const T canary = fromBitsOf<T>(static_cast<UBits<T>>(0x7FF4C0FFEE12345ull & std::numeric_limits<UBits<T>>::max()));
+        for (const auto& e : entryList) {
+            for (unsigned long n = 0; n <= 3 * Ln::kBlock + 3; ++n) {
+                for (const auto& st : strides) {
+                    for (unsigned long off = 0; off < 2; ++off) {
+                        const unsigned long sD = st[0], sA = st[1], sB = st[2];
+                        std::vector<T> a(off + n * std::max(sA, 1ul) + 1), b(off + n * std::max(sB, 1ul) + 1);
+                        std::vector<T> dst(off + n * sD + 4, canary);
+                        for (std::size_t i = 0; i < a.size(); ++i) entryGen(rng, a[i], i < b.size() ? b[i] : a[i]);
+                        for (std::size_t i = a.size(); i < b.size(); ++i) b[i] = T(1.5);
+                        std::vector<T> ref = dst;
+                        unsigned long want = 0;
+                        for (unsigned long i = 0; i < n; ++i) {
+                            const T x = a[off + i * sA], y = b[off + i * sB];
+                            if (e.outside && e.outside(x, y)) {
+                                want = n - i;
+                                break;
+                            }
+                            ref[off + i * sD] = kernel(x, y);
+                        }
+                        const unsigned long got = e.call(dst.data() + off, a.data() + off, b.data() + off, sD, sA, sB, n);
+                        ++c.compared;
+                        if (got != want) {
+                            c.mismatch(std::string(e.name) + " n=" + std::to_string(n) + " returned " +
+                                       std::to_string(got) + " want " + std::to_string(want));
+                        }
+                        for (std::size_t i = 0; i < dst.size(); ++i) {
+                            if (bitsOf(dst[i]) != bitsOf(ref[i])) {
+                                c.mismatch(std::string(e.name) + " n=" + std::to_string(n) + " at " +
+                                           std::to_string(i) + " got " + hex(dst[i]) + " want " + hex(ref[i]));
+                                break;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        return c;
+    }
+};
+
 }  // namespace vxlane
 
 #endif
