@@ -133,6 +133,24 @@ void checkUnit(const T* args, std::uint64_t u, unsigned long block, Apply apply,
     }
 }
 
+// One entry run: the returned count and every element of the destination buffer (canaries included).
+template <class T>
+void compareEntry(const char* name, unsigned long n, unsigned long got, unsigned long want, const std::vector<T>& dst,
+                  const std::vector<T>& ref, Counts& c) {
+    ++c.compared;
+    if (got != want) {
+        c.mismatch(std::string(name) + " n=" + std::to_string(n) + " returned " + std::to_string(got) + " want " +
+                   std::to_string(want));
+    }
+    for (std::size_t i = 0; i < dst.size(); ++i) {
+        if (bitsOf(dst[i]) != bitsOf(ref[i])) {
+            c.mismatch(std::string(name) + " n=" + std::to_string(n) + " at " + std::to_string(i) + " got " +
+                       hex(dst[i]) + " want " + hex(ref[i]));
+            break;
+        }
+    }
+}
+
 template <class T>
 struct UnaryEntry {
     const char* name;
@@ -169,18 +187,7 @@ void checkUnaryEntries(const std::vector<UnaryEntry<T>>& entries, unsigned long 
                             ref[off + i * sD] = kernel(x);
                         }
                         const unsigned long got = e.call(dst.data() + off, src.data() + off, sD, sS, n);
-                        ++c.compared;
-                        if (got != want) {
-                            c.mismatch(std::string(e.name) + " n=" + std::to_string(n) + " returned " +
-                                       std::to_string(got) + " want " + std::to_string(want));
-                        }
-                        for (std::size_t i = 0; i < dst.size(); ++i) {
-                            if (bitsOf(dst[i]) != bitsOf(ref[i])) {
-                                c.mismatch(std::string(e.name) + " n=" + std::to_string(n) + " at " +
-                                           std::to_string(i) + " got " + hex(dst[i]) + " want " + hex(ref[i]));
-                                break;
-                            }
-                        }
+                        compareEntry(e.name, n, got, want, dst, ref, c);
                     }
                 }
             }
@@ -331,18 +338,7 @@ struct BinaryRow : Row {
                             ref[off + i * sD] = kernel(x, y);
                         }
                         const unsigned long got = e.call(dst.data() + off, a.data() + off, b.data() + off, sD, sA, sB, n);
-                        ++c.compared;
-                        if (got != want) {
-                            c.mismatch(std::string(e.name) + " n=" + std::to_string(n) + " returned " +
-                                       std::to_string(got) + " want " + std::to_string(want));
-                        }
-                        for (std::size_t i = 0; i < dst.size(); ++i) {
-                            if (bitsOf(dst[i]) != bitsOf(ref[i])) {
-                                c.mismatch(std::string(e.name) + " n=" + std::to_string(n) + " at " +
-                                           std::to_string(i) + " got " + hex(dst[i]) + " want " + hex(ref[i]));
-                                break;
-                            }
-                        }
+                        compareEntry(e.name, n, got, want, dst, ref, c);
                     }
                 }
             }
