@@ -88,54 +88,26 @@ inline constexpr float kPio4LoF = fromBits32(0xB2BBBD2E);  // -2.1855694e-08
 // The straight-line steps of the kernels below, written once over V: one value of precision T, or a
 // register pack of T lanes (kernels/real/lanes.hpp) in the lane forms. The branches stay with the
 // callers; every step is the same IEEE operations in the same order either way.
+// TrigPolynomials<T>: the polynomials and constants of each precision.
 template <class T>
-struct TrigSteps;
+struct TrigPolynomials;
 
 template <>
-struct TrigSteps<double> {
-    // sin(x) ~ x + v*(kS1 + z*r), v = x^3, z = x^2; with a tail y entering to first order.
+struct TrigPolynomials<double> {
+    static constexpr double kS1 = trig_coef::kS1;
+    static constexpr double kPio4 = trig_coef::kPio4;
+    static constexpr double kPio4Lo = trig_coef::kPio4Lo;
+    // sin(x) ~ x + v*(kS1 + z*r) with z = x^2, v = x^3.
     template <class V>
     static V sinR(V z) {
         using namespace trig_coef;
         return kS2 + z * (kS3 + z * (kS4 + z * (kS5 + z * kS6)));
-    }
-    template <class V>
-    static V sinOf(V x) {
-        const V z = x * x;
-        const V v = z * x;
-        const V r = sinR(z);
-        return x + v * (trig_coef::kS1 + z * r);
-    }
-    template <class V>
-    static V sinOfSum(V x, V y) {
-        const V z = x * x;
-        const V v = z * x;
-        const V r = sinR(z);
-        return x - ((z * (0.5 * y - v * r) - y) - v * trig_coef::kS1);
     }
     // z*(kC1 + ... + kC6*z^5), the part of cos(x + y) beyond 1 - x^2/2.
     template <class V>
     static V cosR(V z) {
         using namespace trig_coef;
         return z * (kC1 + z * (kC2 + z * (kC3 + z * (kC4 + z * (kC5 + z * kC6)))));
-    }
-    // |x| < 0.3: 1 - (x^2/2 - (z*r - x*y)); beyond, the leading subtraction 1 - qx made exact.
-    template <class V>
-    static V cosNearZero(V x, V y, V z, V r) {
-        return 1.0 - (0.5 * z - (z * r - x * y));
-    }
-    template <class V>
-    static V cosWithQx(V x, V y, V z, V r, V qx) {
-        const V hz = 0.5 * z - qx;
-        const V a = 1.0 - qx;
-        return a - (hz - (z * r - x * y));
-    }
-    // The reduced argument of tan beyond 0.6744: pi/4 - x with its tail, for x >= 0.
-    template <class V>
-    static V tanComplement(V x, V y) {
-        const V z = trig_coef::kPio4 - x;
-        const V w = trig_coef::kPio4Lo - y;
-        return z + w;
     }
     // tan(x + y) ~ x + r: odd and even powers as two interleaved polynomials in w = x^4.
     template <class V>
@@ -149,61 +121,22 @@ struct TrigSteps<double> {
         r = y + z * (s * (r + v) + y);
         return r + kT[0] * s;
     }
-    // tan recovered from tan(pi/4 - u) = (1 - tan u)/(1 + tan u): sign*(iy - 2*(x - (wt^2/(wt + iy) - r))).
-    template <class V>
-    static V tanOfComplement(V x, V r, V wt, V fiy, V sign) {
-        return sign * (fiy - 2.0 * (x - (wt * wt / (wt + fiy) - r)));
-    }
-    // -1/(x + y) from heads zh and th with cleared lower words (see carefulNegReciprocal).
-    template <class V>
-    static V negReciprocalTail(V x, V y, V zh, V a, V th) {
-        const V v = y - (zh - x);
-        const V s = 1.0 + th * zh;
-        return th + a * (s + th * v);
-    }
 };
 
 template <>
-struct TrigSteps<float> {
+struct TrigPolynomials<float> {
+    static constexpr float kS1 = trig_coef::kS1F;
+    static constexpr float kPio4 = trig_coef::kPio4F;
+    static constexpr float kPio4Lo = trig_coef::kPio4LoF;
     template <class V>
     static V sinR(V z) {
         using namespace trig_coef;
         return kS2F + z * (kS3F + z * kS4F);
     }
     template <class V>
-    static V sinOf(V x) {
-        const V z = x * x;
-        const V v = z * x;
-        const V r = sinR(z);
-        return x + v * (trig_coef::kS1F + z * r);
-    }
-    template <class V>
-    static V sinOfSum(V x, V y) {
-        const V z = x * x;
-        const V v = z * x;
-        const V r = sinR(z);
-        return x - ((z * (0.5f * y - v * r) - y) - v * trig_coef::kS1F);
-    }
-    template <class V>
     static V cosR(V z) {
         using namespace trig_coef;
         return z * (kC1F + z * (kC2F + z * (kC3F + z * kC4F)));
-    }
-    template <class V>
-    static V cosNearZero(V x, V y, V z, V r) {
-        return 1.0f - (0.5f * z - (z * r - x * y));
-    }
-    template <class V>
-    static V cosWithQx(V x, V y, V z, V r, V qx) {
-        const V hz = 0.5f * z - qx;
-        const V a = 1.0f - qx;
-        return a - (hz - (z * r - x * y));
-    }
-    template <class V>
-    static V tanComplement(V x, V y) {
-        const V z = trig_coef::kPio4F - x;
-        const V w = trig_coef::kPio4LoF - y;
-        return z + w;
     }
     template <class V>
     static V tanR(V x, V y) {
@@ -216,14 +149,54 @@ struct TrigSteps<float> {
         r = (s * (r + v) + y) * z + y;
         return r + kTF[0] * s;
     }
+};
+
+template <class T>
+struct TrigSteps : TrigPolynomials<T> {
+    using P = TrigPolynomials<T>;
     template <class V>
-    static V tanOfComplement(V x, V r, V wt, V fiy, V sign) {
-        return sign * (fiy - 2.0f * (x - (wt * wt / (wt + fiy) - r)));
+    static V sinOf(V x) {
+        const V z = x * x;
+        const V v = z * x;
+        const V r = P::sinR(z);
+        return x + v * (P::kS1 + z * r);
+    }
+    // sin(x + y) with the tail y entering to first order.
+    template <class V>
+    static V sinOfSum(V x, V y) {
+        const V z = x * x;
+        const V v = z * x;
+        const V r = P::sinR(z);
+        return x - ((z * (T(0.5) * y - v * r) - y) - v * P::kS1);
+    }
+    // cos(x + y) for |x| < 0.3: 1 - (x^2/2 - (z*r - x*y)); beyond, the leading subtraction 1 - qx made exact.
+    template <class V>
+    static V cosNearZero(V x, V y, V z, V r) {
+        return T(1) - (T(0.5) * z - (z * r - x * y));
     }
     template <class V>
-    static V negReciprocalTail(V x, V r, V zh, V a, V th) {
-        const V v = r - (zh - x);
-        const V s = 1.0f + th * zh;
+    static V cosWithQx(V x, V y, V z, V r, V qx) {
+        const V hz = T(0.5) * z - qx;
+        const V a = T(1) - qx;
+        return a - (hz - (z * r - x * y));
+    }
+    // The reduced argument of tan beyond 0.6744: pi/4 - x with its tail, for x >= 0.
+    template <class V>
+    static V tanComplement(V x, V y) {
+        const V z = P::kPio4 - x;
+        const V w = P::kPio4Lo - y;
+        return z + w;
+    }
+    // tan recovered from tan(pi/4 - u) = (1 - tan u)/(1 + tan u): sign*(iy - 2*(x - (wt^2/(wt + iy) - r))).
+    template <class V>
+    static V tanOfComplement(V x, V r, V wt, V fiy, V sign) {
+        return sign * (fiy - T(2) * (x - (wt * wt / (wt + fiy) - r)));
+    }
+    // -1/(x + y) = a from heads zh of x + y and th of a, their lower bits cleared so th*zh is exact.
+    template <class V>
+    static V negReciprocalTail(V x, V y, V zh, V a, V th) {
+        const V v = y - (zh - x);
+        const V s = T(1) + th * zh;
         return th + a * (s + th * v);
     }
 };
