@@ -105,10 +105,25 @@ inline void unaryBlocks(T* dst, const T* src, unsigned long n, bool broadcast, V
 
 // Real-only maybe-complex requests: stop before the first element outside the real domain and
 // return the number of elements left, 0 when all were done.
+// With a lane form, each full block is first scanned for its first element outside the domain: the
+// elements before it run through the scalar loop and nothing at or past it is written.
 template <class T0, class T1, class T2, class F>
 inline unsigned long binaryRealUntilComplex(T0* dst, const T1* a, const T2* b, unsigned long sD, unsigned long sA,
                                             unsigned long sB, unsigned long count, F f) {
-    for (unsigned long i = 0; i < count; ++i, dst += sD, a += sA, b += sB) {
+    unsigned long i = 0;
+    if constexpr (detail::hasLanes<F, T0, T1, T2>) {
+        constexpr unsigned long B = detail::LanesOf<F>::type::kBlock;
+        for (; i + B <= count; i += B, dst += B * sD, a += B * sA, b += B * sB) {
+            for (unsigned long j = 0; j < B; ++j) {
+                if (f.outsideRealDomain(a[j * sA], b[j * sB])) {
+                    binaryLoop(dst, a, b, sD, sA, sB, j, f);
+                    return count - i - j;
+                }
+            }
+            binaryLaneBlocks<typename detail::LanesOf<F>::type>(dst, a, b, sD, sA, sB, 1);
+        }
+    }
+    for (; i < count; ++i, dst += sD, a += sA, b += sB) {
         const T1 x = *a;
         const T2 y = *b;
         if (f.outsideRealDomain(x, y)) return count - i;
@@ -120,7 +135,20 @@ inline unsigned long binaryRealUntilComplex(T0* dst, const T1* a, const T2* b, u
 template <class T0, class T1, class F>
 inline unsigned long unaryRealUntilComplex(T0* dst, const T1* src, unsigned long sD, unsigned long sS,
                                            unsigned long count, F f) {
-    for (unsigned long i = 0; i < count; ++i, dst += sD, src += sS) {
+    unsigned long i = 0;
+    if constexpr (detail::hasLanes<F, T0, T1>) {
+        constexpr unsigned long B = detail::LanesOf<F>::type::kBlock;
+        for (; i + B <= count; i += B, dst += B * sD, src += B * sS) {
+            for (unsigned long j = 0; j < B; ++j) {
+                if (f.outsideRealDomain(src[j * sS])) {
+                    unaryLoop(dst, src, sD, sS, j, f);
+                    return count - i - j;
+                }
+            }
+            unaryLaneBlocks<typename detail::LanesOf<F>::type>(dst, src, sD, sS, 1);
+        }
+    }
+    for (; i < count; ++i, dst += sD, src += sS) {
         const T1 x = *src;
         if (f.outsideRealDomain(x)) return count - i;
         *dst = f(x);

@@ -7,13 +7,25 @@
 
 #include <type_traits>
 
+#include "frame/lanes.hpp"
+
 namespace vx::frame {
 
-// Real binary: dst[i*sD] = f(a[i*sA], b[i*sB]).
+// Real binary: dst[i*sD] = f(a[i*sA], b[i*sB]); full blocks through f's lane form when it has one.
 template <class T0, class T1, class T2, class F>
 inline void binaryLoop(T0* dst, const T1* a, const T2* b, unsigned long sD, unsigned long sA,
                        unsigned long sB, unsigned long count, F f) {
-    for (unsigned long i = 0; i < count; ++i, dst += sD, a += sA, b += sB) {
+    unsigned long i = 0;
+    if constexpr (detail::hasLanes<F, T0, T1, T2>) {
+        typedef typename detail::LanesOf<F>::type Ln;
+        const unsigned long blocks = count / Ln::kBlock;
+        binaryLaneBlocks<Ln>(dst, a, b, sD, sA, sB, blocks);
+        i = blocks * Ln::kBlock;
+        dst += i * sD;
+        a += i * sA;
+        b += i * sB;
+    }
+    for (; i < count; ++i, dst += sD, a += sA, b += sB) {
         *dst = f(*a, *b);
     }
 }
@@ -152,10 +164,19 @@ struct RealOperandsAsComplex {
     }
 };
 
-// Real unary: dst[i*sD] = f(src[i*sS]).
+// Real unary: dst[i*sD] = f(src[i*sS]); full blocks through f's lane form when it has one.
 template <class T0, class T1, class F>
 inline void unaryLoop(T0* dst, const T1* src, unsigned long sD, unsigned long sS, unsigned long count, F f) {
-    for (unsigned long i = 0; i < count; ++i, dst += sD, src += sS) {
+    unsigned long i = 0;
+    if constexpr (detail::hasLanes<F, T0, T1>) {
+        typedef typename detail::LanesOf<F>::type Ln;
+        const unsigned long blocks = count / Ln::kBlock;
+        unaryLaneBlocks<Ln>(dst, src, sD, sS, blocks);
+        i = blocks * Ln::kBlock;
+        dst += i * sD;
+        src += i * sS;
+    }
+    for (; i < count; ++i, dst += sD, src += sS) {
         *dst = f(*src);
     }
 }

@@ -31,20 +31,8 @@ constexpr float kTwo25F = fromBits32(0x4C000000);        // 2^25
 inline double addExponent(double y, int k) { return withHighWord(y, highWord(y) + k * 0x100000); }
 inline float addExponent(float y, int k) { return fromWord(wordOf(y) + k * 0x800000); }
 
-// ln 2 split so that k*ln2Hi is exact for the k that occur; index 1 holds the negation. 1/ln 2 and the
-// other constants shared with pow and the hyperbolic kernels are in exp_log_internal.hpp.
-constexpr double kLn2Hi[2] = {fromBits(0x3FE62E42FEE00000),   // 6.93147180369123816490e-01
-                              fromBits(0xBFE62E42FEE00000)};  // -6.93147180369123816490e-01
-constexpr double kLn2Lo[2] = {fromBits(0x3DEA39EF35793C76),   // 1.90821492927058770002e-10
-                              fromBits(0xBDEA39EF35793C76)};  // -1.90821492927058770002e-10
-constexpr double kHalf[2] = {fromBits(0x3FE0000000000000),    // 0.5
-                             fromBits(0xBFE0000000000000)};   // -0.5
-
-constexpr float kLn2HiF[2] = {fromBits32(0x3F317000),   // 0.693115234375
-                              fromBits32(0xBF317000)};  // -0.693115234375
-constexpr float kLn2LoF[2] = {fromBits32(0x3805FDF4),   // 3.1946183e-05
-                              fromBits32(0xB805FDF4)};  // -3.1946183e-05
-constexpr float kHalfF[2] = {0.5f, -0.5f};
+// The constants of the kernels below (ln 2 split, series coefficients) are in exp_log_internal.hpp,
+// shared with their lane forms, pow and the hyperbolic kernels.
 
 // Result of the shared reduction x = k*ln2 + (hi - lo), r = hi - lo.
 struct Reduced {
@@ -182,14 +170,6 @@ float skSingleLibm_exp(float x) {
 //         in a form chosen by k so that the subtraction of 1 loses nothing.
 // Special cases: NaN -> unchanged; +Inf -> +Inf; -Inf -> -1; x > 709.78... -> +Inf;
 //         x <= -56*ln2 -> -1; |x| < 2^-54 -> x.
-namespace {
-constexpr double kExpm1Q1 = fromBits(0xBFA11111111110F4);  // -3.33333333333331316428e-02
-constexpr double kExpm1Q2 = fromBits(0x3F5A01A019FE5585);  // 1.58730158725481460165e-03
-constexpr double kExpm1Q3 = fromBits(0xBF14CE199EAADBB7);  // -7.93650757867487942473e-05
-constexpr double kExpm1Q4 = fromBits(0x3ED0CFCA86E65239);  // 4.00821782732936239552e-06
-constexpr double kExpm1Q5 = fromBits(0xBE8AFDB76E09C32D);  // -2.01099218183624371326e-07
-}  // namespace
-
 double skFdlibm_expm1(double x) {
     const std::int32_t hx = highWord(x);
     const int xsb = (hx >> 31) & 1;
@@ -252,12 +232,6 @@ double skFdlibm_expm1(double x) {
 // Method: as the double kernel with a degree-3 correction; the 2^-k form switches at k = 23.
 // Special cases: NaN -> unchanged; +Inf -> +Inf; -Inf -> -1; x > 88.72283 -> +Inf;
 //         x <= -27*ln2 -> -1; +-0 -> unchanged; tiny x come out of the k = 0 path as x.
-namespace {
-constexpr float kExpm1Q1F = fromBits32(0xBD088889);  // -0.033333335
-constexpr float kExpm1Q2F = fromBits32(0x3AD00CB9);  // 0.0015872932
-constexpr float kExpm1Q3F = fromBits32(0xB8A5ACB7);  // -7.899984e-05
-}  // namespace
-
 float skSingleLibm_expm1(float x) {
     const std::int32_t hx = wordOf(x);
     const int xsb = (hx >> 31) & 1;
@@ -321,16 +295,6 @@ float skSingleLibm_expm1(float x) {
 //         The result is k*ln2_hi + (k*ln2_lo + log(1 + f)), summed smallest first.
 // Special cases: +-0 -> -Inf; sign bit set otherwise -> default NaN; +Inf and a positive NaN
 //         -> unchanged; log(1) = +0.
-namespace {
-constexpr double kLg1 = fromBits(0x3FE5555555555593);    // 6.666666666666735130e-01
-constexpr double kLg2 = fromBits(0x3FD999999997FA04);    // 3.999999999940941908e-01
-constexpr double kLg3 = fromBits(0x3FD2492494229359);    // 2.857142874366239149e-01
-constexpr double kLg4 = fromBits(0x3FCC71C51D8E78AF);    // 2.222219843214978396e-01
-constexpr double kLg5 = fromBits(0x3FC7466496CB03DE);    // 1.818357216161805012e-01
-constexpr double kLg6 = fromBits(0x3FC39A09D078C69F);    // 1.531383769920937332e-01
-constexpr double kLg7 = fromBits(0x3FC2F112DF3E5244);    // 1.479819860511658591e-01
-}  // namespace
-
 double skFdlibm_log(double x) {
     std::int32_t hx = highWord(x);
     const std::uint32_t lx = lowWord(x);
@@ -381,15 +345,6 @@ double skFdlibm_log(double x) {
 // Method: as the double kernel with a four-term series; always the s*(f - R) form.
 // Special cases: +-0 -> -Inf; negative -> default NaN; +Inf and a positive NaN -> unchanged;
 //         log(1) = +0.
-namespace {
-constexpr float kLn2HiLogF = fromBits32(0x3F317200);  // 0.693145751953125
-constexpr float kLn2LoLogF = fromBits32(0x35BFBE8E);  // 1.4286068e-06
-constexpr float kLg1F = fromBits32(0x3F2AAAAB);       // 0.6666667
-constexpr float kLg2F = fromBits32(0x3ECCCCCA);       // 0.39999992
-constexpr float kLg3F = fromBits32(0x3E92392D);       // 0.28559247
-constexpr float kLg4F = fromBits32(0x3E6D49B7);       // 0.23172651
-}  // namespace
-
 float skSingleLibm_log(float x) {
     std::int32_t hx = wordOf(x);
     int k;
@@ -434,10 +389,6 @@ float skSingleLibm_log(float x) {
 //         -0.2929 < x < 0.41422 the series runs on f = x directly (k = 0). Near f = 0 a short series.
 // Special cases: x = -1 -> -Inf; x < -1, -Inf and a NaN with the sign bit set -> default NaN;
 //         +Inf and a positive NaN -> unchanged; |x| < 2^-54 -> x.
-namespace {
-constexpr double kTwoThirds = fromBits(0x3FE5555555555555);  // 6.66666666666666629659e-01
-}  // namespace
-
 double skFdlibm_log1p(double x) {
     const std::int32_t hx = highWord(x);
     const std::int32_t ax = hx & 0x7FFFFFFF;
@@ -511,10 +462,6 @@ double skFdlibm_log1p(double x) {
 // Method: as the double kernel with the single log's constants and a four-term series.
 // Special cases: x = -1 -> -Inf; x < -1, -Inf and a NaN with the sign bit set -> default NaN;
 //         +Inf and a positive NaN -> unchanged; |x| < 2^-54 -> x.
-namespace {
-constexpr float kTwoThirdsF = fromBits32(0x3F2AAAAB);  // 0.6666667
-}  // namespace
-
 float skSingleLibm_log1p(float x) {
     const std::int32_t hx = wordOf(x);
     const std::int32_t ax = hx & 0x7FFFFFFF;
@@ -588,15 +535,6 @@ float skSingleLibm_log1p(float x) {
 // Method: x = 2^y * m with m in [1, 2) for y >= 0 and in [1/2, 1) for y < 0 (so that
 //         log(m) and y have the same sign); log10(x) = (log(m)*ivln10 + y*log10_2lo) + y*log10_2hi.
 // Special cases: as log.
-namespace {
-constexpr double kIvLn10 = fromBits(0x3FDBCB7B1526E50E);     // 4.34294481903251816668e-01
-constexpr double kLog10_2Hi = fromBits(0x3FD34413509F6000);  // 3.01029995663611771306e-01
-constexpr double kLog10_2Lo = fromBits(0x3D59FEF311F12B36);  // 3.69423907715893078616e-13
-constexpr float kIvLn10F = fromBits32(0x3EDE5BD9);           // 0.4342945
-constexpr float kLog10_2HiF = fromBits32(0x3E9A2000);        // 0.301025390625
-constexpr float kLog10_2LoF = fromBits32(0x369A84FC);        // 4.605039e-06
-}  // namespace
-
 double log10Kernel(double x) {
     std::int32_t hx = highWord(x);
     const std::uint32_t lx = lowWord(x);

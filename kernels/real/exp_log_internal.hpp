@@ -28,6 +28,49 @@ inline constexpr float kInvLn2F = bits::fromBits32(0x3FB8AA3B);  // 1.442695
 inline constexpr float kLn2F = bits::fromBits32(0x3F317218);     // 0.6931472
 inline constexpr float kThirdF = bits::fromBits32(0x3EAAAAAB);   // 0.33333334
 
+// Constants of exp, expm1, log, log1p and log10 that their lane forms (exp_log_lanes.cpp) use too.
+// ln 2 split so that k*ln2Hi is exact for the k that occur; index 1 holds the negation.
+inline constexpr double kLn2Hi[2] = {bits::fromBits(0x3FE62E42FEE00000),   // 6.93147180369123816490e-01
+    bits::fromBits(0xBFE62E42FEE00000)};  // -6.93147180369123816490e-01
+inline constexpr double kLn2Lo[2] = {bits::fromBits(0x3DEA39EF35793C76),   // 1.90821492927058770002e-10
+    bits::fromBits(0xBDEA39EF35793C76)};  // -1.90821492927058770002e-10
+inline constexpr double kHalf[2] = {bits::fromBits(0x3FE0000000000000),    // 0.5
+    bits::fromBits(0xBFE0000000000000)};   // -0.5
+inline constexpr float kLn2HiF[2] = {bits::fromBits32(0x3F317000),   // 0.693115234375
+    bits::fromBits32(0xBF317000)};  // -0.693115234375
+inline constexpr float kLn2LoF[2] = {bits::fromBits32(0x3805FDF4),   // 3.1946183e-05
+    bits::fromBits32(0xB805FDF4)};  // -3.1946183e-05
+inline constexpr float kHalfF[2] = {0.5f, -0.5f};
+inline constexpr double kExpm1Q1 = bits::fromBits(0xBFA11111111110F4);  // -3.33333333333331316428e-02
+inline constexpr double kExpm1Q2 = bits::fromBits(0x3F5A01A019FE5585);  // 1.58730158725481460165e-03
+inline constexpr double kExpm1Q3 = bits::fromBits(0xBF14CE199EAADBB7);  // -7.93650757867487942473e-05
+inline constexpr double kExpm1Q4 = bits::fromBits(0x3ED0CFCA86E65239);  // 4.00821782732936239552e-06
+inline constexpr double kExpm1Q5 = bits::fromBits(0xBE8AFDB76E09C32D);  // -2.01099218183624371326e-07
+inline constexpr float kExpm1Q1F = bits::fromBits32(0xBD088889);  // -0.033333335
+inline constexpr float kExpm1Q2F = bits::fromBits32(0x3AD00CB9);  // 0.0015872932
+inline constexpr float kExpm1Q3F = bits::fromBits32(0xB8A5ACB7);  // -7.899984e-05
+inline constexpr double kLg1 = bits::fromBits(0x3FE5555555555593);    // 6.666666666666735130e-01
+inline constexpr double kLg2 = bits::fromBits(0x3FD999999997FA04);    // 3.999999999940941908e-01
+inline constexpr double kLg3 = bits::fromBits(0x3FD2492494229359);    // 2.857142874366239149e-01
+inline constexpr double kLg4 = bits::fromBits(0x3FCC71C51D8E78AF);    // 2.222219843214978396e-01
+inline constexpr double kLg5 = bits::fromBits(0x3FC7466496CB03DE);    // 1.818357216161805012e-01
+inline constexpr double kLg6 = bits::fromBits(0x3FC39A09D078C69F);    // 1.531383769920937332e-01
+inline constexpr double kLg7 = bits::fromBits(0x3FC2F112DF3E5244);    // 1.479819860511658591e-01
+inline constexpr float kLn2HiLogF = bits::fromBits32(0x3F317200);  // 0.693145751953125
+inline constexpr float kLn2LoLogF = bits::fromBits32(0x35BFBE8E);  // 1.4286068e-06
+inline constexpr float kLg1F = bits::fromBits32(0x3F2AAAAB);       // 0.6666667
+inline constexpr float kLg2F = bits::fromBits32(0x3ECCCCCA);       // 0.39999992
+inline constexpr float kLg3F = bits::fromBits32(0x3E92392D);       // 0.28559247
+inline constexpr float kLg4F = bits::fromBits32(0x3E6D49B7);       // 0.23172651
+inline constexpr double kTwoThirds = bits::fromBits(0x3FE5555555555555);  // 6.66666666666666629659e-01
+inline constexpr float kTwoThirdsF = bits::fromBits32(0x3F2AAAAB);  // 0.6666667
+inline constexpr double kIvLn10 = bits::fromBits(0x3FDBCB7B1526E50E);     // 4.34294481903251816668e-01
+inline constexpr double kLog10_2Hi = bits::fromBits(0x3FD34413509F6000);  // 3.01029995663611771306e-01
+inline constexpr double kLog10_2Lo = bits::fromBits(0x3D59FEF311F12B36);  // 3.69423907715893078616e-13
+inline constexpr float kIvLn10F = bits::fromBits32(0x3EDE5BD9);           // 0.4342945
+inline constexpr float kLog10_2HiF = bits::fromBits32(0x3E9A2000);        // 0.301025390625
+inline constexpr float kLog10_2LoF = bits::fromBits32(0x369A84FC);        // 4.605039e-06
+
 // log10(x): same screening as log (sign bit set other than -0 -> default NaN).
 double log10Kernel(double x);
 float log10Kernel(float x);
