@@ -214,19 +214,6 @@ namespace {
 inline double flipSignIf(double v, bool flip) { return fromBits(toBits(v) ^ (static_cast<std::uint64_t>(flip) << 63)); }
 inline float flipSignIf(float v, bool flip) { return fromBits32(toBits(v) ^ (static_cast<std::uint32_t>(flip) << 31)); }
 
-// One more piece of pi/2 subtracted from r = |x| - n*(the pieces so far), carrying the rounding
-// error of the subtraction in w.
-template <class R>
-void nextPiece(typename R::T fn, typename R::T piece, typename R::T pieceTail, typename R::T& r,
-               typename R::T& w, typename R::T* y) {
-    using T = typename R::T;
-    const T t = r;
-    w = fn * piece;
-    r = t - w;
-    w = fn * pieceTail - ((t - r) - w);
-    y[0] = r - w;
-}
-
 // rem_pio2(x)
 // Method: |x| <= pi/4 needs nothing; below 3pi/4 subtract pi/2 in two pieces (three next to pi/2);
 //         up to 2^20*pi/2 (2^7*pi/2 in single) subtract n*pi/2 with pi/2 in three pieces of 33 bits
@@ -275,8 +262,8 @@ int remPio2(typename R::T x, typename R::T* y) {
             // x may lie close to n*pi/2: measure the cancellation on the exponents.
             const int j = ix >> R::kExpShift;
             if (j - R::exponentOf(y[0]) > R::kLost2) {
-                nextPiece<R>(fn, R::kPio2_2, R::kPio2_2T, r, w, y);
-                if (j - R::exponentOf(y[0]) > R::kLost3) nextPiece<R>(fn, R::kPio2_3, R::kPio2_3T, r, w, y);
+                nextPiece(fn, R::kPio2_2, R::kPio2_2T, r, w, y[0]);
+                if (j - R::exponentOf(y[0]) > R::kLost3) nextPiece(fn, R::kPio2_3, R::kPio2_3T, r, w, y[0]);
             }
         }
         y[1] = (r - y[0]) - w;

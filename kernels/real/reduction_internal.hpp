@@ -73,6 +73,17 @@ struct RemSingle {
     static float scaledAbs(float, std::int32_t ix, int e0) { return bits::fromWord(ix - e0 * (1 << 23)); }
 };
 
+// One more piece of pi/2 subtracted from r = |x| - n*(the pieces so far), carrying the rounding
+// error of the subtraction in w; y0 the new head. V is a value or a register pack of lanes.
+template <class V, class T>
+void nextPiece(V fn, T piece, T pieceTail, V& r, V& w, V& y0) {
+    const V t = r;
+    w = fn * piece;
+    r = t - w;
+    w = fn * pieceTail - ((t - r) - w);
+    y0 = r - w;
+}
+
 }  // namespace sk_scalar::detail
 
 #endif
