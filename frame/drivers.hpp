@@ -3,6 +3,8 @@
 #ifndef VXKIT_FRAME_DRIVERS_HPP
 #define VXKIT_FRAME_DRIVERS_HPP
 
+#include <type_traits>
+
 #include "frame/loops.hpp"
 #include "frame/vectors.hpp"
 #include "vxkit/frame.hpp"
@@ -341,18 +343,62 @@ inline void unaryRealToComplexSplit(T* dRe, T* dIm, const T* src, unsigned long 
     }
 }
 
+// A maybe-complex functor either has a separate domain test (outsideRealDomain, a real call and
+// realToComplex) or one flagged call f(re, im, xr, xi): with im null it writes the real value, or
+// returns nonzero without writing when xr lies outside the real domain; real input with complex
+// output is the call with a +0 imaginary part.
+template <class F, class = void>
+struct HasDomainTest : std::false_type {};
+template <class F>
+struct HasDomainTest<F, std::void_t<decltype(&F::outsideRealDomain)>> : std::true_type {};
+
+template <class T, class F>
+inline unsigned long unaryRealUntilFlagged(T* dst, const T* src, unsigned long sD, unsigned long sS,
+                                           unsigned long count, F f) {
+    for (unsigned long i = 0; i < count; ++i, dst += sD, src += sS) {
+        const T x = *src;
+        if (f(dst, static_cast<T*>(nullptr), x, T(0))) return count - i;
+    }
+    return 0;
+}
+
+template <class T, class F>
+inline void unaryRealWithZeroImag(T* dRe, T* dIm, const T* src, unsigned long sD, unsigned long sS,
+                                  unsigned long count, F f) {
+    for (unsigned long i = 0; i < count; ++i, dRe += sD, dIm += sD, src += sS) {
+        f(dRe, dIm, *src, T(0));
+    }
+}
+
+// The maybe-complex unary loop for either kind of functor: dstIm null is a real-only request
+// (srcIm ignored); otherwise every element gets its complex result, from real input when srcIm is
+// null. Returns the remaining count, or 0.
+template <class T, class F>
+inline unsigned long unaryMaybeComplex(T* dRe, T* dIm, const T* sRe, const T* sIm, unsigned long sD,
+                                       unsigned long sS, unsigned long count, F f) {
+    if constexpr (HasDomainTest<F>::value) {
+        if (dIm == nullptr) return unaryRealUntilComplex(dRe, sRe, sD, sS, count, f);
+        if (sIm == nullptr) {
+            unaryRealToComplexSplit(dRe, dIm, sRe, sD, sS, count, f);
+            return 0;
+        }
+    } else {
+        if (dIm == nullptr) return unaryRealUntilFlagged(dRe, sRe, sD, sS, count, f);
+        if (sIm == nullptr) {
+            unaryRealWithZeroImag(dRe, dIm, sRe, sD, sS, count, f);
+            return 0;
+        }
+    }
+    unarySplitLoopFixed<true>(dRe, dIm, sRe, sIm, sD, sS, count, f);
+    return 0;
+}
+
 }  // namespace frame
 
 template <class T, class F>
 unsigned long unaryVectorMaybeComplexOp(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst,
                                         unsigned long strideSrc, unsigned long count, F f) {
-    if (dstIm == nullptr) return frame::unaryRealUntilComplex(dstRe, srcRe, strideDst, strideSrc, count, f);
-    if (srcIm == nullptr) {
-        frame::unaryRealToComplexSplit(dstRe, dstIm, srcRe, strideDst, strideSrc, count, f);
-    } else {
-        frame::unarySplitLoopFixed<true>(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, f);
-    }
-    return 0;
+    return frame::unaryMaybeComplex(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, f);
 }
 
 template <class T, class F>

@@ -235,6 +235,16 @@ struct RealInputAsComplex {
     }
 };
 
+// Adapts a complex unary functor to the real-to-complex loop: real input with a +0 imaginary part.
+template <class F>
+struct RealInputWithZeroImag {
+    F f;
+    template <class T>
+    void operator()(T* re, T* im, T x) const {
+        f(re, im, x, T(0));
+    }
+};
+
 // Interleaved source, real destination: dst[i] = f(xr, xi).
 template <class T0, class T, class F>
 inline void unaryComplexToRealLoop(T0* dst, const T* src, unsigned long sD, unsigned long sS, unsigned long count,

@@ -10,7 +10,10 @@
 //   real unary          T F(T x)
 //   vector              V VF(V a, V b) / V VF(V x), lane by lane the same as F
 // Maybe-complex functors add: bool outsideRealDomain(...) and, for unary ones,
-// void realToComplex(T* re, T* im, T x) for real input with complex output.
+// void realToComplex(T* re, T* im, T x) for real input with complex output. A unary maybe-complex
+// functor may instead have one flagged call, int F(T* re, T* im, T xr, T xi): with im null it writes
+// the real value, or returns nonzero (writing nothing) when xr is outside the real domain; real input
+// with complex output is then the call with xi = +0.
 #ifndef VXKIT_FRAME_HPP
 #define VXKIT_FRAME_HPP
 

@@ -4,6 +4,7 @@
 
 #include "vxkit/export.h"
 #include "vxkit/version.h"
+#include "vxkit/complex_scalar.h"
 #include "vxkit/integer_scalar.h"
 #include "vxkit/scalar.h"
 

@@ -15,6 +15,8 @@
 #include "vxkit/unary/sqrt_exp_log.hpp"
 #include "vxkit/unary/trig_hyperbolic.hpp"
 #include "vxkit/unary/degree.hpp"
+#include "vxkit/unary/complex_inverse.hpp"
+#include "vxkit/unary/inverse.hpp"
 #include "vxkit/integer/drivers.hpp"
 #include "vxkit/integer/exact64.hpp"
 #include "vxkit/integer/plus_minus.hpp"

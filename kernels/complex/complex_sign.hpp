@@ -7,19 +7,30 @@
 
 namespace sk_scalar::detail {
 
-// A zero im (either sign) gives (sign of re, +0). Otherwise both parts over hypot(re, im); when the
-// hypotenuse overflows, the parts are halved first and it is taken again from the halves.
+// z/|z|
+// Method: hypot of the parts; when it overflows, of the halved parts, and when it is below the
+//         smallest normal number, of the parts scaled by 2^54 (single 2^25), so that the quotients
+//         keep the modulus 1 (both scalings are exact).
+// Special cases: im = +-0 -> (real sign of re, +0): -1, +1, or re + 0.
+inline double signScale(double) { return bits::fromBits(0x4350000000000000); }  // 2^54
+inline float signScale(float) { return bits::fromBits32(0x4C000000); }         // 2^25
+
 template <class T>
 inline void complexSignKernel(T re, T im, T& outRe, T& outIm) {
+    using F = bits::IeeeFormat<T>;
     if (im == T(0)) {
         outRe = signKernel(re);
         outIm = T(0);
         return;
     }
     T h = hypotKernel(re, im);
-    if (h == bits::IeeeFormat<T>::fromU(bits::IeeeFormat<T>::kExpMask)) {
+    if (h == F::fromU(F::kExpMask)) {
         re = re * T(0.5);
         im = im * T(0.5);
+        h = hypotKernel(re, im);
+    } else if (h < F::fromU(typename F::U(1) << F::kFracBits)) {  // below the smallest normal
+        re = re * signScale(re);
+        im = im * signScale(im);
         h = hypotKernel(re, im);
     }
     outRe = re / h;

@@ -1,4 +1,4 @@
-// Library-internal members of the degree family: the conversion of degrees to radians, sind and
+// Library-internal members of the degree family: the conversions between degrees and radians, sind and
 // cosd by precision, and the degree tangent of one real value. Not exported; the complex degree
 // kernels and the element-wise degree operations call them directly.
 #ifndef VXKIT_KERNELS_REAL_DEGREE_INTERNAL_HPP
@@ -19,6 +19,18 @@ inline float degreesToRadians(float d) {
     constexpr float kPiF = bits::fromBits32(0x40490FDB);  // 3.14159274
     const float p = d * kPiF;
     return p / 180.0f;
+}
+
+// r radians in degrees: (r*180)/pi, one multiplication by 180 and then one division by pi.
+inline double radiansToDegrees(double r) {
+    constexpr double kPi = bits::fromBits(0x400921FB54442D18);  // 3.141592653589793
+    const double p = r * 180.0;
+    return p / kPi;
+}
+inline float radiansToDegrees(float r) {
+    constexpr float kPiF = bits::fromBits32(0x40490FDB);  // 3.14159274
+    const float p = r * 180.0f;
+    return p / kPiF;
 }
 
 inline double sindKernel(double x) { return skFdlibm_sind(x); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/degree_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
 
 namespace sk_scalar::detail {
@@ -197,9 +198,7 @@ float skSingleLibm_atan2(float y, float x) { return atan2Kernel<ArcSingle>(y, x)
 // Special cases: NaN -> default NaN; +-Inf -> +-90.
 template <class T>
 T locAtanD(T x) {
-    const T a = atanKernel(x);
-    const T deg = a * T(180);
-    return deg / ArcSingle::kPi;
+    return radiansToDegrees(atanKernel(x));
 }
 
 // acot(x), single: the single arctangent of the rounded reciprocal.

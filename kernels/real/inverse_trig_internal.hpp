@@ -181,6 +181,12 @@ inline typename A::T atanKernel(typename A::T x) {
 inline double atanKernel(double x) { return skFdlibm_atan(x); }
 inline float atanKernel(float x) { return atanKernel<ArcSingle>(x); }
 
+// The one-argument kernels by precision.
+inline double asinKernel(double x) { return skFdlibm_asin(x); }
+inline float asinKernel(float x) { return skSingleLibm_asin(x); }
+inline double acosKernel(double x) { return skFdlibm_acos(x); }
+inline float acosKernel(float x) { return skSingleLibm_acos(x); }
+
 }  // namespace sk_scalar::detail
 
 #endif

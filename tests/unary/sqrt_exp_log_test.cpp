@@ -17,6 +17,7 @@
 #include "support/bits.hpp"
 #include "support/guarded.hpp"
 #include "support/random.hpp"
+#include "support/unary_entries.hpp"
 #include "unary/complex_log1p.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
 
@@ -26,14 +27,11 @@ namespace sk = sk_scalar::detail;
 using vxtest::Guarded;
 using vxtest::hex;
 using vxtest::sameBits;
-typedef unsigned long ul;
-
-template <class T>
-using RealEntry = std::function<ul(T*, T*, ul, ul, ul)>;
-template <class T>
-using SplitEntry = std::function<ul(T*, T*, T*, T*, ul, ul, ul)>;
-template <class T>
-using PairEntry = std::function<void(T*, T*, ul, ul, ul)>;
+using vxtest::expectWritten;
+using vxtest::PairEntry;
+using vxtest::RealEntry;
+using vxtest::SplitEntry;
+using vxtest::ul;
 
 // One operation: its entries (empty where the shape does not exist) and the element rules they must
 // follow: the real kernel, the complex kernel, and the rule for real input with complex output.
@@ -366,19 +364,6 @@ template <class T>
 void expectPair(T re, T im, T wr, T wi, const char* what) {
     EXPECT_TRUE(sameBits(re, wr)) << what << " re";
     EXPECT_TRUE(sameBits(im, wi)) << what << " im";
-}
-
-// dst element i (or element 0 for stride 0, which keeps the last result) against want(i).
-template <class T, class Want>
-void expectWritten(const Guarded<T>& dst, std::size_t width, ul sD, ul count, Want want) {
-    EXPECT_TRUE(dst.onlyFirstWritten(sD == 0 ? std::min<ul>(count, 1) : count));
-    for (ul i = 0; i < count; ++i) {
-        const std::size_t at = sD == 0 ? 0 : i;
-        if (sD == 0 && i + 1 != count) continue;
-        T w[2];
-        want(i, w[0], w[1]);
-        for (std::size_t j = 0; j < width; ++j) EXPECT_TRUE(sameBits(dst.get(at, j), w[j])) << "element " << i;
-    }
 }
 
 template <class T>

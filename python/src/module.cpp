@@ -1,0 +1,179 @@
+// The extension module vxkit._vxkit: one numpy ufunc per operation of the table, the promote
+// functions, the library's version and its exceptions.
+#include <pybind11/pybind11.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "numpy_types.hpp"
+#include <numpy/arrayobject.h>
+#include <numpy/ufuncobject.h>
+
+#include "registry.hpp"
+#include "vxkit/integer/bitwise.hpp"
+#include "vxkit/integer/power.hpp"
+#include "vxkit/integer_scalar.h"
+#include "vxkit/version.h"
+
+namespace py = pybind11;
+
+namespace vxpy {
+
+namespace {
+
+// Created once at import; inner loops raise them.
+PyObject* integerPowerError = nullptr;
+PyObject* bitcmpRangeError = nullptr;
+
+const char kPowerMessage[] = "vx::scalarPowerError: the exponent is not a non-negative integer";
+const char kBitcmpMessage[] = "vx::bitcmpRangeError: the value is out of range for the bit complement";
+
+bool isInteger(int t) {
+    return t == NPY_BYTE || t == NPY_UBYTE || t == NPY_SHORT || t == NPY_USHORT || t == NPY_INT ||
+           t == NPY_UINT || t == NPY_LONG || t == NPY_ULONG || t == NPY_LONGLONG || t == NPY_ULONGLONG;
+}
+
+bool isComplex(int t) { return t == NPY_CFLOAT || t == NPY_CDOUBLE; }
+
+// Position of a loop in its ufunc's list (see registry.hpp); equal ranks keep the order of the rows.
+int rankOf(const LoopRow& loop, int nin) {
+    bool allBool = true, sameType = true, anyInteger = false, anyComplex = false;
+    for (int k = 0; k < nin; ++k) {
+        int t = loop.types[k];
+        allBool = allBool && t == NPY_BOOL;
+        sameType = sameType && t == loop.types[0];
+        anyInteger = anyInteger || isInteger(t);
+        anyComplex = anyComplex || isComplex(t);
+    }
+    if (allBool) return 0;
+    if (sameType) return anyInteger ? 1 : anyComplex ? 3 : 2;
+    if (anyInteger) return 4;
+    return anyComplex ? 6 : 5;
+}
+
+}  // namespace
+
+void raiseFromLibraryException() {
+    PyObject* type = PyExc_RuntimeError;
+    const char* message = "unknown exception";
+    try {
+        throw;
+    } catch (const vx::scalarPowerError&) {
+        type = integerPowerError;
+        message = kPowerMessage;
+    } catch (const vx::bitcmpRangeError&) {
+        type = bitcmpRangeError;
+        message = kBitcmpMessage;
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+    }
+    PyGILState_STATE gil = PyGILState_Ensure();
+    if (!PyErr_Occurred()) PyErr_SetString(type, message);
+    PyGILState_Release(gil);
+}
+
+char typeChar(int typeNum) {
+    PyArray_Descr* d = PyArray_DescrFromType(typeNum);
+    char c = d->type;
+    Py_DECREF(d);
+    return c;
+}
+
+std::string signatureOf(const std::vector<int>& types) {
+    std::string s;
+    for (std::size_t k = 0; k + 1 < types.size(); ++k) s += typeChar(types[k]);
+    return s + "->" + typeChar(types.back());
+}
+
+UfuncRow& Registry::find(const char* name) {
+    for (UfuncRow& u : ufuncs_)
+        if (u.name == name) return u;
+    throw std::logic_error(std::string("loop for undeclared ufunc ") + name);
+}
+
+void Registry::ufunc(const char* name, int nin, const char* doc) {
+    for (UfuncRow& u : ufuncs_) {
+        if (u.name != name) continue;
+        u.doc += std::string("\n\n") + doc;
+        return;
+    }
+    ufuncs_.push_back({name, nin, doc, {}});
+}
+
+void Registry::add(const char* name, std::vector<int> types, UfuncLoop fn) {
+    UfuncRow& u = find(name);
+    // numpy's int64 and uint64 are long and unsigned long here; long long keeps its own loop.
+    std::vector<int> alias = types;
+    for (int& t : alias) t = t == NPY_LONGLONG ? NPY_LONG : t == NPY_ULONGLONG ? NPY_ULONG : t;
+    if (alias != types) u.loops.push_back({alias, fn});
+    u.loops.push_back({std::move(types), fn});
+}
+
+void Registry::promote(const char* name, const std::vector<int>& types, py::cpp_function fn) {
+    promotes_.push_back({name, signatureOf(types), std::move(fn)});
+}
+
+}  // namespace vxpy
+
+PYBIND11_MODULE(_vxkit, m) {
+    using namespace vxpy;
+    if (_import_array() < 0 || _import_umath() < 0) throw py::error_already_set();
+
+    m.doc() = "Bit-reproducible element-wise operations of libvxkit as numpy ufuncs.";
+    m.attr("library_version") = py::str(libvxkit_version);
+    m.attr("__version__") = py::str(VXKIT_PYTHON_VERSION);
+
+    // Never released: inner loops may raise them until the interpreter is gone.
+    integerPowerError = PyErr_NewException("vxkit.IntegerPowerError", PyExc_ValueError, nullptr);
+    bitcmpRangeError = PyErr_NewException("vxkit.BitcmpRangeError", PyExc_ValueError, nullptr);
+    if (!integerPowerError || !bitcmpRangeError) throw py::error_already_set();
+    m.add_object("IntegerPowerError", py::handle(integerPowerError));
+    m.add_object("BitcmpRangeError", py::handle(bitcmpRangeError));
+    py::register_exception_translator([](std::exception_ptr p) {
+        try {
+            if (p) std::rethrow_exception(p);
+        } catch (const vx::scalarPowerError&) {
+            PyErr_SetString(integerPowerError, kPowerMessage);
+        } catch (const vx::bitcmpRangeError&) {
+            PyErr_SetString(bitcmpRangeError, kBitcmpMessage);
+        }
+    });
+    m.def("bitcmp_error", [] { vxBitcmpError(); },
+          "Raises BitcmpRangeError, as the library's vxBitcmpError does for a caller whose bit-complement "
+          "request is out of range.");
+
+    // Kept for the life of the process, as numpy keeps the arrays it is given for a ufunc's loops;
+    // nothing in it may be released after the interpreter has gone.
+    Registry& registry = *new Registry;
+    addFloatBinary(registry);
+    addIntegerOperations(registry);
+    addSqrtExpLog(registry);
+    addClassification(registry);
+
+    for (const UfuncRow& u : registry.ufuncs()) {
+        std::vector<LoopRow> loops = u.loops;
+        std::stable_sort(loops.begin(), loops.end(), [&](const LoopRow& a, const LoopRow& b) {
+            return rankOf(a, u.nin) < rankOf(b, u.nin);
+        });
+        auto* fns = new PyUFuncGenericFunction[loops.size()];
+        auto* data = new void*[loops.size()]();
+        auto* types = new char[loops.size() * (u.nin + 1)];
+        for (std::size_t i = 0; i < loops.size(); ++i) {
+            fns[i] = loops[i].fn;
+            for (int k = 0; k <= u.nin; ++k) types[i * (u.nin + 1) + k] = static_cast<char>(loops[i].types[k]);
+        }
+        PyObject* f = PyUFunc_FromFuncAndData(fns, data, types, static_cast<int>(loops.size()), u.nin, 1,
+                                              PyUFunc_None, u.name.c_str(), u.doc.c_str(), 0);
+        if (!f) throw py::error_already_set();
+        m.attr(u.name.c_str()) = py::reinterpret_steal<py::object>(f);
+    }
+
+    py::dict promotes;
+    for (const PromoteRow& p : registry.promotes()) {
+        py::str name(p.name);
+        if (!promotes.contains(name)) promotes[name] = py::dict();
+        promotes[name][py::str(p.signature)] = p.fn;
+    }
+    m.attr("_promote") = promotes;
+}

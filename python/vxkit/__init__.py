@@ -1,0 +1,27 @@
+"""Bit-reproducible element-wise operations of libvxkit as numpy ufuncs.
+
+Every array operation of the library is a numpy ufunc (``vxkit.plus``, ``vxkit.sqrt``,
+``vxkit.isnan``, ...): broadcasting, ``out=``, ``where=`` and ``__array_ufunc__`` dispatch come from
+numpy, the element rule and its bits from the library. Operand types resolve to the library's
+instances: one integer type, an integer type with a float (the integer type is the result's),
+single, single with double (single is the result's), double, and the complex types.
+
+Real input stays real: where a real element leaves the real line (``sqrt(-1.0)``) the element gets
+the kernel's value, the default NaN. ``vxkit.promote`` returns complex output instead, exactly when
+some element needs it.
+"""
+
+import numpy as _np
+
+from . import _vxkit
+from ._vxkit import BitcmpRangeError, IntegerPowerError, bitcmp_error, library_version
+
+__version__ = _vxkit.__version__
+
+ufuncs = sorted(name for name, f in vars(_vxkit).items() if isinstance(f, _np.ufunc))
+globals().update({name: getattr(_vxkit, name) for name in ufuncs})
+
+from . import promote  # noqa: E402  (needs the ufuncs above)
+
+__all__ = ufuncs + ["promote", "IntegerPowerError", "BitcmpRangeError", "bitcmp_error", "library_version",
+                    "__version__"]
