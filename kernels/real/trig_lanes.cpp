@@ -179,7 +179,7 @@ TrigPack<T> tinyOrRare(const Reduced<T>& red, std::int32_t tiny) {
 
 // sin: sinKernel(x) up to pi/4, then +-sin or +-cos of the reduced argument by n mod 4.
 template <class T>
-void sinLanes<T>::apply(const T* in, T* out) {
+[[gnu::flatten]] void sinLanes<T>::apply(const T* in, T* out) {
     const TrigPack<T> x = TrigPack<T>::load(in);
     const Reduced<T> red = remPio2Lanes<T>(x);
     TrigPack<T> s, c;
@@ -190,7 +190,7 @@ void sinLanes<T>::apply(const T* in, T* out) {
 
 // cos: the sine of the next quadrant.
 template <class T>
-void cosLanes<T>::apply(const T* in, T* out) {
+[[gnu::flatten]] void cosLanes<T>::apply(const T* in, T* out) {
     const TrigPack<T> x = TrigPack<T>::load(in);
     const Reduced<T> red = remPio2Lanes<T>(x);
     TrigPack<T> s, c;
@@ -202,7 +202,7 @@ void cosLanes<T>::apply(const T* in, T* out) {
 // tan: tanKernel(y0, y1, iy) with iy = 1 for even n, -1 for odd n (then -1/tan by the careful
 // reciprocal); from 0.6744 on, tan(pi/4 - |y|) recovered by the addition formula.
 template <class T>
-void tanLanes<T>::apply(const T* in, T* out) {
+[[gnu::flatten]] void tanLanes<T>::apply(const T* in, T* out) {
     typedef TrigLaneTraits<T> Tr;
     typedef TrigSteps<T> St;
     typedef TrigPack<T> P;

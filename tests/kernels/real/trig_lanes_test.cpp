@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kernels/real/inverse_trig_internal.hpp"
+#include "kernels/real/inverse_trig_lanes.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "support/bits.hpp"
 #include "support/random.hpp"
@@ -31,6 +32,8 @@ double cosD(double x) { return sk::wholeArgumentCos(x); }
 float cosF(float x) { return sk::wholeArgumentCos(x); }
 double tanD(double x) { return sk::wholeArgumentTan(x); }
 float tanF(float x) { return sk::wholeArgumentTan(x); }
+double atanD(double x) { return sk::atanKernel(x); }
+float atanF(float x) { return sk::atanKernel(x); }
 
 // The value k ulps away from x in magnitude, on the same side of zero.
 template <class T>
@@ -137,6 +140,23 @@ TEST(TrigLanes, SingleMatchesScalar) {
     expectLanesMatch<sk::sinLanes<float>>(xs, sinF, "sin");
     expectLanesMatch<sk::cosLanes<float>>(xs, cosF, "cos");
     expectLanesMatch<sk::tanLanes<float>>(xs, tanF, "tan");
+}
+
+// |x| at the bounds of the atan ranges (7/16, 11/16, 19/16, 39/16), the tiny and the huge bound.
+template <class A>
+std::vector<typename A::T> atanThresholds() {
+    std::vector<typename A::T> t;
+    for (std::int32_t w : {A::kAtanTiny, A::kAtanRange[0], A::kAtanRange[1], A::kAtanRange[2], A::kAtanRange[3], A::kAtanHuge}) {
+        if constexpr (sizeof(typename A::T) == 8) t.push_back(sk::bits::fromWords(w, 0));
+        else t.push_back(sk::bits::fromWord(w));
+    }
+    return t;
+}
+
+TEST(AtanLanes, MatchesScalar) {
+    SCOPED_TRACE(vxtest::seedNote());
+    expectLanesMatch<sk::atanLanes<double>>(sample(atanThresholds<sk::ArcDouble>(), 4, 1e3, 256, kRandoms), atanD, "atan");
+    expectLanesMatch<sk::atanLanes<float>>(sample(atanThresholds<sk::ArcSingle>(), 4, 1e3, 256, kRandoms), atanF, "atan");
 }
 
 }  // namespace
