@@ -11,6 +11,7 @@
 #include "kernels/complex/complex_exp.hpp"
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/real/bits.hpp"
+#include "kernels/real/pow_lanes.hpp"
 #include "vxkit/binary/power.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
 
@@ -139,6 +140,14 @@ struct ComplexSquareFtor {
 };
 
 }  // namespace
+
+// Same-type real powers run full blocks through the kernel's lane form.
+namespace detail {
+template <class T>
+struct LanesOf<PowerFtor<T, T, T>> {
+    typedef sk_scalar::detail::powLanes<T> type;
+};
+}  // namespace detail
 
 template <class T0, class T1, class T2>
 T0 PowerFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {

@@ -4,12 +4,37 @@
 #include "frame/drivers.hpp"
 #include "kernels/complex/complex_exp.hpp"
 #include "kernels/real/by_precision.hpp"
+#include "kernels/real/exp_log_lanes.hpp"
 #include "unary/complex_log1p.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
 
 namespace vx {
 
 namespace sk = sk_scalar::detail;
+
+// The lane forms the real loops run full blocks through (same bits as the functors' real calls).
+namespace detail {
+template <class T>
+struct LanesOf<ExpFtor<T>> {
+    typedef sk::expLanes<T> type;
+};
+template <class T>
+struct LanesOf<Expm1Ftor<T>> {
+    typedef sk::expm1Lanes<T> type;
+};
+template <class T>
+struct LanesOf<LogFtor<T>> {
+    typedef sk::logLanes<T> type;
+};
+template <class T>
+struct LanesOf<Log10Ftor<T>> {
+    typedef sk::log10Lanes<T> type;
+};
+template <class T>
+struct LanesOf<Log1pFtor<T>> {
+    typedef sk::log1pLanes<T> type;
+};
+}  // namespace detail
 
 // Square root: sqrt(+0 + x) on the real line (-0 gives +0); real input below zero gives (+0, sqrt|x|).
 template <class T>

@@ -180,6 +180,10 @@ template <class L, int R>
 inline Pack<L, R> select(const Pack<L, R>& m, const Pack<L, R>& a, typename L::T b) {
     return select(m, a, Pack<L, R>::splat(b));
 }
+template <class L, int R>
+inline Pack<L, R> select(const Pack<L, R>& m, typename L::T a, typename L::T b) {
+    return select(m, Pack<L, R>::splat(a), Pack<L, R>::splat(b));
+}
 
 // The sign bit of each lane of x (all other bits clear).
 template <class L, int R>
@@ -191,6 +195,24 @@ inline Pack<L, R> signOf(const Pack<L, R>& x) {
 template <class L, int R>
 inline Pack<L, R> withSignOf(typename L::T c, const Pack<L, R>& s) {
     return Pack<L, R>::splat(c) | signOf(s);
+}
+
+// The complement of a mask.
+template <class L, int R>
+inline Pack<L, R> invert(const Pack<L, R>& m) {
+    Pack<L, R> r;
+    VXKIT_EACH_REG r.v[i_] = L::bitXor(m.v[i_], L::wordMask(_mm_set1_epi32(-1)));
+    return r;
+}
+
+// The constant of the double kernel or of the single one, chosen by the lane type T.
+template <class T, class D, class F>
+constexpr auto byPrecision(D d, F f) {
+    if constexpr (sizeof(T) == 8) {
+        return d;
+    } else {
+        return f;
+    }
 }
 
 // True when any lane of the mask is set.
@@ -289,6 +311,14 @@ template <class L, int R>
 inline Pack<L, R> addExponent(const Pack<L, R>& y, const WordPack<L, R>& k) {
     Pack<L, R> r;
     VXKIT_EACH_REG r.v[i_] = L::addExponent(y.v[i_], k.v[i_]);
+    return r;
+}
+
+// 2^e as a word for 0 <= e <= 30 (through the exponent field of a single; other e give garbage).
+template <class L, int R>
+inline WordPack<L, R> powerOfTwo(const WordPack<L, R>& e) {
+    WordPack<L, R> r;
+    VXKIT_EACH_REG r.v[i_] = _mm_cvttps_epi32(_mm_castsi128_ps(_mm_slli_epi32(_mm_add_epi32(e.v[i_], _mm_set1_epi32(127)), 23)));
     return r;
 }
 

@@ -5,6 +5,7 @@
 
 #include "kernels/real/bits.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/pow_internal.hpp"
 #include "vxkit/kernels/pow.hpp"
 
 namespace sk_scalar::detail {
@@ -131,28 +132,8 @@ float clearLow(float x) { return fromWord(wordOf(x) & static_cast<std::int32_t>(
 // Special cases: the screening above; |y| > 2^64, or |y| > 2^31 with x away from 1, overflows or
 //         underflows at once; y*log2|x| >= 1024 gives s*Inf, <= -1075 gives s*0, s = -1 for x < 0
 //         and y odd.
-// fdlibm's P1-P5, ivln2, lg2 and 1/3 are exp's constants: kExpP1-kExpP5, kInvLn2, kLn2 and kThird of
-// exp_log_internal.hpp, as are the single ones (suffix F).
-namespace {
-constexpr double kBp[2] = {fromBits(0x3FF0000000000000), fromBits(0x3FF8000000000000)};  // 1, 1.5
-constexpr double kDpH[2] = {0.0, fromBits(0x3FE2B80340000000)};                 // 0, 0.5849624872207642
-constexpr double kDpL[2] = {0.0, fromBits(0x3E4CFDEB43CFD006)};                 // 0, 1.350039202129749e-08
-constexpr double kTwo53 = fromBits(0x4340000000000000);                          // 9007199254740992
-constexpr double kL1 = fromBits(0x3FE3333333333303);                             // 0.5999999999999946
-constexpr double kL2 = fromBits(0x3FDB6DB6DB6FABFF);                             // 0.4285714285785502
-constexpr double kL3 = fromBits(0x3FD55555518F264D);                             // 0.33333332981837743
-constexpr double kL4 = fromBits(0x3FD17460A91D4101);                             // 0.272728123808534
-constexpr double kL5 = fromBits(0x3FCD864A93C9DB65);                             // 0.23066074577556175
-constexpr double kL6 = fromBits(0x3FCA7E284A454EEF);                             // 0.20697501780033842
-constexpr double kLg2H = fromBits(0x3FE62E4300000000);                          // 0.6931471824645996
-constexpr double kLg2L = fromBits(0xBE205C610CA86C39);                          // -1.904654299957768e-09
-constexpr double kOvt = fromBits(0x3C971547652B82FE);                            // 8.008566259537294e-17
-constexpr double kCp = fromBits(0x3FEEC709DC3A03FD);                             // 0.9617966939259756
-constexpr double kCpH = fromBits(0x3FEEC709E0000000);                           // 0.9617967009544373
-constexpr double kCpL = fromBits(0xBE3E2FE0145B01F5);                           // -7.028461650952758e-09
-constexpr double kIvln2H = fromBits(0x3FF7154760000000);                        // 1.4426950216293335
-constexpr double kIvln2L = fromBits(0x3E54AE0BF85DDF44);                        // 1.9259629911266175e-08
-}  // namespace
+// The constants are in pow_internal.hpp; fdlibm's P1-P5, ivln2, lg2 and 1/3 are exp's: kExpP1-kExpP5,
+// kInvLn2, kLn2 and kThird of exp_log_internal.hpp, as are the single ones (suffix F).
 
 double skFdlibm_pow(double x, double y) {
     double screened;
@@ -284,23 +265,6 @@ double skFdlibm_pow(double x, double y) {
 //         polynomial for log(m/b), a three-term one for 2^r; the near-one series when |y| > 2^27.
 // Special cases: the screening above; |y| > 2^27 with x away from 1 overflows or underflows at
 //         once; y*log2|x| > 128 gives s*Inf, < -150 gives s*0.
-namespace {
-constexpr float kBpF[2] = {fromBits32(0x3F800000), fromBits32(0x3FC00000)};  // 1, 1.5
-constexpr float kDpHF[2] = {0.0f, fromBits32(0x3F15C000)};     // 0, 0.58496094
-constexpr float kDpLF[2] = {0.0f, fromBits32(0x35D1CFDC)};     // 0, 1.5632208e-06
-constexpr float kTwo24F = fromBits32(0x4B800000);               // 16777216
-constexpr float kL1F = fromBits32(0x3F19999A);                  // 0.6
-constexpr float kL2F = fromBits32(0x3EDB6B88);                  // 0.42855477
-constexpr float kL3F = fromBits32(0x3EACDAD6);                  // 0.33760709
-constexpr float kLg2HF = fromBits32(0x3F317200);               // 0.693145751953125
-constexpr float kLg2LF = fromBits32(0x35BFBE8C);               // 1.4286068e-06
-constexpr float kOvtF = fromBits32(0x3338AA3C);                 // 4.2995666e-08
-constexpr float kCpF = fromBits32(0x3F76384F);                  // 0.9617967
-constexpr float kCpHF = fromBits32(0x3F763800);                // 0.96179199
-constexpr float kCpLF = fromBits32(0x369DC3A0);                // 4.7017384e-06
-constexpr float kIvln2HF = fromBits32(0x3FB8A000);             // 1.4423828
-constexpr float kIvln2LF = fromBits32(0x39A3B296);             // 3.122284e-04
-}  // namespace
 
 float skSingleLibm_pow(float x, float y) {
     float screened;
