@@ -12,7 +12,7 @@
 namespace sk_scalar::detail {
 
 // Registers in flight per block.
-inline constexpr int kTrigLaneRegisters = 6;
+inline constexpr int kTrigLaneRegisters = 4;
 
 template <class T>
 struct sinLanes {
