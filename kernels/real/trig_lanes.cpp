@@ -79,41 +79,30 @@ template <class T>
 Reduced<T> remPio2Lanes(const TrigPack<T>& x) {
     typedef typename TrigLaneTraits<T>::Rem Rm;
     typedef TrigPack<T> P;
+    typedef TrigWords<T> Wd;
     Reduced<T> out;
-    const TrigWords<T> hx = highWord(x);
-    const TrigWords<T> ix = hx & 0x7FFFFFFF;
+    const Wd hx = highWord(x);
+    const Wd ix = hx & 0x7FFFFFFF;
     out.small = le(ix, Rm::kPio4);
-    out.rare = gt(ix, Rm::kMedium);
     const P near = andNot(out.small, le(ix, Rm::k3Pio4));
-    const P medium = andNot(out.rare, gt(ix, Rm::k3Pio4));
+    const P beyond = gt(ix, Rm::kMedium);  // the large-argument kernel, Inf and NaN
+    const P medium = andNot(beyond, gt(ix, Rm::k3Pio4));
+    // Next to pi/2 the one step takes a third piece of pi/2: left to the scalar code.
+    out.rare = beyond | (near & eq(ix & Rm::kNearPio2Mask, Rm::kNearPio2));
     // Negative arguments are reduced as |x|, n and y negated at the end.
     const P sign = signOf(x);
     const P t = x ^ sign;
-    out.y0 = x;
-    out.y1 = P::splat(T(0));
-    out.n = TrigWords<T>::splat(0);
-    if (anyLane(near)) {
-        // One step of pi/2, one more piece next to pi/2 (z - 0 leaves z as it is).
-        const P nearPio2 = eq(ix & Rm::kNearPio2Mask, Rm::kNearPio2);
-        P z = t - Rm::kPio2_1;
-        z = z - (nearPio2 & P::splat(Rm::kPio2_2));
-        const P tail = select(nearPio2, Rm::kPio2_2T, P::splat(Rm::kPio2_1T));
-        const P y0 = z - tail;
-        P y1 = (z - y0) - tail;
-        // An exact zero tail is +0 after the final negation: -0 here for negative x.
-        y1 = select(eq(y1, P::splat(T(0))), sign, y1);
-        out.y0 = select(near, y0, out.y0);
-        out.y1 = select(near, y1, out.y1);
-        out.n = select(near, TrigWords<T>::splat(1), out.n);
-    }
+    // One formula for the three ranges: n = 0 below pi/4 (y0 = |x|, y1 = +0 exactly), n = 1 below
+    // 3pi/4, where the step is |x| - pi/2 in two pieces, and the rounded quotient beyond.
+    Wd n = truncToWord(t * Rm::kInvPio2 + T(0.5));
+    n = select(out.small, Wd::splat(0), select(near, Wd::splat(1), n));
+    const P fn = toValue(n);
+    P r = t - fn * Rm::kPio2_1;
+    P w = fn * Rm::kPio2_1T;
+    P y0 = r - w;
     if (anyLane(medium)) {
-        const TrigWords<T> n = truncToWord(t * Rm::kInvPio2 + T(0.5));
-        const P fn = toValue(n);
-        P r = t - fn * Rm::kPio2_1;
-        P w = fn * Rm::kPio2_1T;
-        P y0 = r - w;
         // x may lie close to n*pi/2: measure the cancellation on the exponents.
-        const TrigWords<T> j = shiftRight<Rm::kExpShift>(ix);
+        const Wd j = shiftRight<Rm::kExpShift>(ix);
         const P lost = medium & gt(j - exponentOf<Rm>(y0), Rm::kLost2);
         if (anyLane(lost)) {
             P multiple = gt(n, 31);
@@ -128,16 +117,15 @@ Reduced<T> remPio2Lanes(const TrigPack<T>& x) {
             y0 = select(second, y02, y0);
             out.rare = out.rare | (second & gt(j - exponentOf<Rm>(y0), Rm::kLost3));
         }
-        const P y1 = (r - y0) - w;
-        out.y0 = select(medium, y0, out.y0);
-        out.y1 = select(medium, y1, out.y1);
-        out.n = select(medium, n, out.n);
     }
-    const P flip = andNot(out.small, sign);
-    out.y0 = out.y0 ^ flip;
-    out.y1 = out.y1 ^ flip;
-    const TrigWords<T> s = shiftRight<31>(hx);
-    out.n = (out.n ^ s) - s;
+    P y1 = (r - y0) - w;
+    // One step: an exact zero tail is +0 after the final negation, so -0 here for negative x.
+    y1 = select(near & eq(y1, P::splat(T(0))), sign, y1);
+    // Below pi/4 y0 is x itself and y1 stays +0.
+    out.y0 = y0 ^ sign;
+    out.y1 = y1 ^ andNot(out.small, sign);
+    const Wd s = shiftRight<31>(hx);
+    out.n = (n ^ s) - s;
     return out;
 }
 
