@@ -20,6 +20,17 @@ struct ArcOf<float> {
     typedef ArcSingle type;
 };
 
+// c[id] lane by lane for the nested masks below1 (id 0), below2 (id <= 1) and below3 (id <= 2), else
+// c[3]: each mask flips the bits from one constant to the next.
+template <class P, class T>
+P byRange(const P& below1, const P& below2, const P& below3, const T (&c)[4]) {
+    const P c3 = P::splat(c[3]);
+    const P d2 = c3 ^ P::splat(c[2]);
+    const P d1 = P::splat(c[2]) ^ P::splat(c[1]);
+    const P d0 = P::splat(c[1]) ^ P::splat(c[0]);
+    return ((c3 ^ (below3 & d2)) ^ (below2 & d1)) ^ (below1 & d0);
+}
+
 }  // namespace
 
 // atan(x)
@@ -38,24 +49,14 @@ template <class T>
     const P below2 = lt(ix, A::kAtanRange[2]);  // id 1 or below
     const P below3 = lt(ix, A::kAtanRange[3]);  // id 2 or below
     const P ax = andNot(P::splat(T(-0.0)), x0);
-    // Numerators and denominators of the four reductions, picked from id 3 downwards.
-    P num = P::splat(T(-1));
-    P den = ax;
-    num = select(below3, ax - T(1.5), num);
-    den = select(below3, T(1) + T(1.5) * ax, den);
-    num = select(below2, ax - T(1), num);
-    den = select(below2, ax + T(1), den);
-    num = select(below1, T(2) * ax - T(1), num);
-    den = select(below1, T(2) + ax, den);
-    const P x = select(direct, x0, num / den);
-    P hi = P::splat(A::kAtanHi[3]);
-    P lo = P::splat(A::kAtanLo[3]);
-    hi = select(below3, A::kAtanHi[2], hi);
-    lo = select(below3, A::kAtanLo[2], lo);
-    hi = select(below2, A::kAtanHi[1], hi);
-    lo = select(below2, A::kAtanLo[1], lo);
-    hi = select(below1, A::kAtanHi[0], hi);
-    lo = select(below1, A::kAtanLo[0], lo);
+    // The four reductions as one, t = (a*|x| - b)/(a + b*|x|): (a, b) = (2, 1), (1, 1), (1, 1.5) and
+    // (0, 1) give (2x-1)/(2+x), (x-1)/(x+1), (x-1.5)/(1+1.5x) and -1/x with the scalar code's
+    // roundings (the products by 1 and 0 and the sums with 0 are exact).
+    const P a = (T(2) - andNot(below1, P::splat(T(1)))) - andNot(below3, P::splat(T(1)));
+    const P b = T(1) + (andNot(below2, below3) & P::splat(T(0.5)));
+    const P x = select(direct, x0, (a * ax - b) / (a + b * ax));
+    const P hi = byRange(below1, below2, below3, A::kAtanHi);
+    const P lo = byRange(below1, below2, below3, A::kAtanLo);
     const P z = x * x;
     const P w = z * z;
     P s1, s2;
