@@ -163,12 +163,25 @@ TrigPack<T> tinyOrRare(const Reduced<T>& red, std::int32_t tiny) {
     return red.rare | lt(highWord(red.y0) & 0x7FFFFFFF, tiny);
 }
 
+// A block whose every argument lies beyond the medium bound (Inf and NaN included) goes to the scalar
+// function whole, without the lane work it would discard.
+template <class T, class F>
+bool allBeyondMedium(const TrigPack<T>& x, const T* in, T* out, F f) {
+    const TrigPack<T> beyond = gt(highWord(x) & 0x7FFFFFFF, TrigLaneTraits<T>::Rem::kMedium);
+    for (int i = 0; i < kTrigLaneRegisters; ++i) {
+        if (Lanes<T>::movemask(beyond.v[i]) != (1 << Lanes<T>::W) - 1) return false;
+    }
+    for (unsigned long i = 0; i < TrigPack<T>::kCount; ++i) out[i] = f(in[i]);
+    return true;
+}
+
 }  // namespace
 
 // sin: sinKernel(x) up to pi/4, then +-sin or +-cos of the reduced argument by n mod 4.
 template <class T>
 [[gnu::flatten]] void sinLanes<T>::apply(const T* in, T* out) {
     const TrigPack<T> x = TrigPack<T>::load(in);
+    if (allBeyondMedium(x, in, out, [](T v) { return wholeArgumentSin(v); })) return;
     const Reduced<T> red = remPio2Lanes<T>(x);
     TrigPack<T> s, c;
     sinCosKernelLanes<T>(red.y0, red.y1, red.small, s, c);
@@ -180,6 +193,7 @@ template <class T>
 template <class T>
 [[gnu::flatten]] void cosLanes<T>::apply(const T* in, T* out) {
     const TrigPack<T> x = TrigPack<T>::load(in);
+    if (allBeyondMedium(x, in, out, [](T v) { return wholeArgumentCos(v); })) return;
     const Reduced<T> red = remPio2Lanes<T>(x);
     TrigPack<T> s, c;
     sinCosKernelLanes<T>(red.y0, red.y1, TrigPack<T>::splat(T(0)), s, c);
@@ -195,6 +209,7 @@ template <class T>
     typedef TrigSteps<T> St;
     typedef TrigPack<T> P;
     const P x0 = P::load(in);
+    if (allBeyondMedium(x0, in, out, [](T v) { return wholeArgumentTan(v); })) return;
     const Reduced<T> red = remPio2Lanes<T>(x0);
     const P odd = eq(red.n & 1, 1);
     const TrigWords<T> hx = highWord(red.y0);
