@@ -2,8 +2,8 @@
 // apply(in, out) sets out[i] = f(in[i]) for i < kBlock, contiguous buffers that may be the same, each
 // lane with exactly the bits of the scalar function (wholeArgumentSin, wholeArgumentCos,
 // wholeArgumentTan). Arguments up to the medium-argument bound are reduced lane by lane; lanes that
-// need the large-argument kernel, Inf and NaN, tiny reduced arguments and the rare third piece of
-// pi/2 are recomputed by the scalar function.
+// need the large-argument kernel, Inf and NaN, tiny reduced arguments, the arguments sharing the upper
+// word of pi/2 and the rare third piece of pi/2 are recomputed by the scalar function.
 #ifndef VXKIT_KERNELS_REAL_TRIG_LANES_HPP
 #define VXKIT_KERNELS_REAL_TRIG_LANES_HPP
 
