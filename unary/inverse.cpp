@@ -11,6 +11,7 @@
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
+#include "kernels/real/inverse_trig_lanes.hpp"
 #include "unary/complex_inverse_internal.hpp"
 #include "vxkit/unary/complex_inverse.hpp"
 
@@ -125,6 +126,7 @@ inline int flaggedCall(T* outRe, T* outIm, T re, T im) {
 // atan z = -i atanh(i z); a zero imaginary part gives (atan x, +0).
 template <class T>
 struct AtanFtor {
+    using Lanes = sk::atanLanes<T>;  // full blocks of the real entry
     T operator()(T x) const { return sk::atanKernel(x); }
     void operator()(T* re, T* im, T xr, T xi) const {
         if (xi == T(0)) return sk::realResult(sk::atanKernel(xr), *re, *im);

@@ -9,12 +9,30 @@
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
+#include "kernels/real/trig_lanes.hpp"
 #include "vxkit/kernels/complex/hyperbolic.hpp"
 #include "vxkit/kernels/complex/trig.hpp"
 
 namespace vx {
 
 namespace sk = sk_scalar::detail;
+
+// The real elements of Sin, Cos and Tan are one whole-argument kernel call: full blocks run through
+// the kernels' lane forms.
+namespace detail {
+template <class T>
+struct LanesOf<SinFtor<T>> {
+    typedef sk::sinLanes<T> type;
+};
+template <class T>
+struct LanesOf<CosFtor<T>> {
+    typedef sk::cosLanes<T> type;
+};
+template <class T>
+struct LanesOf<TanFtor<T>> {
+    typedef sk::tanLanes<T> type;
+};
+}  // namespace detail
 
 template <class T>
 T SinFtor<T>::operator()(T x) const {

@@ -66,8 +66,10 @@ struct ArcDouble {
         bits::fromBits(0xBFA2B4442C6A6C2F),  // -0.036531572744216916
         bits::fromBits(0x3F90AD3AE322DA11),  //  0.016285820115365782
     };
-    // Odd terms s1 and even terms s2 of the series in z = t*t, w = z*z.
-    static void atanSeries(double z, double w, double& s1, double& s2) {
+    // Odd terms s1 and even terms s2 of the series in z = t*t, w = z*z; V is a value or a register
+    // pack of lanes.
+    template <class V>
+    static void atanSeries(V z, V w, V& s1, V& s2) {
         s1 = z * (kAT[0] + w * (kAT[2] + w * (kAT[4] + w * (kAT[6] + w * (kAT[8] + w * kAT[10])))));
         s2 = w * (kAT[1] + w * (kAT[3] + w * (kAT[5] + w * (kAT[7] + w * kAT[9]))));
     }
@@ -120,7 +122,8 @@ struct ArcSingle {
         bits::fromBits32(0xBDDA7B04),  // -0.10667995
         bits::fromBits32(0x3D7E7ADE),  //  0.062128894
     };
-    static void atanSeries(float z, float w, float& s1, float& s2) {
+    template <class V>
+    static void atanSeries(V z, V w, V& s1, V& s2) {
         s1 = z * (kAT[0] + w * (kAT[2] + w * kAT[4]));
         s2 = w * (kAT[1] + w * kAT[3]);
     }

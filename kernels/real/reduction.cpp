@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/reduction_internal.hpp"
 #include "kernels/real/reduction_tables.hpp"
 
 namespace sk_scalar::detail {
@@ -209,85 +210,9 @@ int kernel_rem_pio2(float* x, float* y, int e0, int nx) { return remPio2Large<La
 
 namespace {
 
-// The constants of each precision for the reduction itself. Thresholds compare ix, the upper word
-// (double) or the pattern (single) without the sign.
-struct RemDouble {
-    using T = double;
-    static std::int32_t hx(double x) { return highWord(x); }
-    static int exponentOf(double v) { return (highWord(v) >> 20) & 0x7FF; }
-    static constexpr int kExpShift = 20;
-    static constexpr std::int32_t kPio4 = 0x3FE921FB;     // pi/4, not reduced up to here
-    static constexpr std::int32_t k3Pio4 = 0x4002D97B;    // one step of pi/2 up to here
-    static constexpr std::int32_t kMedium = 0x413921FB;   // 2^20*pi/2: n*pi/2 in pieces up to here
-    static constexpr std::int32_t kInf = 0x7FF00000;
-    static constexpr std::int32_t kNearPio2Mask = 0x7FFFFFFF;  // arguments sharing the upper word of pi/2
-    static constexpr std::int32_t kNearPio2 = 0x3FF921FB;
-    static constexpr std::int32_t kMultipleMask = 0x7FFFFFFF;  // compared with kNpio2Hw
-    static constexpr const std::int32_t* kNpio2Hw = reduction_tables::kNpio2Hw;
-    static constexpr int kLost2 = 16;  // bits lost before the second and third pieces are used
-    static constexpr int kLost3 = 49;
-    static constexpr int kBias = 1046;  // e0 = exponent - kBias puts |x| in [2^23, 2^24)
-    static constexpr double kChunk = fromBits(0x4170000000000000);  // 2^24
-
-    static constexpr double kInvPio2 = fromBits(0x3FE45F306DC9C883);  // 0.6366197723675814
-    static constexpr double kPio2_1 = fromBits(0x3FF921FB54400000);   // 1.5707963267341256, first 33 bits
-    static constexpr double kPio2_1T = fromBits(0x3DD0B4611A626331);  // 6.077100506506192e-11, pi/2 - kPio2_1
-    static constexpr double kPio2_2 = fromBits(0x3DD0B4611A600000);   // 6.077100506303966e-11, next 33 bits
-    static constexpr double kPio2_2T = fromBits(0x3BA3198A2E037073);  // 2.0222662487959506e-21
-    static constexpr double kPio2_3 = fromBits(0x3BA3198A2E000000);   // 2.0222662487111665e-21, next 33 bits
-    static constexpr double kPio2_3T = fromBits(0x397B839A252049C1);  // 8.4784276603689e-32, the rest
-
-    static double defaultNaN() { return bits::defaultNaN(); }
-    // |x| with its exponent lowered by e0.
-    static double scaledAbs(double x, std::int32_t ix, int e0) { return fromWords(ix - e0 * (1 << 20), lowWord(x)); }
-};
-
-struct RemSingle {
-    using T = float;
-    static std::int32_t hx(float x) { return wordOf(x); }
-    static int exponentOf(float v) { return (wordOf(v) >> 23) & 0xFF; }
-    static constexpr int kExpShift = 23;
-    static constexpr std::int32_t kPio4 = 0x3F490FDB;
-    static constexpr std::int32_t k3Pio4 = 0x4016CBE2;
-    static constexpr std::int32_t kMedium = 0x43490F80;  // 2^7*pi/2
-    static constexpr std::int32_t kInf = 0x7F800000;
-    static constexpr std::int32_t kNearPio2Mask = 0x7FFFFFF0;  // the 16 floats next to pi/2
-    static constexpr std::int32_t kNearPio2 = 0x3FC90FD0;
-    static constexpr std::int32_t kMultipleMask = 0x7FFFFF00;
-    static constexpr const std::int32_t* kNpio2Hw = reduction_tables::kNpio2HwF;
-    static constexpr int kLost2 = 8;
-    static constexpr int kLost3 = 25;
-    static constexpr int kBias = 134;  // |x| in [2^7, 2^8)
-    static constexpr float kChunk = fromBits32(0x43800000);  // 256
-
-    static constexpr float kInvPio2 = fromBits32(0x3F22F984);  // 0.63661981
-    static constexpr float kPio2_1 = fromBits32(0x3FC90F80);   // 1.5707855, first 17 bits
-    static constexpr float kPio2_1T = fromBits32(0x37354443);  // 1.0804334e-05, pi/2 - kPio2_1
-    static constexpr float kPio2_2 = fromBits32(0x37354400);   // 1.0804273e-05, next 17 bits
-    static constexpr float kPio2_2T = fromBits32(0x2E85A308);  // 6.0770999e-11
-    static constexpr float kPio2_3 = fromBits32(0x2E85A300);   // 6.0770944e-11, next 17 bits
-    static constexpr float kPio2_3T = fromBits32(0x248D3132);  // 6.1232343e-17, the rest
-
-    static float defaultNaN() { return bits::defaultNaNf(); }
-    static float scaledAbs(float, std::int32_t ix, int e0) { return fromWord(ix - e0 * (1 << 23)); }
-};
-
 // -v when flip is set, v otherwise, as a change of the sign bit alone.
 inline double flipSignIf(double v, bool flip) { return fromBits(toBits(v) ^ (static_cast<std::uint64_t>(flip) << 63)); }
 inline float flipSignIf(float v, bool flip) { return fromBits32(toBits(v) ^ (static_cast<std::uint32_t>(flip) << 31)); }
-
-// One more piece of pi/2 subtracted from r = |x| - n*(the pieces so far), carrying the rounding
-// error of the subtraction in w.
-template <class R>
-void nextPiece(typename R::T fn, typename R::T piece, typename R::T pieceTail, typename R::T& r,
-               typename R::T& w, typename R::T* y) {
-    using T = typename R::T;
-    const T t = r;
-    w = fn * piece;
-    r = t - w;
-    w = fn * pieceTail - ((t - r) - w);
-    y[0] = r - w;
-}
 
 // rem_pio2(x)
 // Method: |x| <= pi/4 needs nothing; below 3pi/4 subtract pi/2 in two pieces (three next to pi/2);
@@ -337,8 +262,8 @@ int remPio2(typename R::T x, typename R::T* y) {
             // x may lie close to n*pi/2: measure the cancellation on the exponents.
             const int j = ix >> R::kExpShift;
             if (j - R::exponentOf(y[0]) > R::kLost2) {
-                nextPiece<R>(fn, R::kPio2_2, R::kPio2_2T, r, w, y);
-                if (j - R::exponentOf(y[0]) > R::kLost3) nextPiece<R>(fn, R::kPio2_3, R::kPio2_3T, r, w, y);
+                nextPiece(fn, R::kPio2_2, R::kPio2_2T, r, w, y[0]);
+                if (j - R::exponentOf(y[0]) > R::kLost3) nextPiece(fn, R::kPio2_3, R::kPio2_3T, r, w, y[0]);
             }
         }
         y[1] = (r - y[0]) - w;

@@ -85,26 +85,134 @@ inline constexpr float kPio4LoF = fromBits32(0xB2BBBD2E);  // -2.1855694e-08
 
 }  // namespace trig_coef
 
+// The straight-line steps of the kernels below, written once over V: one value of precision T, or a
+// register pack of T lanes (kernels/real/lanes.hpp) in the lane forms. The branches stay with the
+// callers; every step is the same IEEE operations in the same order either way.
+// TrigPolynomials<T>: the polynomials and constants of each precision.
+template <class T>
+struct TrigPolynomials;
+
+template <>
+struct TrigPolynomials<double> {
+    static constexpr double kS1 = trig_coef::kS1;
+    static constexpr double kPio4 = trig_coef::kPio4;
+    static constexpr double kPio4Lo = trig_coef::kPio4Lo;
+    // sin(x) ~ x + v*(kS1 + z*r) with z = x^2, v = x^3.
+    template <class V>
+    static V sinR(V z) {
+        using namespace trig_coef;
+        return kS2 + z * (kS3 + z * (kS4 + z * (kS5 + z * kS6)));
+    }
+    // z*(kC1 + ... + kC6*z^5), the part of cos(x + y) beyond 1 - x^2/2.
+    template <class V>
+    static V cosR(V z) {
+        using namespace trig_coef;
+        return z * (kC1 + z * (kC2 + z * (kC3 + z * (kC4 + z * (kC5 + z * kC6)))));
+    }
+    // tan(x + y) ~ x + r: odd and even powers as two interleaved polynomials in w = x^4.
+    template <class V>
+    static V tanR(V x, V y) {
+        using trig_coef::kT;
+        const V z = x * x;
+        const V w = z * z;
+        V r = kT[1] + w * (kT[3] + w * (kT[5] + w * (kT[7] + w * (kT[9] + w * kT[11]))));
+        const V v = z * (kT[2] + w * (kT[4] + w * (kT[6] + w * (kT[8] + w * (kT[10] + w * kT[12])))));
+        const V s = z * x;
+        r = y + z * (s * (r + v) + y);
+        return r + kT[0] * s;
+    }
+};
+
+template <>
+struct TrigPolynomials<float> {
+    static constexpr float kS1 = trig_coef::kS1F;
+    static constexpr float kPio4 = trig_coef::kPio4F;
+    static constexpr float kPio4Lo = trig_coef::kPio4LoF;
+    template <class V>
+    static V sinR(V z) {
+        using namespace trig_coef;
+        return kS2F + z * (kS3F + z * kS4F);
+    }
+    template <class V>
+    static V cosR(V z) {
+        using namespace trig_coef;
+        return z * (kC1F + z * (kC2F + z * (kC3F + z * kC4F)));
+    }
+    template <class V>
+    static V tanR(V x, V y) {
+        using trig_coef::kTF;
+        const V z = x * x;
+        const V w = z * z;
+        V r = kTF[1] + w * (kTF[3] + w * kTF[5]);
+        const V v = z * (kTF[2] + w * kTF[4]);
+        const V s = x * z;
+        r = (s * (r + v) + y) * z + y;
+        return r + kTF[0] * s;
+    }
+};
+
+template <class T>
+struct TrigSteps : TrigPolynomials<T> {
+    using P = TrigPolynomials<T>;
+    template <class V>
+    static V sinOf(V x) {
+        const V z = x * x;
+        const V v = z * x;
+        const V r = P::sinR(z);
+        return x + v * (P::kS1 + z * r);
+    }
+    // sin(x + y) with the tail y entering to first order.
+    template <class V>
+    static V sinOfSum(V x, V y) {
+        const V z = x * x;
+        const V v = z * x;
+        const V r = P::sinR(z);
+        return x - ((z * (T(0.5) * y - v * r) - y) - v * P::kS1);
+    }
+    // cos(x + y) for |x| < 0.3: 1 - (x^2/2 - (z*r - x*y)); beyond, the leading subtraction 1 - qx made exact.
+    template <class V>
+    static V cosNearZero(V x, V y, V z, V r) {
+        return T(1) - (T(0.5) * z - (z * r - x * y));
+    }
+    template <class V>
+    static V cosWithQx(V x, V y, V z, V r, V qx) {
+        const V hz = T(0.5) * z - qx;
+        const V a = T(1) - qx;
+        return a - (hz - (z * r - x * y));
+    }
+    // The reduced argument of tan beyond 0.6744: pi/4 - x with its tail, for x >= 0.
+    template <class V>
+    static V tanComplement(V x, V y) {
+        const V z = P::kPio4 - x;
+        const V w = P::kPio4Lo - y;
+        return z + w;
+    }
+    // tan recovered from tan(pi/4 - u) = (1 - tan u)/(1 + tan u): sign*(iy - 2*(x - (wt^2/(wt + iy) - r))).
+    template <class V>
+    static V tanOfComplement(V x, V r, V wt, V fiy, V sign) {
+        return sign * (fiy - T(2) * (x - (wt * wt / (wt + fiy) - r)));
+    }
+    // -1/(x + y) = a from heads zh of x + y and th of a, their lower bits cleared so th*zh is exact.
+    template <class V>
+    static V negReciprocalTail(V x, V y, V zh, V a, V th) {
+        const V v = y - (zh - x);
+        const V s = T(1) + th * zh;
+        return th + a * (s + th * v);
+    }
+};
+
 // ---- double ----
 
 // sin(x), |x| <= pi/4, no tail.
 inline double sinKernel(double x) {
-    using namespace trig_coef;
     if ((bits::highWord(x) & 0x7FFFFFFF) < 0x3E400000) return x;  // |x| < 2^-27
-    const double z = x * x;
-    const double v = z * x;
-    const double r = kS2 + z * (kS3 + z * (kS4 + z * (kS5 + z * kS6)));
-    return x + v * (kS1 + z * r);
+    return TrigSteps<double>::sinOf(x);
 }
 
 // sin(x + y), |x + y| <~ pi/4; y is the tail of a reduced argument.
 inline double sinKernel(double x, double y) {
-    using namespace trig_coef;
     if ((bits::highWord(x) & 0x7FFFFFFF) < 0x3E400000) return x;  // |x| < 2^-27
-    const double z = x * x;
-    const double v = z * x;
-    const double r = kS2 + z * (kS3 + z * (kS4 + z * (kS5 + z * kS6)));
-    return x - ((z * (0.5 * y - v * r) - y) - v * kS1);
+    return TrigSteps<double>::sinOfSum(x, y);
 }
 
 // cos(x + y), |x + y| <~ pi/4. Beyond 0.3, 1 - x^2/2 is computed as (1 - qx) - (x^2/2 - qx) with qx
@@ -114,12 +222,10 @@ inline double cosKernel(double x, double y) {
     const std::int32_t ix = bits::highWord(x) & 0x7FFFFFFF;
     if (ix < 0x3E400000) return 1.0;  // |x| < 2^-27
     const double z = x * x;
-    const double r = z * (kC1 + z * (kC2 + z * (kC3 + z * (kC4 + z * (kC5 + z * kC6)))));
-    if (ix <= 0x3FD33332) return 1.0 - (0.5 * z - (z * r - x * y));  // |x| < 0.3
+    const double r = TrigSteps<double>::cosR(z);
+    if (ix <= 0x3FD33332) return TrigSteps<double>::cosNearZero(x, y, z, r);  // |x| < 0.3
     const double qx = ix > 0x3FE90000 ? kQxMax : bits::fromWords(ix - 0x00200000, 0);
-    const double hz = 0.5 * z - qx;
-    const double a = 1.0 - qx;
-    return a - (hz - (z * r - x * y));
+    return TrigSteps<double>::cosWithQx(x, y, z, r, qx);
 }
 
 // -1/(x + y) with the quotient split so the result is accurate to about one ulp: heads with cleared
@@ -127,17 +233,14 @@ inline double cosKernel(double x, double y) {
 inline double carefulNegReciprocal(double x, double y) {
     const double w = x + y;
     const double z = bits::withLowWord(w, 0);
-    const double v = y - (z - x);
     const double a = -1.0 / w;
     const double t = bits::withLowWord(a, 0);
-    const double s = 1.0 + t * z;
-    return t + a * (s + t * v);
+    return TrigSteps<double>::negReciprocalTail(x, y, z, a, t);
 }
 
 // tan(x + y) (iy = 1) or -1/tan(x + y) (iy = -1), |x| <~ pi/4. From 0.6744 on the argument is
 // replaced by pi/4 - |x| and the result recovered from tan(pi/4 - u) = (1 - tan u)/(1 + tan u).
 inline double tanKernel(double x, double y, int iy) {
-    using namespace trig_coef;
     const std::int32_t hx = bits::highWord(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
     if (ix < 0x3E300000) {  // |x| < 2^-28
@@ -151,24 +254,15 @@ inline double tanKernel(double x, double y, int iy) {
             x = -x;
             y = -y;
         }
-        const double z = kPio4 - x;
-        const double w = kPio4Lo - y;
-        x = z + w;
+        x = TrigSteps<double>::tanComplement(x, y);
         y = 0.0;
     }
-    const double z = x * x;
-    const double w = z * z;
-    // Odd and even powers evaluated as two interleaved polynomials in w = x^4.
-    double r = kT[1] + w * (kT[3] + w * (kT[5] + w * (kT[7] + w * (kT[9] + w * kT[11]))));
-    const double v = z * (kT[2] + w * (kT[4] + w * (kT[6] + w * (kT[8] + w * (kT[10] + w * kT[12])))));
-    const double s = z * x;
-    r = y + z * (s * (r + v) + y);
-    r = r + kT[0] * s;
+    const double r = TrigSteps<double>::tanR(x, y);
     const double wt = x + r;
     if (big) {
         const double fiy = static_cast<double>(iy);
         const double sign = hx < 0 ? -1.0 : 1.0;
-        return sign * (fiy - 2.0 * (x - (wt * wt / (wt + fiy) - r)));
+        return TrigSteps<double>::tanOfComplement(x, r, wt, fiy, sign);
     }
     if (iy == 1) return wt;
     return carefulNegReciprocal(x, r);
@@ -189,21 +283,13 @@ inline double wholeArgumentTan(double x) {
 // ---- single ----
 
 inline float sinKernel(float x) {
-    using namespace trig_coef;
     if ((bits::wordOf(x) & 0x7FFFFFFF) < 0x32000000) return x;  // |x| < 2^-27
-    const float z = x * x;
-    const float v = z * x;
-    const float r = kS2F + z * (kS3F + z * kS4F);
-    return x + v * (kS1F + z * r);
+    return TrigSteps<float>::sinOf(x);
 }
 
 inline float sinKernel(float x, float y) {
-    using namespace trig_coef;
     if ((bits::wordOf(x) & 0x7FFFFFFF) < 0x32000000) return x;  // |x| < 2^-27
-    const float z = x * x;
-    const float v = z * x;
-    const float r = kS2F + z * (kS3F + z * kS4F);
-    return x - ((z * (0.5f * y - v * r) - y) - v * kS1F);
+    return TrigSteps<float>::sinOfSum(x, y);
 }
 
 inline float cosKernel(float x, float y) {
@@ -211,27 +297,22 @@ inline float cosKernel(float x, float y) {
     const std::int32_t ix = bits::wordOf(x) & 0x7FFFFFFF;
     if (ix < 0x32000000) return 1.0f;  // |x| < 2^-27
     const float z = x * x;
-    const float r = z * (kC1F + z * (kC2F + z * (kC3F + z * kC4F)));
-    if (ix <= 0x3E999999) return 1.0f - (0.5f * z - (z * r - x * y));  // |x| < 0.3
+    const float r = TrigSteps<float>::cosR(z);
+    if (ix <= 0x3E999999) return TrigSteps<float>::cosNearZero(x, y, z, r);  // |x| < 0.3
     const float qx = ix > 0x3F480000 ? kQxMaxF : bits::fromWord((ix & 0x7FFFF000) - 0x01000000);
-    const float hz = 0.5f * z - qx;
-    const float a = 1.0f - qx;
-    return a - (hz - (z * r - x * y));
+    return TrigSteps<float>::cosWithQx(x, y, z, r, qx);
 }
 
 // -1/(x + r) as in double; the heads keep the upper 12 bits of the significand.
 inline float carefulNegReciprocal(float x, float r) {
     const float w = x + r;
     const float z = bits::fromWord(bits::wordOf(w) & static_cast<std::int32_t>(0xFFFFF000));
-    const float v = r - (z - x);
     const float a = -1.0f / w;
     const float t = bits::fromWord(bits::wordOf(a) & static_cast<std::int32_t>(0xFFFFF000));
-    const float s = 1.0f + t * z;
-    return t + a * (s + t * v);
+    return TrigSteps<float>::negReciprocalTail(x, r, z, a, t);
 }
 
 inline float tanKernel(float x, float y, int iy) {
-    using namespace trig_coef;
     const std::int32_t hx = bits::wordOf(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
     if (ix <= 0x31800015) {  // |x| <~ 3.7253e-9: the tail is below the rounding of x
@@ -245,23 +326,15 @@ inline float tanKernel(float x, float y, int iy) {
             x = -x;
             y = -y;
         }
-        const float z = kPio4F - x;
-        const float w = kPio4LoF - y;
-        x = z + w;
+        x = TrigSteps<float>::tanComplement(x, y);
         y = 0.0f;
     }
-    const float z = x * x;
-    const float w = z * z;
-    float r = kTF[1] + w * (kTF[3] + w * kTF[5]);
-    const float v = z * (kTF[2] + w * kTF[4]);
-    const float s = x * z;
-    r = (s * (r + v) + y) * z + y;
-    r = r + kTF[0] * s;
+    const float r = TrigSteps<float>::tanR(x, y);
     const float wt = x + r;
     if (big) {
         const float fiy = static_cast<float>(iy);
         const float sign = hx < 0 ? -1.0f : 1.0f;
-        return sign * (fiy - 2.0f * (x - (wt * wt / (wt + fiy) - r)));
+        return TrigSteps<float>::tanOfComplement(x, r, wt, fiy, sign);
     }
     if (iy == 1) return wt;
     return carefulNegReciprocal(x, r);

@@ -1,0 +1,246 @@
+// Lane forms of sin, cos and tan: the reduction modulo pi/2 of reduction.cpp up to the medium bound
+// and the kernels of trig_internal.hpp, step by step as the scalar code, its branches turned into
+// masks and selects. The straight-line steps are the scalar code's own (TrigSteps, nextPiece).
+#include "kernels/real/trig_lanes.hpp"
+
+#include <cstdint>
+
+#include "kernels/real/reduction_internal.hpp"
+#include "kernels/real/trig_internal.hpp"
+
+namespace sk_scalar::detail {
+
+namespace {
+
+// Thresholds of the kernels by precision, on ix (the upper word or the pattern without the sign).
+template <class T>
+struct TrigLaneTraits;
+template <>
+struct TrigLaneTraits<double> {
+    typedef RemDouble Rem;
+    static constexpr std::int32_t kTiny = 0x3E400000;         // 2^-27: sin(x + y) = x, cos(x + y) = 1
+    static constexpr std::int32_t kTanTiny = 0x3E300000;      // 2^-28: tan(x + y) = x
+    static constexpr std::int32_t kCosNearZero = 0x3FD33332;  // 0.3: 1 - x^2/2 directly up to here
+    static constexpr std::int32_t kQxMaxFrom = 0x3FE90000;    // 0.78125: qx = 0.28125 beyond
+    static constexpr std::int32_t kQxMask = 0x7FFFFFFF;       // qx = ix/4 on the upper word, low word 0
+    static constexpr std::int32_t kQxStep = 0x00200000;
+    static constexpr double kQxMax = trig_coef::kQxMax;
+    static constexpr std::int32_t kTanBig = 0x3FE59428;   // 0.6744: tan(pi/4 - x) from here
+    static constexpr std::int32_t kHeadMask = -1;         // heads of -1/(x + r): the lower word cleared
+};
+template <>
+struct TrigLaneTraits<float> {
+    typedef RemSingle Rem;
+    static constexpr std::int32_t kTiny = 0x32000000;
+    static constexpr std::int32_t kTanTiny = 0x31800016;  // 3.7253e-9
+    static constexpr std::int32_t kCosNearZero = 0x3E999999;
+    static constexpr std::int32_t kQxMaxFrom = 0x3F480000;
+    static constexpr std::int32_t kQxMask = 0x7FFFF000;
+    static constexpr std::int32_t kQxStep = 0x01000000;
+    static constexpr float kQxMax = trig_coef::kQxMaxF;
+    static constexpr std::int32_t kTanBig = 0x3F2CA57A;
+    static constexpr std::int32_t kHeadMask = static_cast<std::int32_t>(0xFFFFF000);  // upper 12 significand bits
+};
+
+template <class T>
+using TrigPack = Pack<Lanes<T>, kTrigLaneRegisters>;
+template <class T>
+using TrigWords = WordPack<Lanes<T>, kTrigLaneRegisters>;
+
+// table[index & 31] lane by lane.
+template <class L, int R>
+WordPack<L, R> lookUp(const std::int32_t* table, const WordPack<L, R>& index) {
+    WordPack<L, R> out;
+    for (int i = 0; i < R; ++i) {
+        alignas(16) std::int32_t w[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(w), index.v[i]);
+        for (int k = 0; k < 4; ++k) w[k] = table[w[k] & 31];
+        out.v[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(w));
+    }
+    return out;
+}
+
+// The biased exponent of each lane.
+template <class Rem, class L, int R>
+WordPack<L, R> exponentOf(const Pack<L, R>& v) {
+    return shiftRight<Rem::kExpShift>(highWord(v)) & (Rem::kInf >> Rem::kExpShift);
+}
+
+// x = n*pi/2 + y0 + y1 lane by lane, as remPio2 gives them for |x| up to the medium bound; small marks
+// the lanes left unreduced (|x| <~ pi/4: y0 = x, y1 = 0, n = 0). rare marks the lanes the scalar
+// function must redo: beyond the medium bound, Inf, NaN, and a cancellation that needs the third piece.
+template <class T>
+struct Reduced {
+    TrigPack<T> y0, y1, small, rare;
+    TrigWords<T> n;
+};
+
+template <class T>
+Reduced<T> remPio2Lanes(const TrigPack<T>& x) {
+    typedef typename TrigLaneTraits<T>::Rem Rm;
+    typedef TrigPack<T> P;
+    typedef TrigWords<T> Wd;
+    Reduced<T> out;
+    const Wd hx = highWord(x);
+    const Wd ix = hx & 0x7FFFFFFF;
+    out.small = le(ix, Rm::kPio4);
+    const P near = andNot(out.small, le(ix, Rm::k3Pio4));
+    const P beyond = gt(ix, Rm::kMedium);  // the large-argument kernel, Inf and NaN
+    const P medium = andNot(beyond, gt(ix, Rm::k3Pio4));
+    // Next to pi/2 the one step takes a third piece of pi/2: left to the scalar code.
+    out.rare = beyond | (near & eq(ix & Rm::kNearPio2Mask, Rm::kNearPio2));
+    // Negative arguments are reduced as |x|, n and y negated at the end.
+    const P sign = signOf(x);
+    const P t = x ^ sign;
+    // One formula for the three ranges: n = 0 below pi/4 (y0 = |x|, y1 = +0 exactly), n = 1 below
+    // 3pi/4, where the step is |x| - pi/2 in two pieces, and the rounded quotient beyond.
+    Wd n = truncToWord(t * Rm::kInvPio2 + T(0.5));
+    n = select(out.small, Wd::splat(0), select(near, Wd::splat(1), n));
+    const P fn = toValue(n);
+    P r = t - fn * Rm::kPio2_1;
+    P w = fn * Rm::kPio2_1T;
+    P y0 = r - w;
+    if (anyLane(medium)) {
+        // x may lie close to n*pi/2: measure the cancellation on the exponents.
+        const Wd j = shiftRight<Rm::kExpShift>(ix);
+        const P lost = medium & gt(j - exponentOf<Rm>(y0), Rm::kLost2);
+        if (anyLane(lost)) {
+            P multiple = gt(n, 31);
+            if (anyLane(andNot(multiple, lost))) {
+                multiple = multiple | eq(ix & Rm::kMultipleMask, lookUp(Rm::kNpio2Hw, n - 1));
+            }
+            const P second = lost & multiple;
+            P r2 = r, w2 = w, y02 = y0;
+            nextPiece(fn, Rm::kPio2_2, Rm::kPio2_2T, r2, w2, y02);
+            r = select(second, r2, r);
+            w = select(second, w2, w);
+            y0 = select(second, y02, y0);
+            out.rare = out.rare | (second & gt(j - exponentOf<Rm>(y0), Rm::kLost3));
+        }
+    }
+    P y1 = (r - y0) - w;
+    // One step: an exact zero tail is +0 after the final negation, so -0 here for negative x.
+    y1 = select(near & eq(y1, P::splat(T(0))), sign, y1);
+    // Below pi/4 y0 is x itself and y1 stays +0.
+    out.y0 = y0 ^ sign;
+    out.y1 = y1 ^ andNot(out.small, sign);
+    const Wd s = shiftRight<31>(hx);
+    out.n = (n ^ s) - s;
+    return out;
+}
+
+// sinKernel(x, y) and cosKernel(x, y) beyond their tiny arguments (the caller marks those rare), and
+// sinKernel(x) in the lanes set in noTail.
+template <class T>
+void sinCosKernelLanes(const TrigPack<T>& x, const TrigPack<T>& y, const TrigPack<T>& noTail, TrigPack<T>& s,
+                       TrigPack<T>& c) {
+    typedef TrigLaneTraits<T> Tr;
+    typedef TrigSteps<T> St;
+    typedef TrigPack<T> P;
+    if (anyLane(noTail)) {
+        s = select(noTail, St::sinOf(x), St::sinOfSum(x, y));
+    } else {
+        s = St::sinOfSum(x, y);
+    }
+    const TrigWords<T> ix = highWord(x) & 0x7FFFFFFF;
+    const P z = x * x;
+    const P r = St::cosR(z);
+    const P qx = select(gt(ix, Tr::kQxMaxFrom), Tr::kQxMax, fromHighWord((ix & Tr::kQxMask) - Tr::kQxStep));
+    c = select(le(ix, Tr::kCosNearZero), St::cosNearZero(x, y, z, r), St::cosWithQx(x, y, z, r, qx));
+}
+
+// The value of quadrant n from the kernels' sin and cos: sin for even n, cos for odd, negated for
+// n mod 4 = 2 or 3.
+template <class T>
+TrigPack<T> byQuadrant(const TrigWords<T>& n, const TrigPack<T>& s, const TrigPack<T>& c) {
+    const TrigPack<T> odd = eq(n & 1, 1);
+    const TrigPack<T> negate = eq(n & 2, 2);
+    return select(odd, c, s) ^ signOf(negate);
+}
+
+template <class T>
+TrigPack<T> tinyOrRare(const Reduced<T>& red, std::int32_t tiny) {
+    return red.rare | lt(highWord(red.y0) & 0x7FFFFFFF, tiny);
+}
+
+// A block whose every argument lies beyond the medium bound (Inf and NaN included) goes to the scalar
+// function whole, without the lane work it would discard.
+template <class T, class F>
+bool allBeyondMedium(const TrigPack<T>& x, const T* in, T* out, F f) {
+    const TrigPack<T> beyond = gt(highWord(x) & 0x7FFFFFFF, TrigLaneTraits<T>::Rem::kMedium);
+    for (int i = 0; i < kTrigLaneRegisters; ++i) {
+        if (Lanes<T>::movemask(beyond.v[i]) != (1 << Lanes<T>::W) - 1) return false;
+    }
+    for (unsigned long i = 0; i < TrigPack<T>::kCount; ++i) out[i] = f(in[i]);
+    return true;
+}
+
+}  // namespace
+
+// sin: sinKernel(x) up to pi/4, then +-sin or +-cos of the reduced argument by n mod 4.
+template <class T>
+[[gnu::flatten]] void sinLanes<T>::apply(const T* in, T* out) {
+    const TrigPack<T> x = TrigPack<T>::load(in);
+    if (allBeyondMedium(x, in, out, [](T v) { return wholeArgumentSin(v); })) return;
+    const Reduced<T> red = remPio2Lanes<T>(x);
+    TrigPack<T> s, c;
+    sinCosKernelLanes<T>(red.y0, red.y1, red.small, s, c);
+    byQuadrant<T>(red.n, s, c).store(out);
+    redoLanes(tinyOrRare(red, TrigLaneTraits<T>::kTiny), x, out, [](T v) { return wholeArgumentSin(v); });
+}
+
+// cos: the sine of the next quadrant.
+template <class T>
+[[gnu::flatten]] void cosLanes<T>::apply(const T* in, T* out) {
+    const TrigPack<T> x = TrigPack<T>::load(in);
+    if (allBeyondMedium(x, in, out, [](T v) { return wholeArgumentCos(v); })) return;
+    const Reduced<T> red = remPio2Lanes<T>(x);
+    TrigPack<T> s, c;
+    sinCosKernelLanes<T>(red.y0, red.y1, TrigPack<T>::splat(T(0)), s, c);
+    byQuadrant<T>(red.n + 1, s, c).store(out);
+    redoLanes(tinyOrRare(red, TrigLaneTraits<T>::kTiny), x, out, [](T v) { return wholeArgumentCos(v); });
+}
+
+// tan: tanKernel(y0, y1, iy) with iy = 1 for even n, -1 for odd n (then -1/tan by the careful
+// reciprocal); from 0.6744 on, tan(pi/4 - |y|) recovered by the addition formula.
+template <class T>
+[[gnu::flatten]] void tanLanes<T>::apply(const T* in, T* out) {
+    typedef TrigLaneTraits<T> Tr;
+    typedef TrigSteps<T> St;
+    typedef TrigPack<T> P;
+    const P x0 = P::load(in);
+    if (allBeyondMedium(x0, in, out, [](T v) { return wholeArgumentTan(v); })) return;
+    const Reduced<T> red = remPio2Lanes<T>(x0);
+    const P odd = eq(red.n & 1, 1);
+    const TrigWords<T> hx = highWord(red.y0);
+    const TrigWords<T> ix = hx & 0x7FFFFFFF;
+    const P big = ge(ix, Tr::kTanBig);
+    const P flip = big & signOf(red.y0);
+    const P x = select(big, St::tanComplement(red.y0 ^ flip, red.y1 ^ flip), red.y0);
+    const P y = andNot(big, red.y1);
+    const P r = St::tanR(x, y);
+    const P wt = x + r;
+    const P fiy = select(odd, P::splat(T(-1)), P::splat(T(1)));
+    const P sign = select(lt(hx, 0), P::splat(T(-1)), P::splat(T(1)));
+    P result = select(odd, P::splat(T(0)), wt);
+    if (anyLane(andNot(big, odd))) {
+        // -1/(x + r) with heads whose product is exact.
+        const P w = x + r;
+        const P zh = fromHighWord(highWord(w) & Tr::kHeadMask);
+        const P a = T(-1) / w;
+        const P th = fromHighWord(highWord(a) & Tr::kHeadMask);
+        result = select(odd, St::negReciprocalTail(x, r, zh, a, th), result);
+    }
+    if (anyLane(big)) result = select(big, St::tanOfComplement(x, r, wt, fiy, sign), result);
+    result.store(out);
+    redoLanes(red.rare | lt(ix, Tr::kTanTiny), x0, out, [](T v) { return wholeArgumentTan(v); });
+}
+
+template struct sinLanes<double>;
+template struct sinLanes<float>;
+template struct cosLanes<double>;
+template struct cosLanes<float>;
+template struct tanLanes<double>;
+template struct tanLanes<float>;
+
+}  // namespace sk_scalar::detail
