@@ -200,6 +200,7 @@ void checkUnaryEntries(const std::vector<UnaryEntry<T>>& entries, unsigned long 
 // units. Both: the threshold sweeps and the special values.
 template <class T, class Ln>
 struct UnaryRow : Row {
+    static_assert(kUnit % Ln::kBlock == 0, "a unit must hold whole blocks, or its tail goes unchecked");
     std::string label;
     T (*kernel)(T);
     UnaryArgs<T> args;
@@ -270,6 +271,7 @@ struct BinaryEntry {
 
 template <class T, class Ln>
 struct BinaryRow : Row {
+    static_assert(kUnit % Ln::kBlock == 0, "a unit must hold whole blocks, or its tail goes unchecked");
     std::string label;
     T (*kernel)(T, T);
     std::vector<PairGen<T>> gens;
