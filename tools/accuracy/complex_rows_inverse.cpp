@@ -44,11 +44,11 @@ int refAtanh(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) {
     return onCutThen(mpc_atanh, CutSide::AboveRightBelowLeft, out, z, rnd);
 }
 
-// acosh takes a zero imaginary part as +0 for -1 < x < 1 (the sign of the zero counts only for
-// x <= -1).
+// acosh takes a zero imaginary part as +0 for -1 <= x < 1 (the sign of the zero counts only for
+// x < -1).
 int refAcosh(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) {
     const mpfr_srcptr x = mpc_realref(z);
-    if (!mpfr_zero_p(mpc_imagref(z)) || mpfr_nan_p(x) || mpfr_cmpabs_ui(x, 1) >= 0) return mpc_acosh(out, z, rnd);
+    if (!mpfr_zero_p(mpc_imagref(z)) || mpfr_nan_p(x) || mpfr_cmp_si(x, 1) >= 0 || mpfr_cmp_si(x, -1) < 0) return mpc_acosh(out, z, rnd);
     mpc_t w;
     mpc_init2(w, mpfr_get_prec(x));
     mpc_set(w, z, MPC_RNDNN);
