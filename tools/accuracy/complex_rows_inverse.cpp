@@ -130,13 +130,13 @@ std::vector<ComplexRow> makeRows() {
     const ComplexRowSpec acot{"cacot", refAcot, inverseSamplers()};
     const ComplexRowSpec acotD{"cacotd", refAcotD, inverseSamplers()};
     std::vector<ComplexRow> rows;
-    addRows(rows, asin, sk::locComplexAsin<double>, kUnmeasured, sk::locComplexAsin<float>, kUnmeasured);
-    addRows(rows, acos, sk::locComplexAcos<double>, kUnmeasured, sk::locComplexAcos<float>, kUnmeasured);
-    addRows(rows, atanh, sk::locComplexAtanh<double>, kUnmeasured, sk::locComplexAtanh<float>, kUnmeasured);
-    addRows(rows, acosh, sk::locComplexAcosh<double>, kUnmeasured, sk::locComplexAcosh<float>, kUnmeasured);
-    addRows(rows, acsch, sk::locComplexAcsch<double>, kUnmeasured, sk::locComplexAcsch<float>, kUnmeasured);
-    rows.push_back(complexRow(acot, sk::locComplexAcot<float>, kUnmeasured));
-    rows.push_back(complexRow(acotD, sk::locComplexAcotD<double>, kUnmeasured));
+    addRows(rows, asin, sk::locComplexAsin<double>, {3.29, 3.29, 6}, sk::locComplexAsin<float>, {3.03, 3.03, 7});
+    addRows(rows, acos, sk::locComplexAcos<double>, {2.80, 3.19, 6}, sk::locComplexAcos<float>, {2.84, 2.87, 7});
+    addRows(rows, atanh, sk::locComplexAtanh<double>, {2.61, 3.44e15, 2}, sk::locComplexAtanh<float>, {2.78, 7.91e6, 2});
+    addRows(rows, acosh, sk::locComplexAcosh<double>, {2.90, 2.90, 6}, sk::locComplexAcosh<float>, {2.55, 2.88, 7});
+    addRows(rows, acsch, sk::locComplexAcsch<double>, {2.78e7, 2.78e7, 2845}, sk::locComplexAcsch<float>, {1199.69, 1.40e6, 9646});
+    rows.push_back(complexRow(acot, sk::locComplexAcot<float>, {3.64e5, 7.91e6, 2}));
+    rows.push_back(complexRow(acotD, sk::locComplexAcotD<double>, {8.74e13, 3.43e15, 2}));
     return rows;
 }
 
