@@ -65,7 +65,7 @@ inline ComplexSampler nearMultiples(double step, double imLo, double imHi) {
 std::vector<ComplexSampler> wideSamplers();
 
 // Families in table order.
-enum class ComplexFamily { SqrtExpLog, Power, Quotient, Trig, Degree, Hyperbolic };
+enum class ComplexFamily { SqrtExpLog, Power, Quotient, Trig, Degree, Hyperbolic, Inverse };
 
 // One kernel in one precision. Exactly one of the four kernel pointers is set.
 struct ComplexRow {
