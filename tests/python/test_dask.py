@@ -1,8 +1,9 @@
 """vxkit ufuncs over dask arrays on a local cluster of worker processes (loopback only) give the bits
 of the single-process call on the whole array."""
 
-import importlib.util
 import os
+import runpy
+import types
 
 import numpy as np
 import pytest
@@ -14,10 +15,9 @@ EXAMPLE = os.path.join(os.path.dirname(__file__), "..", "..", "examples", "dask_
 
 
 def load_example():
-    spec = importlib.util.spec_from_file_location("dask_chunks", EXAMPLE)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    # Run as a module of its own name that is not importable, so that its functions travel to the
+    # workers by value.
+    return types.SimpleNamespace(**runpy.run_path(EXAMPLE, run_name="dask_chunks"))
 
 
 @pytest.fixture(scope="module")

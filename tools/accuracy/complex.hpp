@@ -96,7 +96,7 @@ struct RegisterComplexRows {
 };
 
 // Rows of a kernel in both precisions: the same samplers, reference and rules.
-struct ComplexRowSpec {
+struct ComplexRowSetup {
     const char* name;
     MpcUnary ref;
     std::vector<ComplexSampler> samplers;
@@ -109,14 +109,14 @@ struct ComplexBounds {
     double moderate, all;
     int disagreements;
 };
-ComplexRow complexRow(const ComplexRowSpec& spec, ComplexUnary<double> fn, ComplexBounds bounds);
-ComplexRow complexRow(const ComplexRowSpec& spec, ComplexUnary<float> fn, ComplexBounds bounds);
+ComplexRow complexRow(const ComplexRowSetup& setup, ComplexUnary<double> fn, ComplexBounds bounds);
+ComplexRow complexRow(const ComplexRowSetup& setup, ComplexUnary<float> fn, ComplexBounds bounds);
 ComplexRow complexBinaryRow(const char* name, ComplexBinary<double> fn, MpcBinary ref, ComplexGenerator g,
                             ArgRule defaultNaN, ComplexBounds bounds);
 ComplexRow complexBinaryRow(const char* name, ComplexBinary<float> fn, MpcBinary ref, ComplexGenerator g,
                             ArgRule defaultNaN, ComplexBounds bounds);
 // The double and the single row of a kernel, appended to rows.
-void addRows(std::vector<ComplexRow>& rows, const ComplexRowSpec& spec, ComplexUnary<double> fnD, ComplexBounds boundsD,
+void addRows(std::vector<ComplexRow>& rows, const ComplexRowSetup& setup, ComplexUnary<double> fnD, ComplexBounds boundsD,
              ComplexUnary<float> fnF, ComplexBounds boundsF);
 
 // Default NaN rules shared by several kernels: sin, cos and tan of an infinite real (imaginary)

@@ -351,13 +351,13 @@ void setBounds(ComplexRow& r, ComplexBounds b) {
     r.specialMismatches = b.disagreements;
 }
 
-ComplexRow fromSpec(const ComplexRowSpec& spec, ComplexBounds bounds) {
+ComplexRow fromSetup(const ComplexRowSetup& setup, ComplexBounds bounds) {
     ComplexRow r;
-    r.name = spec.name;
-    r.ref1 = spec.ref;
-    r.samplers = spec.samplers;
-    r.domain = spec.domain;
-    r.defaultNaN = spec.defaultNaN;
+    r.name = setup.name;
+    r.ref1 = setup.ref;
+    r.samplers = setup.samplers;
+    r.domain = setup.domain;
+    r.defaultNaN = setup.defaultNaN;
     setBounds(r, bounds);
     return r;
 }
@@ -374,13 +374,13 @@ ComplexRow binaryRow(const char* name, MpcBinary ref, ComplexGenerator g, ArgRul
 
 }  // namespace
 
-ComplexRow complexRow(const ComplexRowSpec& spec, ComplexUnary<double> fn, ComplexBounds bounds) {
-    ComplexRow r = fromSpec(spec, bounds);
+ComplexRow complexRow(const ComplexRowSetup& setup, ComplexUnary<double> fn, ComplexBounds bounds) {
+    ComplexRow r = fromSetup(setup, bounds);
     r.unaryD = fn;
     return r;
 }
-ComplexRow complexRow(const ComplexRowSpec& spec, ComplexUnary<float> fn, ComplexBounds bounds) {
-    ComplexRow r = fromSpec(spec, bounds);
+ComplexRow complexRow(const ComplexRowSetup& setup, ComplexUnary<float> fn, ComplexBounds bounds) {
+    ComplexRow r = fromSetup(setup, bounds);
     r.unaryF = fn;
     return r;
 }
@@ -397,10 +397,10 @@ ComplexRow complexBinaryRow(const char* name, ComplexBinary<float> fn, MpcBinary
     return r;
 }
 
-void addRows(std::vector<ComplexRow>& rows, const ComplexRowSpec& spec, ComplexUnary<double> fnD, ComplexBounds boundsD,
+void addRows(std::vector<ComplexRow>& rows, const ComplexRowSetup& setup, ComplexUnary<double> fnD, ComplexBounds boundsD,
              ComplexUnary<float> fnF, ComplexBounds boundsF) {
-    rows.push_back(complexRow(spec, fnD, boundsD));
-    rows.push_back(complexRow(spec, fnF, boundsF));
+    rows.push_back(complexRow(setup, fnD, boundsD));
+    rows.push_back(complexRow(setup, fnF, boundsF));
 }
 
 bool infiniteRealPart(const double* a) { return std::isinf(a[0]); }

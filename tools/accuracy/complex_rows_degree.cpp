@@ -70,10 +70,10 @@ std::vector<ComplexSampler> degreeSamplers() {
 }
 
 std::vector<ComplexRow> makeRows() {
-    const ComplexRowSpec sinD{"csind", refSinD, degreeSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSpec cosD{"ccosd", refCosD, degreeSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSpec tanD{"ctand", refTanD, degreeSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSpec cotD{"ccotd", refCotD, degreeSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSetup sinD{"csind", refSinD, degreeSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSetup cosD{"ccosd", refCosD, degreeSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSetup tanD{"ctand", refTanD, degreeSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSetup cotD{"ccotd", refCotD, degreeSamplers(), nullptr, infiniteRealPart};
     std::vector<ComplexRow> rows;
     addRows(rows, sinD, sk::locComplexSinD<double>, {508.9, 4.50e15, 188}, sk::locComplexSinD<float>, {67.6, 8.39e6, 637});
     addRows(rows, cosD, sk::locComplexCosD<double>, {511.73, 4.47e15, 169}, sk::locComplexCosD<float>, {62.23, 8.38e6, 652});

@@ -17,10 +17,10 @@ std::vector<ComplexSampler> hyperbolicSamplers() {
 }
 
 std::vector<ComplexRow> makeRows() {
-    const ComplexRowSpec tanh{"ctanh", refTanh, hyperbolicSamplers(), nullptr, infiniteImagPart};
-    const ComplexRowSpec coth{"ccoth", refCoth, hyperbolicSamplers(), nullptr, infiniteImagPart};
-    const ComplexRowSpec sech{"csech", refSech, hyperbolicSamplers(), nullptr, infiniteImagPart};
-    const ComplexRowSpec csch{"ccsch", refCsch, hyperbolicSamplers(), nullptr, infiniteImagPart};
+    const ComplexRowSetup tanh{"ctanh", refTanh, hyperbolicSamplers(), nullptr, infiniteImagPart};
+    const ComplexRowSetup coth{"ccoth", refCoth, hyperbolicSamplers(), nullptr, infiniteImagPart};
+    const ComplexRowSetup sech{"csech", refSech, hyperbolicSamplers(), nullptr, infiniteImagPart};
+    const ComplexRowSetup csch{"ccsch", refCsch, hyperbolicSamplers(), nullptr, infiniteImagPart};
     std::vector<ComplexRow> rows;
     addRows(rows, tanh, sk_scalar::ComplexTanh<double>, {3.68, 3.68, 0}, sk_scalar::ComplexTanh<float>, {3.27, 3.27, 0});
     addRows(rows, coth, sk::locComplexCoth<double>, {4.68, 15955.84, 0}, sk::locComplexCoth<float>, {4.64, 559.19, 0});

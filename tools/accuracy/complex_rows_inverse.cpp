@@ -122,13 +122,13 @@ std::vector<ComplexSampler> inverseSamplers() {
 }
 
 std::vector<ComplexRow> makeRows() {
-    const ComplexRowSpec asin{"casin", refAsin, inverseSamplers()};
-    const ComplexRowSpec acos{"cacos", refAcos, inverseSamplers()};
-    const ComplexRowSpec atanh{"catanh", refAtanh, inverseSamplers()};
-    const ComplexRowSpec acosh{"cacosh", refAcosh, inverseSamplers()};
-    const ComplexRowSpec acsch{"cacsch", refAcsch, inverseSamplers()};
-    const ComplexRowSpec acot{"cacot", refAcot, inverseSamplers()};
-    const ComplexRowSpec acotD{"cacotd", refAcotD, inverseSamplers()};
+    const ComplexRowSetup asin{"casin", refAsin, inverseSamplers()};
+    const ComplexRowSetup acos{"cacos", refAcos, inverseSamplers()};
+    const ComplexRowSetup atanh{"catanh", refAtanh, inverseSamplers()};
+    const ComplexRowSetup acosh{"cacosh", refAcosh, inverseSamplers()};
+    const ComplexRowSetup acsch{"cacsch", refAcsch, inverseSamplers()};
+    const ComplexRowSetup acot{"cacot", refAcot, inverseSamplers()};
+    const ComplexRowSetup acotD{"cacotd", refAcotD, inverseSamplers()};
     std::vector<ComplexRow> rows;
     addRows(rows, asin, sk::locComplexAsin<double>, {3.29, 3.29, 6}, sk::locComplexAsin<float>, {3.03, 3.03, 7});
     addRows(rows, acos, sk::locComplexAcos<double>, {2.80, 3.19, 6}, sk::locComplexAcos<float>, {2.84, 2.87, 7});

@@ -119,13 +119,13 @@ std::vector<ComplexSampler> logSamplers() {
 }
 
 std::vector<ComplexRow> makeRows() {
-    const ComplexRowSpec sqrt{"csqrt", refSqrt, wideSamplers()};
-    const ComplexRowSpec exp{"cexp", mpc_exp, expSamplers(), nullptr, infiniteImagPart};
-    const ComplexRowSpec expm1{"cexpm1", refExpm1, expSamplers(), nullptr, infiniteImagPart};
-    const ComplexRowSpec log{"clog", refLog, logSamplers()};
-    const ComplexRowSpec log2{"clog2", refLog2, logSamplers()};
-    const ComplexRowSpec log10{"clog10", refLog10, logSamplers()};
-    const ComplexRowSpec log1p{"clog1p", refLog1p, logSamplers()};
+    const ComplexRowSetup sqrt{"csqrt", refSqrt, wideSamplers()};
+    const ComplexRowSetup exp{"cexp", mpc_exp, expSamplers(), nullptr, infiniteImagPart};
+    const ComplexRowSetup expm1{"cexpm1", refExpm1, expSamplers(), nullptr, infiniteImagPart};
+    const ComplexRowSetup log{"clog", refLog, logSamplers()};
+    const ComplexRowSetup log2{"clog2", refLog2, logSamplers()};
+    const ComplexRowSetup log10{"clog10", refLog10, logSamplers()};
+    const ComplexRowSetup log1p{"clog1p", refLog1p, logSamplers()};
     std::vector<ComplexRow> rows;
     addRows(rows, sqrt, sk::locComplexSqrt<double>, {1.4, 1.4, 2}, sk::locComplexSqrt<float>, {1.48, 1.48, 2});
     addRows(rows, exp, sk::complexExpKernel<double>, {1.55, 2.67, 0}, sk::complexExpKernel<float>, {1.56, 1.95, 2});

@@ -42,12 +42,12 @@ std::vector<ComplexSampler> trigSamplers() {
 }
 
 std::vector<ComplexRow> makeRows() {
-    const ComplexRowSpec sin{"csin", mpc_sin, trigSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSpec cos{"ccos", mpc_cos, trigSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSpec sinCosSin{"csincos.sin", mpc_sin, trigSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSpec sinCosCos{"csincos.cos", mpc_cos, trigSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSpec tan{"ctan", refTan, trigSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSpec reciprocal{"crecip", refReciprocal, wideSamplers()};
+    const ComplexRowSetup sin{"csin", mpc_sin, trigSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSetup cos{"ccos", mpc_cos, trigSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSetup sinCosSin{"csincos.sin", mpc_sin, trigSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSetup sinCosCos{"csincos.cos", mpc_cos, trigSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSetup tan{"ctan", refTan, trigSamplers(), nullptr, infiniteRealPart};
+    const ComplexRowSetup reciprocal{"crecip", refReciprocal, wideSamplers()};
     std::vector<ComplexRow> rows;
     addRows(rows, sin, sk::locComplexSin<double>, {2.1, 4.33e15, 192}, sk::locComplexSin<float>, {2.21, 8.36e6, 640});
     addRows(rows, cos, sk::locComplexCos<double>, {2.25, 4.49e15, 200}, sk::locComplexCos<float>, {2.91, 8.38e6, 664});
