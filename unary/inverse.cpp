@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-#include "frame/drivers.hpp"
+#include "frame/entries.hpp"
+#include "frame/operation_table.hpp"
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/real/degree_internal.hpp"
 #include "kernels/real/exp_log_internal.hpp"
@@ -110,6 +111,15 @@ struct InDegrees {
     }
 };
 
+template <class T>
+using AsinDRule = InDegrees<AsinRule<T>>;
+template <class T>
+using AcosDRule = InDegrees<AcosRule<T>>;
+template <class T>
+using AsecDRule = InDegrees<AsecRule<T>>;
+template <class T>
+using AcscDRule = InDegrees<AcscRule<T>>;
+
 // The one call of every maybe-complex functor.
 template <class Rule, class T>
 inline int flaggedCall(T* outRe, T* outIm, T re, T im) {
@@ -126,7 +136,6 @@ inline int flaggedCall(T* outRe, T* outIm, T re, T im) {
 // atan z = -i atanh(i z); a zero imaginary part gives (atan x, +0).
 template <class T>
 struct AtanFtor {
-    using Lanes = sk::atanLanes<T>;  // full blocks of the real entry
     T operator()(T x) const { return sk::atanKernel(x); }
     void operator()(T* re, T* im, T xr, T xi) const {
         if (xi == T(0)) return sk::realResult(sk::atanKernel(xr), *re, *im);
@@ -177,184 +186,22 @@ struct AcschFtor {
 
 }  // namespace
 
-template <class T>
-int AsinFtor<T>::operator()(T* outRe, T* outIm, T re, T im) const {
-    return flaggedCall<AsinRule<T>>(outRe, outIm, re, im);
-}
-template <class T>
-int AcosFtor<T>::operator()(T* outRe, T* outIm, T re, T im) const {
-    return flaggedCall<AcosRule<T>>(outRe, outIm, re, im);
-}
-template <class T>
-int AsecFtor<T>::operator()(T* outRe, T* outIm, T re, T im) const {
-    return flaggedCall<AsecRule<T>>(outRe, outIm, re, im);
-}
-template <class T>
-int AcscFtor<T>::operator()(T* outRe, T* outIm, T re, T im) const {
-    return flaggedCall<AcscRule<T>>(outRe, outIm, re, im);
-}
-template <class T>
-int AsinDFtor<T>::operator()(T* outRe, T* outIm, T re, T im) const {
-    return flaggedCall<InDegrees<AsinRule<T>>>(outRe, outIm, re, im);
-}
-template <class T>
-int AcosDFtor<T>::operator()(T* outRe, T* outIm, T re, T im) const {
-    return flaggedCall<InDegrees<AcosRule<T>>>(outRe, outIm, re, im);
-}
-template <class T>
-int AsecDFtor<T>::operator()(T* outRe, T* outIm, T re, T im) const {
-    return flaggedCall<InDegrees<AsecRule<T>>>(outRe, outIm, re, im);
-}
-template <class T>
-int AcscDFtor<T>::operator()(T* outRe, T* outIm, T re, T im) const {
-    return flaggedCall<InDegrees<AcscRule<T>>>(outRe, outIm, re, im);
-}
-template <class T>
-int AcoshFtor<T>::operator()(T* outRe, T* outIm, T re, T im) const {
-    return flaggedCall<AcoshRule<T>>(outRe, outIm, re, im);
-}
-template <class T>
-int AtanhFtor<T>::operator()(T* outRe, T* outIm, T re, T im) const {
-    return flaggedCall<AtanhRule<T>>(outRe, outIm, re, im);
-}
-template <class T>
-int AsechFtor<T>::operator()(T* outRe, T* outIm, T re, T im) const {
-    return flaggedCall<AsechRule<T>>(outRe, outIm, re, im);
-}
-template <class T>
-int AcothFtor<T>::operator()(T* outRe, T* outIm, T re, T im) const {
-    return flaggedCall<AcothRule<T>>(outRe, outIm, re, im);
-}
+// The flagged call of every maybe-complex functor, by its rule.
+#define VXKIT_FLAGGED_CALL_internal(Name)
+#define VXKIT_FLAGGED_CALL_flagged(Name)                                        \
+    template <class T>                                                          \
+    int Name##Ftor<T>::operator()(T* outRe, T* outIm, T re, T im) const {       \
+        return flaggedCall<Name##Rule<T>>(outRe, outIm, re, im);                \
+    }
+#define VXKIT_FLAGGED_CALL(Name, real, split, inter, rc, ftor, lanes, domain, what) VXKIT_FLAGGED_CALL_##ftor(Name)
+VXKIT_INVERSE_OPERATIONS(VXKIT_FLAGGED_CALL)
+#undef VXKIT_FLAGGED_CALL
+#undef VXKIT_FLAGGED_CALL_flagged
+#undef VXKIT_FLAGGED_CALL_internal
 
-// Real entries.
-template <class T>
-unsigned long Asin(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    return unaryVectorMaybeComplexOp(dst, static_cast<T*>(nullptr), src, static_cast<T*>(nullptr), strideDst, strideSrc,
-                                     count, AsinFtor<T>());
-}
-template <class T>
-unsigned long Acos(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    return unaryVectorMaybeComplexOp(dst, static_cast<T*>(nullptr), src, static_cast<T*>(nullptr), strideDst, strideSrc,
-                                     count, AcosFtor<T>());
-}
-template <class T>
-void Atan(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryLoop(dst, src, strideDst, strideSrc, count, AtanFtor<T>());
-}
-template <class T>
-unsigned long Asec(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    return unaryVectorMaybeComplexOp(dst, static_cast<T*>(nullptr), src, static_cast<T*>(nullptr), strideDst, strideSrc,
-                                     count, AsecFtor<T>());
-}
-template <class T>
-unsigned long Acsc(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    return unaryVectorMaybeComplexOp(dst, static_cast<T*>(nullptr), src, static_cast<T*>(nullptr), strideDst, strideSrc,
-                                     count, AcscFtor<T>());
-}
-template <class T>
-void Acot(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryLoop(dst, src, strideDst, strideSrc, count, AcotFtor<T>());
-}
-template <class T>
-unsigned long AsinD(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    return unaryVectorMaybeComplexOp(dst, static_cast<T*>(nullptr), src, static_cast<T*>(nullptr), strideDst, strideSrc,
-                                     count, AsinDFtor<T>());
-}
-template <class T>
-unsigned long AcosD(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    return unaryVectorMaybeComplexOp(dst, static_cast<T*>(nullptr), src, static_cast<T*>(nullptr), strideDst, strideSrc,
-                                     count, AcosDFtor<T>());
-}
-template <class T>
-void AtanD(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryLoop(dst, src, strideDst, strideSrc, count, AtanDFtor<T>());
-}
-template <class T>
-unsigned long AsecD(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    return frame::unaryMaybeComplex(dst, static_cast<T*>(nullptr), src, static_cast<T*>(nullptr), strideDst, strideSrc,
-                                    count, AsecDFtor<T>());
-}
-template <class T>
-unsigned long AcscD(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    return frame::unaryMaybeComplex(dst, static_cast<T*>(nullptr), src, static_cast<T*>(nullptr), strideDst, strideSrc,
-                                    count, AcscDFtor<T>());
-}
-template <class T>
-void AcotD(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryLoop(dst, src, strideDst, strideSrc, count, AcotDFtor<T>());
-}
-template <class T>
-void Asinh(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryLoop(dst, src, strideDst, strideSrc, count, AsinhFtor<T>());
-}
-template <class T>
-unsigned long Acosh(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    return unaryVectorMaybeComplexOp(dst, static_cast<T*>(nullptr), src, static_cast<T*>(nullptr), strideDst, strideSrc,
-                                     count, AcoshFtor<T>());
-}
-template <class T>
-unsigned long Atanh(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    return unaryVectorMaybeComplexOp(dst, static_cast<T*>(nullptr), src, static_cast<T*>(nullptr), strideDst, strideSrc,
-                                     count, AtanhFtor<T>());
-}
-template <class T>
-unsigned long Asech(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    return unaryVectorMaybeComplexOp(dst, static_cast<T*>(nullptr), src, static_cast<T*>(nullptr), strideDst, strideSrc,
-                                     count, AsechFtor<T>());
-}
-template <class T>
-void Acsch(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryLoop(dst, src, strideDst, strideSrc, count, AcschFtor<T>());
-}
-template <class T>
-unsigned long Acoth(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    return unaryVectorMaybeComplexOp(dst, static_cast<T*>(nullptr), src, static_cast<T*>(nullptr), strideDst, strideSrc,
-                                     count, AcothFtor<T>());
-}
+VXKIT_INVERSE_OPERATIONS(VXKIT_UNARY_ENTRIES)
 
-// Split entries.
-template <class T>
-unsigned long Asin(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
-                   unsigned long count) {
-    return unaryVectorMaybeComplexOp(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AsinFtor<T>());
-}
-template <class T>
-unsigned long Acos(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
-                   unsigned long count) {
-    return unaryVectorMaybeComplexOp(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AcosFtor<T>());
-}
-template <class T>
-unsigned long Atan(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
-                   unsigned long count) {
-    frame::unarySplitLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AtanFtor<T>());
-    return 0;
-}
-template <class T>
-unsigned long Asec(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
-                   unsigned long count) {
-    return unaryVectorMaybeComplexOp(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AsecFtor<T>());
-}
-template <class T>
-unsigned long Acsc(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
-                   unsigned long count) {
-    return unaryVectorMaybeComplexOp(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AcscFtor<T>());
-}
-template <class T>
-unsigned long Acot(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
-                   unsigned long count) {
-    frame::unarySplitLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AcotFtor<T>());
-    return 0;
-}
-template <class T>
-unsigned long AsinD(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
-                    unsigned long count) {
-    return unaryVectorMaybeComplexOp(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AsinDFtor<T>());
-}
-template <class T>
-unsigned long AcosD(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
-                    unsigned long count) {
-    return unaryVectorMaybeComplexOp(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AcosDFtor<T>());
-}
+// The split AtanD also takes a real-only request: with a null dstIm it is the real entry.
 template <class T>
 unsigned long AtanD(T* dstRe, T* dstIm, const T* srcRe, const T* srcIm, unsigned long strideDst,
                     unsigned long strideSrc, unsigned long count) {
@@ -365,202 +212,9 @@ unsigned long AtanD(T* dstRe, T* dstIm, const T* srcRe, const T* srcIm, unsigned
     }
     return 0;
 }
-template <class T>
-unsigned long AsecD(T* dstRe, T* dstIm, const T* srcRe, const T* srcIm, unsigned long strideDst,
-                    unsigned long strideSrc, unsigned long count) {
-    return frame::unaryMaybeComplex(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AsecDFtor<T>());
-}
-template <class T>
-unsigned long AcscD(T* dstRe, T* dstIm, const T* srcRe, const T* srcIm, unsigned long strideDst,
-                    unsigned long strideSrc, unsigned long count) {
-    return frame::unaryMaybeComplex(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AcscDFtor<T>());
-}
-template <class T>
-unsigned long AcotD(T* dstRe, T* dstIm, const T* srcRe, const T* srcIm, unsigned long strideDst,
-                    unsigned long strideSrc, unsigned long count) {
-    frame::unarySplitLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AcotDFtor<T>());
-    return 0;
-}
-template <class T>
-unsigned long Asinh(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
-                    unsigned long count) {
-    frame::unarySplitLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AsinhFtor<T>());
-    return 0;
-}
-template <class T>
-unsigned long Acosh(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
-                    unsigned long count) {
-    return unaryVectorMaybeComplexOp(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AcoshFtor<T>());
-}
-template <class T>
-unsigned long Atanh(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
-                    unsigned long count) {
-    return unaryVectorMaybeComplexOp(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AtanhFtor<T>());
-}
-template <class T>
-unsigned long Asech(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
-                    unsigned long count) {
-    return unaryVectorMaybeComplexOp(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AsechFtor<T>());
-}
-template <class T>
-unsigned long Acsch(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
-                    unsigned long count) {
-    frame::unarySplitLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AcschFtor<T>());
-    return 0;
-}
-template <class T>
-unsigned long Acoth(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
-                    unsigned long count) {
-    return unaryVectorMaybeComplexOp(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, AcothFtor<T>());
-}
-
-// Interleaved entries.
-template <class T>
-void ComplexInterleavedAsin(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryInterleavedLoop(dst, src, strideDst, strideSrc, count, AsinFtor<T>());
-}
-template <class T>
-void ComplexInterleavedAcos(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryInterleavedLoop(dst, src, strideDst, strideSrc, count, AcosFtor<T>());
-}
-template <class T>
-void ComplexInterleavedAtan(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryInterleavedLoop(dst, src, strideDst, strideSrc, count, AtanFtor<T>());
-}
-template <class T>
-void ComplexInterleavedAsinh(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryInterleavedLoop(dst, src, strideDst, strideSrc, count, AsinhFtor<T>());
-}
-template <class T>
-void ComplexInterleavedAcosh(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryInterleavedLoop(dst, src, strideDst, strideSrc, count, AcoshFtor<T>());
-}
-template <class T>
-void ComplexInterleavedAtanh(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryInterleavedLoop(dst, src, strideDst, strideSrc, count, AtanhFtor<T>());
-}
-
-// Real to interleaved complex entries: the complex result of (x, +0).
-template <class T>
-void ComplexInterleavedAsinRC(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryRealToComplexLoop(dst, src, strideDst, strideSrc, count, frame::RealInputWithZeroImag<AsinFtor<T>>{});
-}
-template <class T>
-void ComplexInterleavedAcosRC(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryRealToComplexLoop(dst, src, strideDst, strideSrc, count, frame::RealInputWithZeroImag<AcosFtor<T>>{});
-}
-template <class T>
-void ComplexInterleavedAtanRC(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryRealToComplexLoop(dst, src, strideDst, strideSrc, count, frame::RealInputWithZeroImag<AtanFtor<T>>{});
-}
-template <class T>
-void ComplexInterleavedAsinhRC(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryRealToComplexLoop(dst, src, strideDst, strideSrc, count, frame::RealInputWithZeroImag<AsinhFtor<T>>{});
-}
-template <class T>
-void ComplexInterleavedAcoshRC(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryRealToComplexLoop(dst, src, strideDst, strideSrc, count, frame::RealInputWithZeroImag<AcoshFtor<T>>{});
-}
-template <class T>
-void ComplexInterleavedAtanhRC(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryRealToComplexLoop(dst, src, strideDst, strideSrc, count, frame::RealInputWithZeroImag<AtanhFtor<T>>{});
-}
 
 // Exported instances: the functors' calls, the driver of each maybe-complex entry that runs on it,
 // and the entries.
-#define VXKIT_INVERSE_FTOR(F)                                                   \
-    template int F<double>::operator()(double*, double*, double, double) const; \
-    template int F<float>::operator()(float*, float*, float, float) const;
-VXKIT_INVERSE_FTOR(AsinFtor)
-VXKIT_INVERSE_FTOR(AcosFtor)
-VXKIT_INVERSE_FTOR(AsecFtor)
-VXKIT_INVERSE_FTOR(AcscFtor)
-VXKIT_INVERSE_FTOR(AsinDFtor)
-VXKIT_INVERSE_FTOR(AcosDFtor)
-VXKIT_INVERSE_FTOR(AsecDFtor)
-VXKIT_INVERSE_FTOR(AcscDFtor)
-VXKIT_INVERSE_FTOR(AcoshFtor)
-VXKIT_INVERSE_FTOR(AtanhFtor)
-VXKIT_INVERSE_FTOR(AsechFtor)
-VXKIT_INVERSE_FTOR(AcothFtor)
-#undef VXKIT_INVERSE_FTOR
-
-#define VXKIT_INVERSE_DRIVER(F, T)                                                                          \
-    template unsigned long unaryVectorMaybeComplexOp<T, F<T>>(T*, T*, T*, T*, unsigned long, unsigned long, \
-                                                              unsigned long, F<T>);
-VXKIT_INVERSE_DRIVER(AsinFtor, double)
-VXKIT_INVERSE_DRIVER(AsinFtor, float)
-VXKIT_INVERSE_DRIVER(AcosFtor, double)
-VXKIT_INVERSE_DRIVER(AcosFtor, float)
-VXKIT_INVERSE_DRIVER(AsecFtor, double)
-VXKIT_INVERSE_DRIVER(AsecFtor, float)
-VXKIT_INVERSE_DRIVER(AcscFtor, double)
-VXKIT_INVERSE_DRIVER(AcscFtor, float)
-VXKIT_INVERSE_DRIVER(AsinDFtor, double)
-VXKIT_INVERSE_DRIVER(AsinDFtor, float)
-VXKIT_INVERSE_DRIVER(AcosDFtor, double)
-VXKIT_INVERSE_DRIVER(AcosDFtor, float)
-VXKIT_INVERSE_DRIVER(AcoshFtor, double)
-VXKIT_INVERSE_DRIVER(AcoshFtor, float)
-VXKIT_INVERSE_DRIVER(AtanhFtor, double)
-VXKIT_INVERSE_DRIVER(AtanhFtor, float)
-VXKIT_INVERSE_DRIVER(AsechFtor, double)
-VXKIT_INVERSE_DRIVER(AsechFtor, float)
-VXKIT_INVERSE_DRIVER(AcothFtor, double)
-VXKIT_INVERSE_DRIVER(AcothFtor, float)
-#undef VXKIT_INVERSE_DRIVER
-
-#define VXKIT_INVERSE(T)                                                                                      \
-    template unsigned long Asin<T>(T*, T*, unsigned long, unsigned long, unsigned long);                      \
-    template unsigned long Acos<T>(T*, T*, unsigned long, unsigned long, unsigned long);                      \
-    template void Atan<T>(T*, T*, unsigned long, unsigned long, unsigned long);                               \
-    template unsigned long Asec<T>(T*, T*, unsigned long, unsigned long, unsigned long);                      \
-    template unsigned long Acsc<T>(T*, T*, unsigned long, unsigned long, unsigned long);                      \
-    template void Acot<T>(T*, T*, unsigned long, unsigned long, unsigned long);                               \
-    template unsigned long AsinD<T>(T*, T*, unsigned long, unsigned long, unsigned long);                     \
-    template unsigned long AcosD<T>(T*, T*, unsigned long, unsigned long, unsigned long);                     \
-    template void AtanD<T>(T*, T*, unsigned long, unsigned long, unsigned long);                              \
-    template unsigned long AsecD<T>(T*, T*, unsigned long, unsigned long, unsigned long);                     \
-    template unsigned long AcscD<T>(T*, T*, unsigned long, unsigned long, unsigned long);                     \
-    template void AcotD<T>(T*, T*, unsigned long, unsigned long, unsigned long);                              \
-    template void Asinh<T>(T*, T*, unsigned long, unsigned long, unsigned long);                              \
-    template unsigned long Acosh<T>(T*, T*, unsigned long, unsigned long, unsigned long);                     \
-    template unsigned long Atanh<T>(T*, T*, unsigned long, unsigned long, unsigned long);                     \
-    template unsigned long Asech<T>(T*, T*, unsigned long, unsigned long, unsigned long);                     \
-    template void Acsch<T>(T*, T*, unsigned long, unsigned long, unsigned long);                              \
-    template unsigned long Acoth<T>(T*, T*, unsigned long, unsigned long, unsigned long);                     \
-    template unsigned long Asin<T>(T*, T*, T*, T*, unsigned long, unsigned long, unsigned long);              \
-    template unsigned long Acos<T>(T*, T*, T*, T*, unsigned long, unsigned long, unsigned long);              \
-    template unsigned long Atan<T>(T*, T*, T*, T*, unsigned long, unsigned long, unsigned long);              \
-    template unsigned long Asec<T>(T*, T*, T*, T*, unsigned long, unsigned long, unsigned long);              \
-    template unsigned long Acsc<T>(T*, T*, T*, T*, unsigned long, unsigned long, unsigned long);              \
-    template unsigned long Acot<T>(T*, T*, T*, T*, unsigned long, unsigned long, unsigned long);              \
-    template unsigned long AsinD<T>(T*, T*, T*, T*, unsigned long, unsigned long, unsigned long);             \
-    template unsigned long AcosD<T>(T*, T*, T*, T*, unsigned long, unsigned long, unsigned long);             \
-    template unsigned long AtanD<T>(T*, T*, const T*, const T*, unsigned long, unsigned long, unsigned long); \
-    template unsigned long AsecD<T>(T*, T*, const T*, const T*, unsigned long, unsigned long, unsigned long); \
-    template unsigned long AcscD<T>(T*, T*, const T*, const T*, unsigned long, unsigned long, unsigned long); \
-    template unsigned long AcotD<T>(T*, T*, const T*, const T*, unsigned long, unsigned long, unsigned long); \
-    template unsigned long Asinh<T>(T*, T*, T*, T*, unsigned long, unsigned long, unsigned long);             \
-    template unsigned long Acosh<T>(T*, T*, T*, T*, unsigned long, unsigned long, unsigned long);             \
-    template unsigned long Atanh<T>(T*, T*, T*, T*, unsigned long, unsigned long, unsigned long);             \
-    template unsigned long Asech<T>(T*, T*, T*, T*, unsigned long, unsigned long, unsigned long);             \
-    template unsigned long Acsch<T>(T*, T*, T*, T*, unsigned long, unsigned long, unsigned long);             \
-    template unsigned long Acoth<T>(T*, T*, T*, T*, unsigned long, unsigned long, unsigned long);             \
-    template void ComplexInterleavedAsin<T>(T*, T*, unsigned long, unsigned long, unsigned long);             \
-    template void ComplexInterleavedAcos<T>(T*, T*, unsigned long, unsigned long, unsigned long);             \
-    template void ComplexInterleavedAtan<T>(T*, T*, unsigned long, unsigned long, unsigned long);             \
-    template void ComplexInterleavedAsinh<T>(T*, T*, unsigned long, unsigned long, unsigned long);            \
-    template void ComplexInterleavedAcosh<T>(T*, T*, unsigned long, unsigned long, unsigned long);            \
-    template void ComplexInterleavedAtanh<T>(T*, T*, unsigned long, unsigned long, unsigned long);            \
-    template void ComplexInterleavedAsinRC<T>(T*, T*, unsigned long, unsigned long, unsigned long);           \
-    template void ComplexInterleavedAcosRC<T>(T*, T*, unsigned long, unsigned long, unsigned long);           \
-    template void ComplexInterleavedAtanRC<T>(T*, T*, unsigned long, unsigned long, unsigned long);           \
-    template void ComplexInterleavedAsinhRC<T>(T*, T*, unsigned long, unsigned long, unsigned long);          \
-    template void ComplexInterleavedAcoshRC<T>(T*, T*, unsigned long, unsigned long, unsigned long);          \
-    template void ComplexInterleavedAtanhRC<T>(T*, T*, unsigned long, unsigned long, unsigned long);
-VXKIT_INVERSE(double)
-VXKIT_INVERSE(float)
-#undef VXKIT_INVERSE
+VXKIT_INVERSE_OPERATIONS(VXKIT_UNARY_INSTANCES)
 
 }  // namespace vx

@@ -1,0 +1,103 @@
+// The catalogue of the unary floating-point operations with generated entry points. Each family
+// list is expanded by its operation file (frame/entries.hpp turns a row into the entry definitions
+// and the explicit instantiations of both precisions), by the vxkit evaluator, by the Python
+// binding and by the table-driven tests, so an operation is added by one row here plus its element
+// rule (its `NameFtor<T>`) in its family's file, and its rows in abi/vxkit.symbols.
+//
+// X(Name, real, split, interleaved, rc, ftor, lanes, domain, what)
+//   real         the real entry `Name(T* dst, T* src, sD, sS, count)`:
+//                  loop        never leaves the real line; returns void
+//                  maybe       maybe-complex through the exported unaryVectorMaybeComplexOp instance
+//                  maybeTemp   maybe-complex through unaryVectorMaybeComplexOpTEMP
+//                  maybeLocal  maybe-complex through the frame's inline driver (no exported instance)
+//   split        the split entry `Name(dRe, dIm, sRe, sIm, sD, sS, count)`, always unsigned long:
+//                  loop, maybe, maybeTemp as above (loop returns 0); loopConst, maybeLocalConst and
+//                  custom Const take const sources; custom/customConst are written in the family
+//                  file (the table still instantiates them)
+//   interleaved  inter: `ComplexInterleavedName` over (re, im) pairs; none
+//   rc           `ComplexInterleavedNameRC`, real source to pairs: realResult gives (f(x), +0),
+//                  asComplex the functor's realToComplex, zeroImag the complex call at (x, +0); none
+//   ftor         the functor's exported members: plain (real and complex calls), maybeComplex
+//                  (plus realToComplex), flagged (the one flagged complex call), internal (none)
+//   lanes        the lane form that runs full blocks of the real entry (`sk::expLanes`), or noLanes
+//   domain       where a real argument leaves the real line ("x < 0"), or nullptr
+//   what         a few words on the result, for the evaluator's and the binding's help
+#ifndef VXKIT_FRAME_OPERATION_TABLE_HPP
+#define VXKIT_FRAME_OPERATION_TABLE_HPP
+
+// clang-format off
+#define VXKIT_SQRT_EXP_LOG_OPERATIONS(X)                                                                          \
+    X(Sqrt,  maybe,     maybe,     inter, asComplex, maybeComplex, noLanes,        "x < 0",  "square root")        \
+    X(Exp,   loop,      loop,      inter, asComplex, maybeComplex, sk::expLanes,   nullptr,  "e^x")                \
+    X(Expm1, loop,      loop,      none,  none,      plain,        sk::expm1Lanes, nullptr,  "e^x - 1")            \
+    X(Log,   maybe,     maybe,     inter, asComplex, maybeComplex, sk::logLanes,   "x < 0",  "natural logarithm")  \
+    X(Log2,  maybe,     maybe,     none,  none,      maybeComplex, noLanes,        "x < 0",  "base-2 logarithm")   \
+    X(Log10, maybe,     maybe,     inter, asComplex, maybeComplex, sk::log10Lanes, "x < 0",  "base-10 logarithm")  \
+    X(Log1p, maybeTemp, maybeTemp, none,  none,      maybeComplex, sk::log1pLanes, "x < -1", "log(1 + x)")
+
+#define VXKIT_TRIG_HYPERBOLIC_OPERATIONS(X)                                                                       \
+    X(Sin,  loop, loop, inter, realResult, plain, sk::sinLanes, nullptr, "sine")                                 \
+    X(Cos,  loop, loop, inter, realResult, plain, sk::cosLanes, nullptr, "cosine")                               \
+    X(Tan,  loop, loop, inter, realResult, plain, sk::tanLanes, nullptr, "tangent")                              \
+    X(Sec,  loop, loop, none,  none,       plain, noLanes,      nullptr, "secant, 1/cos(x)")                     \
+    X(Csc,  loop, loop, none,  none,       plain, noLanes,      nullptr, "cosecant, 1/sin(x)")                   \
+    X(Cot,  loop, loop, none,  none,       plain, noLanes,      nullptr, "cotangent, 1/tan(x)")                  \
+    X(Sinh, loop, loop, inter, realResult, plain, noLanes,      nullptr, "hyperbolic sine")                      \
+    X(Cosh, loop, loop, inter, realResult, plain, noLanes,      nullptr, "hyperbolic cosine")                    \
+    X(Tanh, loop, loop, inter, realResult, plain, noLanes,      nullptr, "hyperbolic tangent")                   \
+    X(Sech, loop, loop, none,  none,       plain, noLanes,      nullptr, "hyperbolic secant, 1/cosh(x)")         \
+    X(Csch, loop, loop, none,  none,       plain, noLanes,      nullptr, "hyperbolic cosecant, 1/sinh(x)")       \
+    X(Coth, loop, loop, none,  none,       plain, noLanes,      nullptr, "hyperbolic cotangent, 1/tanh(x)")
+
+#define VXKIT_DEGREE_OPERATIONS(X)                                                                                \
+    X(SinD, loop, loopConst, none, none, plain, noLanes, nullptr, "sine of degrees, exact at multiples of 45")   \
+    X(CosD, loop, loopConst, none, none, plain, noLanes, nullptr, "cosine of degrees, exact at multiples of 45") \
+    X(TanD, loop, loopConst, none, none, plain, noLanes, nullptr, "tangent of degrees")                          \
+    X(CscD, loop, loopConst, none, none, plain, noLanes, nullptr, "cosecant of degrees, 1/sind(x)")              \
+    X(SecD, loop, loopConst, none, none, plain, noLanes, nullptr, "secant of degrees, 1/cosd(x)")                \
+    X(CotD, loop, loopConst, none, none, plain, noLanes, nullptr, "cotangent of degrees, 1/tand(x)")
+
+#define VXKIT_INVERSE_OPERATIONS(X)                                                                               \
+    X(Asin,  maybe,      maybe,           inter, zeroImag, flagged,  noLanes,       "|x| > 1",        "arcsine") \
+    X(Acos,  maybe,      maybe,           inter, zeroImag, flagged,  noLanes,       "|x| > 1",                   \
+      "arccosine, real part in [0, pi]")                                                                          \
+    X(Atan,  loop,       loop,            inter, zeroImag, internal, sk::atanLanes, nullptr,    "arctangent")    \
+    X(Asec,  maybe,      maybe,           none,  none,     flagged,  noLanes,       "|x| < 1",                   \
+      "arcsecant, of w = 1/x")                                                                                    \
+    X(Acsc,  maybe,      maybe,           none,  none,     flagged,  noLanes,       "|x| < 1",                   \
+      "arccosecant, of w = 1/x")                                                                                  \
+    X(Acot,  loop,       loop,            none,  none,     internal, noLanes,       nullptr,                     \
+      "arccotangent, of w = 1/x")                                                                                 \
+    X(AsinD, maybe,      maybe,           none,  none,     flagged,  noLanes,       "|x| > 1",  "arcsine in degrees") \
+    X(AcosD, maybe,      maybe,           none,  none,     flagged,  noLanes,       "|x| > 1",                   \
+      "arccosine in degrees")                                                                                     \
+    X(AtanD, loop,       customConst,     none,  none,     internal, noLanes,       nullptr,                     \
+      "arctangent in degrees")                                                                                    \
+    X(AsecD, maybeLocal, maybeLocalConst, none,  none,     flagged,  noLanes,       "|x| < 1",                   \
+      "arcsecant in degrees")                                                                                     \
+    X(AcscD, maybeLocal, maybeLocalConst, none,  none,     flagged,  noLanes,       "|x| < 1",                   \
+      "arccosecant in degrees")                                                                                   \
+    X(AcotD, loop,       loopConst,       none,  none,     internal, noLanes,       nullptr,                     \
+      "arccotangent in degrees")                                                                                  \
+    X(Asinh, loop,       loop,            inter, zeroImag, internal, noLanes,       nullptr,                     \
+      "inverse hyperbolic sine")                                                                                  \
+    X(Acosh, maybe,      maybe,           inter, zeroImag, flagged,  noLanes,       "x < 1",                     \
+      "inverse hyperbolic cosine")                                                                                \
+    X(Atanh, maybe,      maybe,           inter, zeroImag, flagged,  noLanes,       "|x| > 1",                   \
+      "inverse hyperbolic tangent")                                                                               \
+    X(Asech, maybe,      maybe,           none,  none,     flagged,  noLanes,       "x < 0 or x > 1",            \
+      "inverse hyperbolic secant")                                                                                \
+    X(Acsch, loop,       loop,            none,  none,     internal, noLanes,       nullptr,                     \
+      "inverse hyperbolic cosecant, of w = 1/x")                                                                  \
+    X(Acoth, maybe,      maybe,           none,  none,     flagged,  noLanes,       "|x| < 1",                   \
+      "inverse hyperbolic cotangent")
+// clang-format on
+
+// Every generated unary operation, family by family.
+#define VXKIT_UNARY_OPERATIONS(X)       \
+    VXKIT_SQRT_EXP_LOG_OPERATIONS(X)    \
+    VXKIT_TRIG_HYPERBOLIC_OPERATIONS(X) \
+    VXKIT_DEGREE_OPERATIONS(X)          \
+    VXKIT_INVERSE_OPERATIONS(X)
+
+#endif
