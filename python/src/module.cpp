@@ -150,12 +150,10 @@ PYBIND11_MODULE(_vxkit, m) {
     Registry& registry = *new Registry;
     addFloatBinary(registry);
     addIntegerOperations(registry);
-    addSqrtExpLog(registry);
+    addOperationTable(registry);
     addClassification(registry);
     addSignRounding(registry);
-    addTrigHyperbolic(registry);
-    addDegree(registry);
-    addInverse(registry);
+    addSinCos(registry);
 
     for (const UfuncRow& u : registry.ufuncs()) {
         std::vector<LoopRow> loops = u.loops;

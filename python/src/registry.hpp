@@ -70,12 +70,10 @@ std::string signatureOf(const std::vector<int>& types);
 // The families.
 void addFloatBinary(Registry& r);
 void addIntegerOperations(Registry& r);
-void addSqrtExpLog(Registry& r);
+void addOperationTable(Registry& r);  // the unary operations of frame/operation_table.hpp
 void addClassification(Registry& r);
 void addSignRounding(Registry& r);
-void addTrigHyperbolic(Registry& r);
-void addDegree(Registry& r);
-void addInverse(Registry& r);
+void addSinCos(Registry& r);
 
 }  // namespace vxpy
 
