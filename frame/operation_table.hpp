@@ -28,34 +28,34 @@
 // clang-format off
 #define VXKIT_SQRT_EXP_LOG_OPERATIONS(X)                                                                          \
     X(Sqrt,  maybe,     maybe,     inter, asComplex, maybeComplex, noLanes,        "x < 0",  "square root")        \
-    X(Exp,   loop,      loop,      inter, asComplex, maybeComplex, sk::expLanes,   nullptr,  "e^x")                \
-    X(Expm1, loop,      loop,      none,  none,      plain,        sk::expm1Lanes, nullptr,  "e^x - 1")            \
+    X(Exp,   loop,      loop,      inter, asComplex, maybeComplex, sk::expLanes,   nullptr,  "e^x; complex: e^re * (cos im + i sin im)")                \
+    X(Expm1, loop,      loop,      none,  none,      plain,        sk::expm1Lanes, nullptr,  "e^x - 1, accurate near 0")            \
     X(Log,   maybe,     maybe,     inter, asComplex, maybeComplex, sk::logLanes,   "x < 0",  "natural logarithm")  \
-    X(Log2,  maybe,     maybe,     none,  none,      maybeComplex, noLanes,        "x < 0",  "base-2 logarithm")   \
+    X(Log2,  maybe,     maybe,     none,  none,      maybeComplex, noLanes,        "x < 0",  "base-2 logarithm, exact at powers of two")   \
     X(Log10, maybe,     maybe,     inter, asComplex, maybeComplex, sk::log10Lanes, "x < 0",  "base-10 logarithm")  \
-    X(Log1p, maybeTemp, maybeTemp, none,  none,      maybeComplex, sk::log1pLanes, "x < -1", "log(1 + x)")
+    X(Log1p, maybeTemp, maybeTemp, none,  none,      maybeComplex, sk::log1pLanes, "x < -1", "ln(1 + x), accurate near 0")
 
 #define VXKIT_TRIG_HYPERBOLIC_OPERATIONS(X)                                                                       \
-    X(Sin,  loop, loop, inter, realResult, plain, sk::sinLanes, nullptr, "sine")                                 \
-    X(Cos,  loop, loop, inter, realResult, plain, sk::cosLanes, nullptr, "cosine")                               \
-    X(Tan,  loop, loop, inter, realResult, plain, sk::tanLanes, nullptr, "tangent")                              \
-    X(Sec,  loop, loop, none,  none,       plain, noLanes,      nullptr, "secant, 1/cos(x)")                     \
-    X(Csc,  loop, loop, none,  none,       plain, noLanes,      nullptr, "cosecant, 1/sin(x)")                   \
-    X(Cot,  loop, loop, none,  none,       plain, noLanes,      nullptr, "cotangent, 1/tan(x)")                  \
-    X(Sinh, loop, loop, inter, realResult, plain, noLanes,      nullptr, "hyperbolic sine")                      \
-    X(Cosh, loop, loop, inter, realResult, plain, noLanes,      nullptr, "hyperbolic cosine")                    \
+    X(Sin,  loop, loop, inter, realResult, plain, sk::sinLanes, nullptr, "sine of radians")                                 \
+    X(Cos,  loop, loop, inter, realResult, plain, sk::cosLanes, nullptr, "cosine of radians")                               \
+    X(Tan,  loop, loop, inter, realResult, plain, sk::tanLanes, nullptr, "tangent of radians")                              \
+    X(Sec,  loop, loop, none,  none,       plain, noLanes,      nullptr, "1 / cos x")                     \
+    X(Csc,  loop, loop, none,  none,       plain, noLanes,      nullptr, "1 / sin x; csc(+-0) = +-inf")                   \
+    X(Cot,  loop, loop, none,  none,       plain, noLanes,      nullptr, "1 / tan x; cot(+-0) = +-inf")                  \
+    X(Sinh, loop, loop, inter, realResult, plain, noLanes,      nullptr, "hyperbolic sine; complex parts finite where representable")                      \
+    X(Cosh, loop, loop, inter, realResult, plain, noLanes,      nullptr, "hyperbolic cosine; complex parts finite where representable")                    \
     X(Tanh, loop, loop, inter, realResult, plain, noLanes,      nullptr, "hyperbolic tangent")                   \
-    X(Sech, loop, loop, none,  none,       plain, noLanes,      nullptr, "hyperbolic secant, 1/cosh(x)")         \
-    X(Csch, loop, loop, none,  none,       plain, noLanes,      nullptr, "hyperbolic cosecant, 1/sinh(x)")       \
-    X(Coth, loop, loop, none,  none,       plain, noLanes,      nullptr, "hyperbolic cotangent, 1/tanh(x)")
+    X(Sech, loop, loop, none,  none,       plain, noLanes,      nullptr, "1 / cosh x")         \
+    X(Csch, loop, loop, none,  none,       plain, noLanes,      nullptr, "1 / sinh x; csch(+-0) = +-inf")       \
+    X(Coth, loop, loop, none,  none,       plain, noLanes,      nullptr, "1 / tanh x; coth(+-0) = +-inf")
 
 #define VXKIT_DEGREE_OPERATIONS(X)                                                                                \
-    X(SinD, loop, loopConst, none, none, plain, noLanes, nullptr, "sine of degrees, exact at multiples of 45")   \
-    X(CosD, loop, loopConst, none, none, plain, noLanes, nullptr, "cosine of degrees, exact at multiples of 45") \
-    X(TanD, loop, loopConst, none, none, plain, noLanes, nullptr, "tangent of degrees")                          \
-    X(CscD, loop, loopConst, none, none, plain, noLanes, nullptr, "cosecant of degrees, 1/sind(x)")              \
-    X(SecD, loop, loopConst, none, none, plain, noLanes, nullptr, "secant of degrees, 1/cosd(x)")                \
-    X(CotD, loop, loopConst, none, none, plain, noLanes, nullptr, "cotangent of degrees, 1/tand(x)")
+    X(SinD, loop, loopConst, none, none, plain, noLanes, nullptr, "sine of degrees, exact at multiples of 45; sind(-180) = -0")   \
+    X(CosD, loop, loopConst, none, none, plain, noLanes, nullptr, "cosine of degrees, exact at multiples of 45; cosd(90) = +0") \
+    X(TanD, loop, loopConst, none, none, plain, noLanes, nullptr, "tangent of degrees; tand(45) = 1, tand(+-90) = +-inf, tand(180) = -0")                          \
+    X(CscD, loop, loopConst, none, none, plain, noLanes, nullptr, "1 / sind x; cscd(180) = +inf")              \
+    X(SecD, loop, loopConst, none, none, plain, noLanes, nullptr, "1 / cosd x; secd(90) = +inf")                \
+    X(CotD, loop, loopConst, none, none, plain, noLanes, nullptr, "1 / tand x; cotd(90) = +0")
 
 #define VXKIT_INVERSE_OPERATIONS(X)                                                                               \
     X(Asin,  maybe,      maybe,           inter, zeroImag, flagged,  noLanes,       "|x| > 1",        "arcsine") \

@@ -1,8 +1,6 @@
-// sin, cos, tan, sincos, sec, csc, cot, sinh, cosh, tanh, sech, csch and coth of radians in double
-// and single through the array entries: real operands through the real entry, complex ones through
-// the split entry. No element leaves the real line. sincos prints the sine, then the cosine, of each
-// element. With --interleaved, sin, cos, tan, sinh, cosh, tanh and sincos run the interleaved
-// entries (real operands the RC entries).
+// sincos of radians in double and single through the array entries: real operands through the real
+// entry, complex ones through the split entry; it prints the sine, then the cosine, of each element.
+// With --interleaved it runs the interleaved entries (real operands the RC entry).
 #include <vxkit/unary/trig_hyperbolic.hpp>
 
 #include "evaluate_array.hpp"
@@ -52,18 +50,6 @@ Outcome interleavedSineCosine(const Call& call, std::vector<Value>& results) {
 const char sincosSummary[] = "sin x, then cos x, from one joint computation";
 
 const Registrar rows{{
-    VXKIT_CLI_INTERLEAVED_UNARY_ROWS("sin", Sin, void, "sine of radians"),
-    VXKIT_CLI_INTERLEAVED_UNARY_ROWS("cos", Cos, void, "cosine of radians"),
-    VXKIT_CLI_INTERLEAVED_UNARY_ROWS("tan", Tan, void, "tangent of radians"),
-    VXKIT_CLI_UNARY_ROWS("sec", Sec, void, "1 / cos x"),
-    VXKIT_CLI_UNARY_ROWS("csc", Csc, void, "1 / sin x; csc(+-0) = +-inf"),
-    VXKIT_CLI_UNARY_ROWS("cot", Cot, void, "1 / tan x; cot(+-0) = +-inf"),
-    VXKIT_CLI_INTERLEAVED_UNARY_ROWS("sinh", Sinh, void, "hyperbolic sine; complex parts finite where representable"),
-    VXKIT_CLI_INTERLEAVED_UNARY_ROWS("cosh", Cosh, void, "hyperbolic cosine; complex parts finite where representable"),
-    VXKIT_CLI_INTERLEAVED_UNARY_ROWS("tanh", Tanh, void, "hyperbolic tangent"),
-    VXKIT_CLI_UNARY_ROWS("sech", Sech, void, "1 / cosh x"),
-    VXKIT_CLI_UNARY_ROWS("csch", Csch, void, "1 / sinh x; csch(+-0) = +-inf"),
-    VXKIT_CLI_UNARY_ROWS("coth", Coth, void, "1 / tanh x; coth(+-0) = +-inf"),
     {"sincos", 1, Type::Double, true, sincosSummary, {&sineCosine<double>, &interleavedSineCosine<double>}},
     {"sincos", 1, Type::Single, true, sincosSummary, {&sineCosine<float>, &interleavedSineCosine<float>}},
 }};
