@@ -11,17 +11,9 @@
 
 #include "support/bits.hpp"
 #include "support/guarded.hpp"
+#include "support/table_entries.hpp"  // the entry shapes
 
 namespace vxtest {
-
-typedef unsigned long ul;
-
-template <class T>
-using RealEntry = std::function<ul(T*, T*, ul, ul, ul)>;
-template <class T>
-using SplitEntry = std::function<ul(T*, T*, T*, T*, ul, ul, ul)>;
-template <class T>
-using PairEntry = std::function<void(T*, T*, ul, ul, ul)>;
 
 // count results of `width` scalars each written with destination stride sD: with stride 0 only the
 // last remains in element 0. want(i, w0, w1) gives the expected scalars of result i.

@@ -35,20 +35,20 @@ template <class T>
 T inverse(T v) { return T(1) / v; }
 
 template <class T>
-std::vector<UnaryOp<T>> operations() {
-    typedef void (*Real)(T*, T*, ul, ul, ul);
-    typedef ul (*Split)(T*, T*, const T*, const T*, ul, ul, ul);
+std::vector<vxtest::UnaryRules<T>> rules() {
     return {
-        {"SinD", Real(&vx::SinD<T>), Split(&vx::SinD<T>), {}, {}, &sindOf<T>, &sk::locComplexSinD<T>},
-        {"CosD", Real(&vx::CosD<T>), Split(&vx::CosD<T>), {}, {}, &cosdOf<T>, &sk::locComplexCosD<T>},
-        {"TanD", Real(&vx::TanD<T>), Split(&vx::TanD<T>), {}, {}, &tandOf<T>, &sk::locComplexTanD<T>},
-        {"CotD", Real(&vx::CotD<T>), Split(&vx::CotD<T>), {}, {}, [](T x) { return inverse(tandOf(x)); },
-         &sk::locComplexCotD<T>},
-        {"CscD", Real(&vx::CscD<T>), Split(&vx::CscD<T>), {}, {}, [](T x) { return inverse(sindOf(x)); },
-         vxtest::reciprocalRule<T>(&sindOf<T>, &sk::locComplexSinD<T>)},
-        {"SecD", Real(&vx::SecD<T>), Split(&vx::SecD<T>), {}, {}, [](T x) { return inverse(cosdOf(x)); },
-         vxtest::reciprocalRule<T>(&cosdOf<T>, &sk::locComplexCosD<T>)},
+        {"SinD", &sindOf<T>, &sk::locComplexSinD<T>},
+        {"CosD", &cosdOf<T>, &sk::locComplexCosD<T>},
+        {"TanD", &tandOf<T>, &sk::locComplexTanD<T>},
+        {"CotD", [](T x) { return inverse(tandOf(x)); }, &sk::locComplexCotD<T>},
+        {"CscD", [](T x) { return inverse(sindOf(x)); }, vxtest::reciprocalRule<T>(&sindOf<T>, &sk::locComplexSinD<T>)},
+        {"SecD", [](T x) { return inverse(cosdOf(x)); }, vxtest::reciprocalRule<T>(&cosdOf<T>, &sk::locComplexCosD<T>)},
     };
+}
+
+template <class T>
+std::vector<UnaryOp<T>> operations() {
+    return vxtest::withRules(vxtest::degreeTable<T>(), rules<T>());
 }
 
 TEST(Degree, EveryShapeFollowsItsElementRuleForEveryStrideAndCount) {

@@ -16,6 +16,7 @@
 #include "support/bits.hpp"
 #include "support/guarded.hpp"
 #include "support/random.hpp"
+#include "support/table_entries.hpp"
 #include "support/unary_entries.hpp"
 #include "unary/complex_inverse_internal.hpp"
 #include "vxkit/unary/complex_inverse.hpp"
@@ -35,20 +36,24 @@ using vxtest::ul;
 template <class T>
 using Complex = std::function<void(T, T, T&, T&)>;
 
-// One operation: its entries (empty where a shape does not exist) and the rules its elements must
-// follow, built from the kernels: the stop test (empty for the operations that never stop), the real
-// value, the complex value of (x, y), and an array whose real request stops at element stopAt.
+// One operation's element rules, built from the kernels: the stop test (empty for the operations
+// that never stop), the real value, the complex value of (x, y), and an array whose real request
+// stops at element stopAt.
 template <class T>
-struct Op {
+struct Rules {
     const char* name;
-    RealEntry<T> real;
-    SplitEntry<T> split;
-    PairEntry<T> interleaved, rc;
     std::function<bool(T)> outside;
     std::function<T(T)> value;
     Complex<T> complex;
     std::vector<T> edges;
     std::size_t stopAt;
+};
+
+// One operation: its entries from the operation table (empty where a shape does not exist) and the
+// rules its elements must follow.
+template <class T>
+struct Op : vxtest::TableEntry<T>, Rules<T> {
+    using Rules<T>::name;
 };
 
 template <class T>
@@ -100,23 +105,7 @@ Complex<T> rotated(std::function<T(T)> real, Complex<T> g) {
 }
 
 template <class T>
-RealEntry<T> noCount(void (*f)(T*, T*, ul, ul, ul)) {
-    return [f](T* d, T* s, ul sd, ul ss, ul n) {
-        f(d, s, sd, ss, n);
-        return ul(0);
-    };
-}
-template <class T>
-SplitEntry<T> constSources(ul (*f)(T*, T*, const T*, const T*, ul, ul, ul)) {
-    return [f](T* dr, T* di, T* sr, T* si, ul sd, ul ss, ul n) { return f(dr, di, sr, si, sd, ss, n); };
-}
-
-template <class T>
-std::vector<Op<T>> operations() {
-    typedef ul (*R)(T*, T*, ul, ul, ul);
-    typedef ul (*S)(T*, T*, T*, T*, ul, ul, ul);
-    typedef void (*V)(T*, T*, ul, ul, ul);
-    typedef ul (*CS)(T*, T*, const T*, const T*, ul, ul, ul);
+std::vector<Rules<T>> rules() {
     const T up = std::nextafter(T(1), T(2)), dn = std::nextafter(T(1), T(0));
     const T nan = kNaN<T>, inf = kInf<T>;
     const auto beyondUnit = [](T x) { return std::fabs(x) > T(1); };
@@ -147,48 +136,57 @@ std::vector<Op<T>> operations() {
         im = -deg(-im);
     };
     return {
-        {"Asin", R(&vx::Asin<T>), S(&vx::Asin<T>), V(&vx::ComplexInterleavedAsin<T>),
-         V(&vx::ComplexInterleavedAsinRC<T>), beyondUnit, asinV, asinK, beyondEdges, 4},
-        {"Acos", R(&vx::Acos<T>), S(&vx::Acos<T>), V(&vx::ComplexInterleavedAcos<T>),
-         V(&vx::ComplexInterleavedAcosRC<T>), beyondUnit, acosV, acosK, {T(1), T(-1), T(0), nan, -up, T(2)}, 4},
-        {"Atan", noCount<T>(&vx::Atan<T>), S(&vx::Atan<T>), V(&vx::ComplexInterleavedAtan<T>),
-         V(&vx::ComplexInterleavedAtanRC<T>), {}, atanV, atanRule, free, 8},
-        {"Asec", R(&vx::Asec<T>), S(&vx::Asec<T>), {}, {}, insideUnit, recipOf(acosV), ofReciprocal(acosK),
+        {"Asin", beyondUnit, asinV, asinK, beyondEdges, 4},
+        {"Acos", beyondUnit, acosV, acosK, {T(1), T(-1), T(0), nan, -up, T(2)}, 4},
+        {"Atan", {}, atanV, atanRule, free, 8},
+        {"Asec", insideUnit, recipOf(acosV), ofReciprocal(acosK),
          insideEdges, 5},
-        {"Acsc", R(&vx::Acsc<T>), S(&vx::Acsc<T>), {}, {}, insideUnit, recipOf(asinV), ofReciprocal(asinK),
+        {"Acsc", insideUnit, recipOf(asinV), ofReciprocal(asinK),
          insideEdges, 5},
-        {"Acot", noCount<T>(&vx::Acot<T>), S(&vx::Acot<T>), {}, {}, {}, recipOf(atanV),
+        {"Acot", {}, recipOf(atanV),
          &sk::complexAcotKernel<T>, free, 8},
-        {"AsinD", R(&vx::AsinD<T>), S(&vx::AsinD<T>), {}, {}, beyondUnit, degOf(asinV), inDegrees(asinK),
+        {"AsinD", beyondUnit, degOf(asinV), inDegrees(asinK),
          beyondEdges, 4},
-        {"AcosD", R(&vx::AcosD<T>), S(&vx::AcosD<T>), {}, {}, beyondUnit, degOf(acosV), inDegrees(acosK),
+        {"AcosD", beyondUnit, degOf(acosV), inDegrees(acosK),
          beyondEdges, 4},
-        {"AtanD", noCount<T>(&vx::AtanD<T>), constSources<T>(CS(&vx::AtanD<T>)), {}, {}, {}, degOf(atanV),
+        {"AtanD", {}, degOf(atanV),
          atanDRule, free, 8},
-        {"AsecD", R(&vx::AsecD<T>), constSources<T>(CS(&vx::AsecD<T>)), {}, {}, insideUnit,
+        {"AsecD", insideUnit,
          degOf(recipOf(acosV)), inDegrees(ofReciprocal(acosK)), insideEdges, 5},
-        {"AcscD", R(&vx::AcscD<T>), constSources<T>(CS(&vx::AcscD<T>)), {}, {}, insideUnit,
+        {"AcscD", insideUnit,
          degOf(recipOf(asinV)), inDegrees(ofReciprocal(asinK)), insideEdges, 5},
-        {"AcotD", noCount<T>(&vx::AcotD<T>), constSources<T>(CS(&vx::AcotD<T>)), {}, {}, {},
+        {"AcotD", {},
          degOf(recipOf(atanV)), &sk::complexAcotDKernel<T>, free, 8},
-        {"Asinh", noCount<T>(&vx::Asinh<T>), S(&vx::Asinh<T>), V(&vx::ComplexInterleavedAsinh<T>),
-         V(&vx::ComplexInterleavedAsinhRC<T>), {}, asinhV, rotated<T>(asinhV, asinK), free, 8},
-        {"Acosh", R(&vx::Acosh<T>), S(&vx::Acosh<T>), V(&vx::ComplexInterleavedAcosh<T>),
-         V(&vx::ComplexInterleavedAcoshRC<T>), [](T x) { return x < T(1); }, acoshV, acoshK,
+        {"Asinh", {}, asinhV, rotated<T>(asinhV, asinK), free, 8},
+        {"Acosh", [](T x) { return x < T(1); }, acoshV, acoshK,
          {T(1), inf, nan, dn, T(2)}, 3},
-        {"Atanh", R(&vx::Atanh<T>), S(&vx::Atanh<T>), V(&vx::ComplexInterleavedAtanh<T>),
-         V(&vx::ComplexInterleavedAtanhRC<T>), beyondUnit, atanhV, atanhK, {T(1), T(-1), nan, T(-0.0), -up, T(0)},
+        {"Atanh", beyondUnit, atanhV, atanhK, {T(1), T(-1), nan, T(-0.0), -up, T(0)},
          4},
         // A zero of either sign has the reciprocal +Inf: asech(-0) = +Inf, like asech(+0).
-        {"Asech", R(&vx::Asech<T>), S(&vx::Asech<T>), {}, {}, [](T x) { return x < T(0) || x > T(1); },
+        {"Asech", [](T x) { return x < T(0) || x > T(1); },
          [acoshV](T x) { return acoshV(T(1) / (x + T(0))); },
          [acoshK](T x, T y, T& re, T& im) { ofReciprocal(acoshK)(x + T(0), y, re, im); },
          {T(1), T(0.5), T(0), T(-0.0), nan, up, T(0.5)}, 5},
-        {"Acsch", noCount<T>(&vx::Acsch<T>), S(&vx::Acsch<T>), {}, {}, {}, recipOf(asinhV),
+        {"Acsch", {}, recipOf(asinhV),
          &sk::locComplexAcsch<T>, free, 8},
-        {"Acoth", R(&vx::Acoth<T>), S(&vx::Acoth<T>), {}, {}, insideUnit, recipOf(atanhV), ofReciprocal(atanhK),
+        {"Acoth", insideUnit, recipOf(atanhV), ofReciprocal(atanhK),
          {T(1), T(-1), inf, nan, dn, T(2)}, 4},
     };
+}
+
+template <class T>
+std::vector<Op<T>> operations() {
+    std::vector<Op<T>> ops;
+    for (const Rules<T>& r : rules<T>()) ops.push_back(Op<T>{{vxtest::tableRow(vxtest::inverseTable<T>(), r.name)}, r});
+    return ops;
+}
+
+TEST(Inverse, EveryTableRowHasItsRules) {
+    vxtest::expectRulesForEveryRow(vxtest::inverseTable<double>(), rules<double>());
+    for (const Rules<double>& r : rules<double>()) {
+        EXPECT_EQ(vxtest::tableRow(vxtest::inverseTable<double>(), r.name).domain != nullptr, bool(r.outside))
+            << r.name << ": the table and the rules disagree on whether it leaves the real line";
+    }
 }
 
 template <class T>

@@ -64,34 +64,27 @@ template <class T>
 T cosOf(T x) { return sk::wholeArgumentCos(x); }
 
 template <class T>
-std::vector<UnaryOp<T>> operations() {
-    typedef void (*Real)(T*, T*, ul, ul, ul);
-    typedef ul (*Split)(T*, T*, T*, T*, ul, ul, ul);
+std::vector<vxtest::UnaryRules<T>> rules() {
     const auto inv = [](T (*f)(T)) { return [f](T x) { return T(1) / f(x); }; };
     return {
-        {"Sin", Real(&vx::Sin<T>), Split(&vx::Sin<T>), &vx::ComplexInterleavedSin<T>, &vx::ComplexInterleavedSinRC<T>,
-         &sinOf<T>, &sk::locComplexSin<T>},
-        {"Cos", Real(&vx::Cos<T>), Split(&vx::Cos<T>), &vx::ComplexInterleavedCos<T>, &vx::ComplexInterleavedCosRC<T>,
-         &cosOf<T>, &sk::locComplexCos<T>},
-        {"Tan", Real(&vx::Tan<T>), Split(&vx::Tan<T>), &vx::ComplexInterleavedTan<T>, &vx::ComplexInterleavedTanRC<T>,
-         &tanOf<T>, &sk::locComplexTan<T>},
-        {"Sec", Real(&vx::Sec<T>), Split(&vx::Sec<T>), {}, {}, inv(&cosOf<T>),
-         reciprocalRule<T>(&cosOf<T>, &sk::locComplexCos<T>)},
-        {"Csc", Real(&vx::Csc<T>), Split(&vx::Csc<T>), {}, {}, inv(&sinOf<T>),
-         reciprocalRule<T>(&sinOf<T>, &sk::locComplexSin<T>)},
-        {"Cot", Real(&vx::Cot<T>), Split(&vx::Cot<T>), {}, {}, inv(&tanOf<T>),
-         reciprocalRule<T>(&tanOf<T>, &sk::locComplexTan<T>)},
-        {"Sinh", Real(&vx::Sinh<T>), Split(&vx::Sinh<T>), &vx::ComplexInterleavedSinh<T>,
-         &vx::ComplexInterleavedSinhRC<T>, [](T x) { return sk::sinhKernel(x); }, &sk::complexSinhKernel<T>},
-        {"Cosh", Real(&vx::Cosh<T>), Split(&vx::Cosh<T>), &vx::ComplexInterleavedCosh<T>,
-         &vx::ComplexInterleavedCoshRC<T>, &coshOf<T>, &sk::complexCoshKernel<T>},
-        {"Tanh", Real(&vx::Tanh<T>), Split(&vx::Tanh<T>), &vx::ComplexInterleavedTanh<T>,
-         &vx::ComplexInterleavedTanhRC<T>, [](T x) { return sk::tanhKernel(x); }, &sk_scalar::ComplexTanh<T>},
-        {"Sech", Real(&vx::Sech<T>), Split(&vx::Sech<T>), {}, {}, inv(&coshOf<T>), &sk::locComplexSech<T>},
-        {"Csch", Real(&vx::Csch<T>), Split(&vx::Csch<T>), {}, {}, &cschOf<T>, &sk::locComplexCsch<T>},
-        {"Coth", Real(&vx::Coth<T>), Split(&vx::Coth<T>), {}, {},
-         [](T x) { return T(1) / sk::tanhKernel(x); }, &sk::locComplexCoth<T>},
+        {"Sin", &sinOf<T>, &sk::locComplexSin<T>},
+        {"Cos", &cosOf<T>, &sk::locComplexCos<T>},
+        {"Tan", &tanOf<T>, &sk::locComplexTan<T>},
+        {"Sec", inv(&cosOf<T>), reciprocalRule<T>(&cosOf<T>, &sk::locComplexCos<T>)},
+        {"Csc", inv(&sinOf<T>), reciprocalRule<T>(&sinOf<T>, &sk::locComplexSin<T>)},
+        {"Cot", inv(&tanOf<T>), reciprocalRule<T>(&tanOf<T>, &sk::locComplexTan<T>)},
+        {"Sinh", [](T x) { return sk::sinhKernel(x); }, &sk::complexSinhKernel<T>},
+        {"Cosh", &coshOf<T>, &sk::complexCoshKernel<T>},
+        {"Tanh", [](T x) { return sk::tanhKernel(x); }, &sk_scalar::ComplexTanh<T>},
+        {"Sech", inv(&coshOf<T>), &sk::locComplexSech<T>},
+        {"Csch", &cschOf<T>, &sk::locComplexCsch<T>},
+        {"Coth", [](T x) { return T(1) / sk::tanhKernel(x); }, &sk::locComplexCoth<T>},
     };
+}
+
+template <class T>
+std::vector<UnaryOp<T>> operations() {
+    return vxtest::withRules(vxtest::trigHyperbolicTable<T>(), rules<T>());
 }
 
 TEST(TrigHyperbolic, EveryShapeFollowsItsElementRuleForEveryStrideAndCount) {

@@ -17,6 +17,7 @@
 #include "support/bits.hpp"
 #include "support/guarded.hpp"
 #include "support/random.hpp"
+#include "support/table_entries.hpp"
 
 namespace vxtest {
 
@@ -33,6 +34,26 @@ struct UnaryOp {
     std::function<T(T)> realRule;
     std::function<void(T, T, T&, T&)> complexRule;
 };
+
+// The element rules of one operation of the table, by its name.
+template <class T>
+struct UnaryRules {
+    const char* name;
+    std::function<T(T)> realRule;
+    std::function<void(T, T, T&, T&)> complexRule;
+};
+
+// The table's entries of a family joined with its test's rules; every row must have rules.
+template <class T>
+std::vector<UnaryOp<T>> withRules(const std::vector<TableEntry<T>>& table, const std::vector<UnaryRules<T>>& rules) {
+    expectRulesForEveryRow(table, rules);
+    std::vector<UnaryOp<T>> ops;
+    for (const UnaryRules<T>& r : rules) {
+        const TableEntry<T> e = tableRow(table, r.name);
+        ops.push_back({r.name, e.real, e.split, e.interleaved, e.rc, r.realRule, r.complexRule});
+    }
+    return ops;
+}
 
 // Parts of arguments: ordinary and extreme magnitudes, and now and then a signed zero, an infinity,
 // a NaN or a multiple of 45.
