@@ -15,7 +15,7 @@
 #include "kernels/real/trig_internal.hpp"
 #include "support/bits.hpp"
 #include "support/random.hpp"
-#include "vxkit/binary/arith.hpp"
+#include "vxkit/binary/complex_arith.hpp"
 
 namespace {
 
