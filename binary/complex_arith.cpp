@@ -3,9 +3,9 @@
 // part of the divisor. Mixed instances evaluate in double and round each part once to single.
 #include <cmath>
 
-#include "binary/complex_product.hpp"
 #include "binary/work_type.hpp"
 #include "frame/drivers.hpp"
+#include "kernels/complex/complex_product.hpp"
 #include "vxkit/binary/arith.hpp"
 #include "vxkit/binary/complex_arith.hpp"
 

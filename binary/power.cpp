@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "binary/complex_product.hpp"
 #include "binary/real_kernels.hpp"
 #include "binary/work_type.hpp"
 #include "frame/drivers.hpp"
 #include "kernels/complex/complex_exp.hpp"
 #include "kernels/complex/complex_internal.hpp"
+#include "kernels/complex/complex_product.hpp"
 #include "kernels/real/bits.hpp"
 #include "kernels/real/pow_lanes.hpp"
 #include "vxkit/binary/power.hpp"

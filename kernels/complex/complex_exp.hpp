@@ -1,7 +1,7 @@
 // e^z of one complex value, the rule shared by the complex exponential, e^z - 1 and the operations
 // built on them. Not exported. Instances: double and float.
-#ifndef VXKIT_KERNELS_COMPLEX_COMPLEX_EXP_HPP
-#define VXKIT_KERNELS_COMPLEX_COMPLEX_EXP_HPP
+#ifndef VXKIT_KERNELS_COMPLEX_COMPLEX_EXP_INTERNAL_HPP
+#define VXKIT_KERNELS_COMPLEX_COMPLEX_EXP_INTERNAL_HPP
 
 namespace sk_scalar::detail {
 

@@ -1,11 +1,11 @@
 // The complex product as every complex computation of the library evaluates it: a real shortcut,
 // the textbook formula, and the repair kernel for a NaN part.
-#ifndef VXKIT_KERNELS_COMPLEX_COMPLEX_PRODUCT_HPP
-#define VXKIT_KERNELS_COMPLEX_COMPLEX_PRODUCT_HPP
+#ifndef VXKIT_KERNELS_COMPLEX_COMPLEX_PRODUCT_INTERNAL_HPP
+#define VXKIT_KERNELS_COMPLEX_COMPLEX_PRODUCT_INTERNAL_HPP
 
 #include <cmath>
 
-#include "vxkit/binary/arith.hpp"
+#include "vxkit/binary/complex_arith.hpp"
 
 namespace sk_scalar::detail {
 

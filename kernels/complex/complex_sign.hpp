@@ -1,6 +1,6 @@
 // z/|z| of one complex value, the rule of the complex Sign. Not exported; double and float.
-#ifndef VXKIT_KERNELS_COMPLEX_COMPLEX_SIGN_HPP
-#define VXKIT_KERNELS_COMPLEX_COMPLEX_SIGN_HPP
+#ifndef VXKIT_KERNELS_COMPLEX_COMPLEX_SIGN_INTERNAL_HPP
+#define VXKIT_KERNELS_COMPLEX_COMPLEX_SIGN_INTERNAL_HPP
 
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/rounding.hpp"

@@ -7,11 +7,12 @@
 #include <cmath>
 
 #include "kernels/complex/complex_internal.hpp"
+#include "kernels/complex/hyperbolic_product.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
-#include "vxkit/binary/arith.hpp"
+#include "vxkit/binary/complex_arith.hpp"
 
 namespace sk_scalar {
 
@@ -54,20 +55,8 @@ void reciprocalOfHyperbolicPair(T x, T f, T g, T y, T& re, T& im) {
     locComplexReciprocal(p, q, re, im);
 }
 
-// f*g for f = cosh x or sinh x. Beyond the overflow threshold of cosh (|x| > 710.4758600739439,
-// single 89.415985) f is infinite although f*g may be representable: e^|x|/2 is then applied as
-// ((+-0.5*w)*g)*w with w = e^(|x|/2), the sign that of f.
-template <class T>
-T hyperbolicTimes(T f, T x, T g) {
-    if (!std::isinf(f) || !std::isfinite(x)) return f * g;
-    const T w = expKernel(T(0.5) * std::fabs(x));
-    const T h = std::copysign(T(0.5), f);
-    const T hw = h * w;
-    const T hwg = hw * g;
-    return hwg * w;
-}
-
-// (f*cos y, g*sin y) with f, g the cosh and sinh of x in the order the function needs.
+// (f*cos y, g*sin y) with f, g the cosh and sinh of x in the order the function needs, finite
+// parts kept where f or g overflows.
 template <class T>
 void timesCircularPair(T x, T f, T g, T y, T& re, T& im) {
     T s, c;

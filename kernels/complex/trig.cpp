@@ -7,23 +7,24 @@
 #include <cmath>
 
 #include "kernels/complex/complex_internal.hpp"
+#include "kernels/complex/hyperbolic_product.hpp"
 #include "kernels/real/degree_internal.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
-#include "vxkit/binary/arith.hpp"
+#include "vxkit/binary/complex_arith.hpp"
 
 namespace sk_scalar::detail {
 
 namespace {
 
-// f*z for a value z of the degree kernels, which are exact zeros at multiples of 90 degrees: an
-// infinite f (cosh or sinh overflowed, or y is infinite) leaves that zero, with the sign f*z has
-// for a finite f, instead of NaN. A NaN f still gives NaN.
+// f*z for f = cosh t or sinh t and a value z of the degree kernels, which are exact zeros at
+// multiples of 90 degrees: an infinite f (cosh or sinh overflowed, or y is infinite) leaves that
+// zero, with the sign f*z has for a finite f, instead of NaN. A NaN f still gives NaN.
 template <class T>
-T timesDegreeValue(T f, T z) {
+T timesDegreeValue(T f, T t, T z) {
     if (z == T(0) && std::isinf(f)) return std::copysign(T(1), f) * z;
-    return f * z;
+    return hyperbolicTimes(f, t, z);
 }
 
 // tan(x + iy), y nonzero, from t = tan x and h = tanh of the imaginary angle:
@@ -81,7 +82,8 @@ void locComplexReciprocal(T p, T q, T& re, T& im) {
 }
 
 // sin(x + iy) = sin x cosh y + i cos x sinh y
-// Special cases: y = +-0 -> (sin x, +0); x = +-0 -> (+0, sinh y); x not finite -> NaN parts.
+// Special cases: y = +-0 -> (sin x, +0); x = +-0 -> (+0, sinh y); x not finite -> NaN parts;
+//         a part stays finite where cosh y or sinh y overflows but its product does not.
 template <class T>
 void locComplexSin(T x, T y, T& re, T& im) {
     if (y == T(0)) return realResult(wholeArgumentSin(x), re, im);
@@ -92,20 +94,20 @@ void locComplexSin(T x, T y, T& re, T& im) {
     }
     T s, c;
     sincosKernel(x, s, c);
-    re = coshKernel(y) * s;
-    im = sinhKernel(y) * c;
+    re = hyperbolicTimes(coshKernel(y), y, s);
+    im = hyperbolicTimes(sinhKernel(y), y, c);
 }
 
 // cos(x + iy) = cos x cosh y - i sin x sinh y
-// Special cases: y = +-0 -> (cos x, +0); x = +-0 -> (cosh y, +0).
+// Special cases: y = +-0 -> (cos x, +0); x = +-0 -> (cosh y, +0); finite parts kept as in sin.
 template <class T>
 void locComplexCos(T x, T y, T& re, T& im) {
     if (y == T(0)) return realResult(wholeArgumentCos(x), re, im);
     if (x == T(0)) return realResult(coshKernel(y), re, im);
     T s, c;
     sincosKernel(x, s, c);
-    re = coshKernel(y) * c;
-    const T shs = sinhKernel(y) * s;
+    re = hyperbolicTimes(coshKernel(y), y, c);
+    const T shs = hyperbolicTimes(sinhKernel(y), y, s);
     im = -shs;
 }
 
@@ -130,10 +132,10 @@ void locComplexSinCos(T x, T y, T& sinRe, T& sinIm, T& cosRe, T& cosIm) {
     }
     const T ch = coshKernel(y);
     const T sh = sinhKernel(y);
-    sinRe = ch * s;
-    sinIm = sh * c;
-    cosRe = ch * c;
-    const T shs = sh * s;
+    sinRe = hyperbolicTimes(ch, y, s);
+    sinIm = hyperbolicTimes(sh, y, c);
+    cosRe = hyperbolicTimes(ch, y, c);
+    const T shs = hyperbolicTimes(sh, y, s);
     cosIm = -shs;
 }
 
@@ -149,15 +151,16 @@ void locComplexTan(T x, T y, T& re, T& im) {
 
 // sin of the angle x + iy degrees = sind x cosh t + i cosd x sinh t with t = (y*pi)/180
 // Special cases: y = +-0 -> (sind x, +0). At multiples of 90 degrees the exact zero of sind or
-//         cosd stays a zero when cosh t or sinh t is infinite.
+//         cosd stays a zero when cosh t or sinh t is infinite; otherwise finite parts are kept as
+//         in sin.
 template <class T>
 void locComplexSinD(T x, T y, T& re, T& im) {
     const T sd = sindKernel(x);
     if (y == T(0)) return realResult(sd, re, im);
     const T cd = cosdKernel(x);
     const T t = degreesToRadians(y);
-    re = timesDegreeValue(coshKernel(t), sd);
-    im = timesDegreeValue(sinhKernel(t), cd);
+    re = timesDegreeValue(coshKernel(t), t, sd);
+    im = timesDegreeValue(sinhKernel(t), t, cd);
 }
 
 // cos of the angle x + iy degrees = cosd x cosh t - i sind x sinh t with t = (y*pi)/180
@@ -168,8 +171,8 @@ void locComplexCosD(T x, T y, T& re, T& im) {
     if (y == T(0)) return realResult(cd, re, im);
     const T sd = sindKernel(x);
     const T t = degreesToRadians(y);
-    re = timesDegreeValue(coshKernel(t), cd);
-    const T shs = timesDegreeValue(sinhKernel(t), sd);
+    re = timesDegreeValue(coshKernel(t), t, cd);
+    const T shs = timesDegreeValue(sinhKernel(t), t, sd);
     im = -shs;
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "binary/complex_product.hpp"
+#include "kernels/complex/complex_product.hpp"
 #include "support/bits.hpp"
 #include "support/guarded.hpp"
 #include "support/random.hpp"

@@ -54,6 +54,16 @@ T randomPart(Random& r) {
     }
 }
 
+// actual against the plain product f*g (negated when asked) of f = cosh v or sinh v and a bounded
+// g, bit for bit wherever that product keeps today's bits: everywhere except where f overflowed for
+// a finite v, which the guarded product decides (checked against exact values elsewhere).
+template <class T>
+::testing::AssertionResult samePlainProduct(T actual, T f, T v, T g, bool negate = false) {
+    if (std::isinf(f) && std::isfinite(v)) return ::testing::AssertionSuccess();
+    const T p = f * g;
+    return sameBits(actual, negate ? -p : p, true);
+}
+
 // Same bits, except that two zeros match whatever their signs and two NaNs match whatever their
 // payloads: for symmetry rules, whose quotients may round a zero to either sign.
 template <class T>

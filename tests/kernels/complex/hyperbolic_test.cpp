@@ -15,7 +15,7 @@
 #include "kernels/real/trig_internal.hpp"
 #include "support/bits.hpp"
 #include "support/random.hpp"
-#include "vxkit/binary/arith.hpp"
+#include "vxkit/binary/complex_arith.hpp"
 
 namespace {
 
@@ -76,8 +76,9 @@ std::vector<ComplexCase<T>> hyperbolicCases() {
 TEST(ComplexHyperbolic, SpecialValuesDouble) { vxtest::checkComplexCases(hyperbolicCases<double>()); }
 TEST(ComplexHyperbolic, SpecialValuesSingle) { vxtest::checkComplexCases(hyperbolicCases<float>()); }
 
-// Generic arguments follow the formulas on the real kernels of the precision: tanh as the quotient
-// of tanh x and tan y, coth as its reciprocal, sech and csch as reciprocals of cosh and sinh.
+// Generic arguments follow the formulas on the real kernels of the precision: sinh and cosh as
+// products of the real functions, tanh as the quotient of tanh x and tan y, coth as its reciprocal,
+// sech and csch as reciprocals of cosh and sinh.
 template <class T>
 void checkCompositions() {
     SCOPED_TRACE(vxtest::seedNote());
@@ -93,6 +94,11 @@ void checkCompositions() {
         locComplexReciprocal(wr, wi, wr, wi);
         locComplexCoth(x, y, re, im);
         ok = ok && vxtest::sameBits(re, wr, true) && vxtest::sameBits(im, wi, true);
+        const T ch = coshKernel(x), sh = sinhKernel(x);
+        complexSinhKernel(x, y, re, im);
+        ok = ok && vxtest::samePlainProduct(re, sh, x, c) && vxtest::samePlainProduct(im, ch, x, s);
+        complexCoshKernel(x, y, re, im);
+        ok = ok && vxtest::samePlainProduct(re, ch, x, c) && vxtest::samePlainProduct(im, sh, x, s);
         locComplexReciprocal(coshKernel(x) * c, sinhKernel(x) * s, wr, wi);
         locComplexSech(x, y, re, im);
         ok = ok && vxtest::sameBits(re, wr, true) && vxtest::sameBits(im, wi, true);

@@ -17,7 +17,7 @@
 #include "kernels/real/trig_internal.hpp"
 #include "support/bits.hpp"
 #include "support/random.hpp"
-#include "vxkit/binary/arith.hpp"
+#include "vxkit/binary/complex_arith.hpp"
 
 namespace {
 
@@ -88,11 +88,10 @@ void checkRadianCompositions() {
         const T x = vxtest::randomPart<T>(rng), y = vxtest::randomPart<T>(rng);
         T re, im, sr, si, cr, ci;
         locComplexSin(x, y, re, im);
-        bool ok = vxtest::sameBits(re, coshKernel(y) * wholeArgumentSin(x), true) &&
-                  vxtest::sameBits(im, sinhKernel(y) * wholeArgumentCos(x), true);
+        const T ch = coshKernel(y), sh = sinhKernel(y), s = wholeArgumentSin(x), c = wholeArgumentCos(x);
+        bool ok = vxtest::samePlainProduct(re, ch, y, s) && vxtest::samePlainProduct(im, sh, y, c);
         locComplexCos(x, y, re, im);
-        ok = ok && vxtest::sameBits(re, coshKernel(y) * wholeArgumentCos(x), true) &&
-             vxtest::sameBits(im, -(sinhKernel(y) * wholeArgumentSin(x)), true);
+        ok = ok && vxtest::samePlainProduct(re, ch, y, c) && vxtest::samePlainProduct(im, sh, y, s, true);
         // SinCos gives the bits of the two separate kernels.
         locComplexSinCos(x, y, sr, si, cr, ci);
         T sre, sim, cre, cim;
@@ -226,9 +225,10 @@ void checkDegreeCompositions() {
         const T t = degreesToRadians(y);
         T re, im;
         locComplexSinD(x, y, re, im);
-        bool ok = vxtest::sameBits(re, coshKernel(t) * sd) && vxtest::sameBits(im, sinhKernel(t) * cd);
+        const T ch = coshKernel(t), sh = sinhKernel(t);
+        bool ok = vxtest::samePlainProduct(re, ch, t, sd) && vxtest::samePlainProduct(im, sh, t, cd);
         locComplexCosD(x, y, re, im);
-        ok = ok && vxtest::sameBits(re, coshKernel(t) * cd) && vxtest::sameBits(im, -(sinhKernel(t) * sd));
+        ok = ok && vxtest::samePlainProduct(re, ch, t, cd) && vxtest::samePlainProduct(im, sh, t, sd, true);
         const T h = tanhKernel(t);
         T qr, qi, cr, ci;
         locComplexRdivide(td, h, T(1), -(h * td), qr, qi);
