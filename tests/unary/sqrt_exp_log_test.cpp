@@ -17,6 +17,7 @@
 #include "support/bits.hpp"
 #include "support/guarded.hpp"
 #include "support/random.hpp"
+#include "support/table_entries.hpp"
 #include "support/unary_entries.hpp"
 #include "unary/complex_log1p.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
@@ -33,18 +34,22 @@ using vxtest::RealEntry;
 using vxtest::SplitEntry;
 using vxtest::ul;
 
-// One operation: its entries (empty where the shape does not exist) and the element rules they must
-// follow: the real kernel, the complex kernel, and the rule for real input with complex output.
+// One operation's element rules: the real kernel, the complex kernel, and the rule for real input
+// with complex output.
 template <class T>
-struct Op {
+struct Rules {
     const char* name;
-    RealEntry<T> real;
-    SplitEntry<T> split;
-    PairEntry<T> interleaved, rc;
     std::function<T(T)> kernel;
     std::function<void(T, T, T&, T&)> complex;
     std::function<void(T, T&, T&)> fromReal;  // the split entry with a null srcIm
     T domainEdge;                             // the smallest value inside the real domain
+};
+
+// One operation: its entries from the operation table (empty where the shape does not exist) and
+// the element rules they must follow.
+template <class T>
+struct Op : vxtest::TableEntry<T>, Rules<T> {
+    using Rules<T>::name;
 };
 
 template <class T>
@@ -55,7 +60,7 @@ template <>
 const float kPi<float> = vxtest::flt(0x40490FDB);
 
 template <class T>
-std::vector<Op<T>> operations() {
+std::vector<Rules<T>> rules() {
     using F2 = void (*)(T, T, T&, T&);
     const auto zeroImag = [](std::function<T(T)> k) {
         return [k](T x, T& re, T& im) {
@@ -65,48 +70,18 @@ std::vector<Op<T>> operations() {
     };
     const auto withZeroImag = [](F2 k) { return [k](T x, T& re, T& im) { k(x, T(0), re, im); }; };
     return {
-        {"Sqrt", static_cast<ul (*)(T*, T*, ul, ul, ul)>(&vx::Sqrt<T>),
-         static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Sqrt<T>), &vx::ComplexInterleavedSqrt<T>,
-         &vx::ComplexInterleavedSqrtRC<T>, [](T x) { return std::sqrt(x); }, F2(&sk::locComplexSqrt<T>),
-         withZeroImag(&sk::locComplexSqrt<T>), T(0)},
-        {"Exp",
-         [](T* d, T* s, ul sd, ul ss, ul n) {
-             vx::Exp<T>(d, s, sd, ss, n);
-             return ul(0);
-         },
-         static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Exp<T>), &vx::ComplexInterleavedExp<T>,
-         &vx::ComplexInterleavedExpRC<T>, [](T x) { return sk::expKernel(x); }, F2(&sk::complexExpKernel<T>),
-         zeroImag([](T x) { return sk::expKernel(x); }), -std::numeric_limits<T>::infinity()},
-        {"Expm1",
-         [](T* d, T* s, ul sd, ul ss, ul n) {
-             vx::Expm1<T>(d, s, sd, ss, n);
-             return ul(0);
-         },
-         static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Expm1<T>), {}, {},
-         [](T x) { return sk::expm1Kernel(x); }, F2(&sk::locComplexExpm1<T>),
-         zeroImag([](T x) { return sk::expm1Kernel(x); }), -std::numeric_limits<T>::infinity()},
+        {"Sqrt", [](T x) { return std::sqrt(x); }, F2(&sk::locComplexSqrt<T>), withZeroImag(&sk::locComplexSqrt<T>), T(0)},
+        {"Exp", [](T x) { return sk::expKernel(x); }, F2(&sk::complexExpKernel<T>), zeroImag([](T x) { return sk::expKernel(x); }), -std::numeric_limits<T>::infinity()},
+        {"Expm1", [](T x) { return sk::expm1Kernel(x); }, F2(&sk::locComplexExpm1<T>), zeroImag([](T x) { return sk::expm1Kernel(x); }), -std::numeric_limits<T>::infinity()},
         // Real input to complex output: (log|x|, pi) below zero, inline.
-        {"Log", static_cast<ul (*)(T*, T*, ul, ul, ul)>(&vx::Log<T>),
-         static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Log<T>), &vx::ComplexInterleavedLog<T>,
-         &vx::ComplexInterleavedLogRC<T>, [](T x) { return sk::logKernel(x); }, F2(&sk::locComplexLog<T>),
-         [](T x, T& re, T& im) {
+        {"Log", [](T x) { return sk::logKernel(x); }, F2(&sk::locComplexLog<T>), [](T x, T& re, T& im) {
              re = sk::logKernel(std::fabs(x));
              im = T(0) > x ? kPi<T> : T(0);
-         },
-         T(0)},
-        {"Log2", static_cast<ul (*)(T*, T*, ul, ul, ul)>(&vx::Log2<T>),
-         static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Log2<T>), {}, {},
-         [](T x) { return sk::log2Kernel(x); }, F2(&sk::locComplexLog2<T>), withZeroImag(&sk::locComplexLog2<T>),
-         T(0)},
-        {"Log10", static_cast<ul (*)(T*, T*, ul, ul, ul)>(&vx::Log10<T>),
-         static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Log10<T>), &vx::ComplexInterleavedLog10<T>,
-         &vx::ComplexInterleavedLog10RC<T>, [](T x) { return sk::log10Kernel(x); },
-         F2(&sk::locComplexLog10<T>), withZeroImag(&sk::locComplexLog10<T>), T(0)},
+         }, T(0)},
+        {"Log2", [](T x) { return sk::log2Kernel(x); }, F2(&sk::locComplexLog2<T>), withZeroImag(&sk::locComplexLog2<T>), T(0)},
+        {"Log10", [](T x) { return sk::log10Kernel(x); }, F2(&sk::locComplexLog10<T>), withZeroImag(&sk::locComplexLog10<T>), T(0)},
         // Real input to complex output: (log1p x, +0) from -1 on, (log|1 + x|, pi) below, inline.
-        {"Log1p", static_cast<ul (*)(T*, T*, ul, ul, ul)>(&vx::Log1p<T>),
-         static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Log1p<T>), {}, {},
-         [](T x) { return sk::log1pKernel(x); }, F2(&sk::complexLog1pKernel<T>),
-         [](T x, T& re, T& im) {
+        {"Log1p", [](T x) { return sk::log1pKernel(x); }, F2(&sk::complexLog1pKernel<T>), [](T x, T& re, T& im) {
              if (x >= T(-1)) {
                  re = sk::log1pKernel(x);
                  im = T(0);
@@ -114,9 +89,16 @@ std::vector<Op<T>> operations() {
                  re = sk::logKernel(std::fabs(x + T(1)));
                  im = x + T(1) < T(0) ? kPi<T> : T(0);
              }
-         },
-         T(-1)},
+         }, T(-1)},
     };
+}
+
+template <class T>
+std::vector<Op<T>> operations() {
+    vxtest::expectRulesForEveryRow(vxtest::sqrtExpLogTable<T>(), rules<T>());
+    std::vector<Op<T>> ops;
+    for (const Rules<T>& r : rules<T>()) ops.push_back(Op<T>{{vxtest::tableRow(vxtest::sqrtExpLogTable<T>(), r.name)}, r});
+    return ops;
 }
 
 bool maybeComplex(const char* name) { return name[0] == 'S' || name[0] == 'L'; }
