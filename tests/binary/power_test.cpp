@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/bits.hpp"
+#include "support/counts.hpp"
 #include "support/guarded.hpp"
 #include "support/random.hpp"
 #include "vxkit/binary/arith.hpp"
@@ -421,7 +422,7 @@ template <class C>
 struct PathData {
     typedef typename C::T1 T1;
     typedef typename C::T2 T2;
-    static constexpr std::size_t kMax = 7 * 3 + 1;
+    static constexpr std::size_t kMax = vxtest::kCountPastBlocks * 3 + 1;  // the longest count at stride 3
     T1 ar[kMax], ai[kMax], a[2 * kMax];
     T2 br[kMax], bi[kMax], b[2 * kMax];
     PathData() {
@@ -447,7 +448,7 @@ TYPED_TEST(PowerEntries, EveryStrideAndCountGivesTheElementRule) {
     for (unsigned long sD = 0; sD <= 3; ++sD)
         for (unsigned long sA = 0; sA <= 3; ++sA)
             for (unsigned long sB = 0; sB <= 3; ++sB)
-                for (unsigned long n = 0; n <= 7; ++n) {
+                for (unsigned long n : vxtest::countsPastBlocks()) {
                     SCOPED_TRACE(::testing::Message() << "strides " << sD << "," << sA << "," << sB << " count " << n);
                     const std::size_t written = (sD == 0 && n > 0) ? 1 : n;
                     const std::size_t last = sD == 0 ? (n ? n - 1 : 0) : 0;
@@ -501,7 +502,7 @@ TYPED_TEST(PowerEntries, AbsentImaginarySourcesReadAsZero) {
 TEST(PowerEntries, InPlaceGivesTheElementwiseResult) {
     vxtest::Random rng(45);
     for (unsigned long s = 1; s <= 3; ++s) {
-        for (unsigned long n = 0; n <= 7; ++n) {
+        for (unsigned long n : vxtest::countsPastBlocks()) {
             SCOPED_TRACE(::testing::Message() << "stride " << s << " count " << n);
             const std::size_t len = 2 * (n * s + 1);
             std::vector<double> ar = someValues<double>(rng, len), ai = someValues<double>(rng, len);

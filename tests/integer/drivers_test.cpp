@@ -1,6 +1,6 @@
 // The integer SIMD drivers: for every alignment of contiguous buffers, every stride pattern and
-// broadcast, and every count up to three blocks and a tail, the results equal the scalar functor's,
-// and nothing outside the destination elements is written.
+// broadcast, and every count up to a peel, two blocks and the longest tail, the results equal the
+// scalar functor's, and nothing outside the destination elements is written.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -58,7 +58,7 @@ void allBinaryPaths() {
     for (std::size_t offD = 0; offD < 16; offD += sizeof(T)) {
         for (std::size_t offA = 0; offA < 16; offA += sizeof(T)) {
             for (std::size_t offB = 0; offB < 16; offB += sizeof(T)) {
-                for (unsigned long n = 0; n <= 3 * L + 3; ++n) {
+                for (unsigned long n = 0; n < 4 * L; ++n) {
                     binaryCase<T, VF, SF>(n, 1, 1, 1, offD, offA, offB, rng);
                     if (::testing::Test::HasFatalFailure()) return;
                 }
@@ -70,7 +70,7 @@ void allBinaryPaths() {
         for (unsigned long sA = 0; sA <= 3; ++sA) {
             for (unsigned long sB = 0; sB <= 3; ++sB) {
                 for (std::size_t off : {std::size_t(0), sizeof(T)}) {
-                    for (unsigned long n = 0; n <= 3 * L + 3; ++n) {
+                    for (unsigned long n = 0; n < 4 * L; ++n) {
                         binaryCase<T, VF, SF>(n, sD, sA, sB, off, 0, off, rng);
                         if (::testing::Test::HasFatalFailure()) return;
                     }
@@ -97,7 +97,7 @@ TYPED_TEST(IntDrivers, UnaryPaths) {
     } shapes[] = {{1, 1, 0, 0}, {1, 1, sizeof(T), sizeof(T)}, {1, 1, 0, sizeof(T)}, {1, 1, sizeof(T), 0},
                   {1, 0, 0, 0}, {2, 1, 0, 0},  {1, 3, 0, 0}, {0, 1, 0, 0}, {2, 0, 0, sizeof(T)}};
     for (const auto& s : shapes) {
-        for (unsigned long n = 0; n <= 3 * L + 3; ++n) {
+        for (unsigned long n = 0; n < 4 * L; ++n) {
             vxtest::Guarded<T> d(n, s.sD == 0 ? 1 : s.sD, s.offD), src(n, s.sS == 0 ? 1 : s.sS, s.offS);
             for (unsigned long i = 0; i < n; ++i) src.set(i, T(rng.bits64()));
             d.snapshot();

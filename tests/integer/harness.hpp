@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "integer/reference.hpp"
+#include "support/counts.hpp"
 #include "support/guarded.hpp"
 
 namespace itest {
@@ -85,8 +86,8 @@ void checkAllPaths(Entry<D, A, B> entry, const std::vector<A>& as, const std::ve
 // every element must be `want` (printed in hex on a mismatch).
 template <class D, class A, class B>
 void checkPairOnPaths(Entry<D, A, B> entry, A x, B y, D want, const char* why) {
-    const std::vector<A> a(5, x);
-    const std::vector<B> b(5, y);
+    const std::vector<A> a(vxtest::kCountPastBlocks, x);
+    const std::vector<B> b(vxtest::kCountPastBlocks, y);
     const struct {
         unsigned long sD, sA, sB;
         std::size_t offD;

@@ -14,6 +14,7 @@
 #include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
 #include "support/bits.hpp"
+#include "support/counts.hpp"
 #include "support/guarded.hpp"
 #include "support/random.hpp"
 #include "support/table_entries.hpp"
@@ -272,7 +273,7 @@ void checkShapes(const Op<T>& op) {
     vxtest::Random rng(46);
     const std::vector<T> values = sampleValues<T>(rng, 40);
     const auto value = [&](std::size_t i) { return values[i % values.size()]; };
-    for (ul count = 0; count <= 5; ++count) {
+    for (ul count : vxtest::countsPastBlocks()) {
         for (ul sD = 0; sD <= 2; ++sD) {
             for (ul sS = 0; sS <= 2; ++sS) {
                 SCOPED_TRACE(::testing::Message() << op.name << " count=" << count << " sD=" << sD << " sS=" << sS);

@@ -15,6 +15,7 @@
 #include "kernels/complex/complex_exp.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "support/bits.hpp"
+#include "support/counts.hpp"
 #include "support/guarded.hpp"
 #include "support/random.hpp"
 #include "support/table_entries.hpp"
@@ -357,7 +358,7 @@ void checkShapes(const Op<T>& op) {
         const T v = std::fabs(value(i));
         return op.domainEdge == T(-1) ? v - T(0.5) : v;  // Log1p also meets [-0.5, 0)
     };
-    for (ul count = 0; count <= 7; ++count) {
+    for (ul count : vxtest::countsPastBlocks()) {
         for (ul sD = 0; sD <= 3; ++sD) {
             for (ul sS = 0; sS <= 3; ++sS) {
                 SCOPED_TRACE(::testing::Message() << op.name << " count=" << count << " sD=" << sD << " sS=" << sS);

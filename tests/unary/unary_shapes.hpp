@@ -1,6 +1,6 @@
 // Checks shared by the tests of unary operations that never leave the real line (trigonometric,
 // hyperbolic and degree functions): every shape against the element rules through guarded buffers,
-// for counts 0 to 7 and strides 0 to 3, and in-place calls.
+// for counts past every SIMD block and strides 0 to 3, and in-place calls.
 #ifndef VXKIT_TESTS_UNARY_UNARY_SHAPES_HPP
 #define VXKIT_TESTS_UNARY_UNARY_SHAPES_HPP
 
@@ -15,6 +15,7 @@
 #include "kernels/complex/complex_checks.hpp"
 #include "kernels/complex/complex_internal.hpp"
 #include "support/bits.hpp"
+#include "support/counts.hpp"
 #include "support/guarded.hpp"
 #include "support/random.hpp"
 #include "support/table_entries.hpp"
@@ -117,7 +118,7 @@ void checkUnaryShapes(const UnaryOp<T>& op, std::uint64_t salt) {
         return j == 0 ? r : m;
     };
     const auto realAsComplex = [&](T x, std::size_t j) { return j == 0 ? op.realRule(x) : T(0); };
-    for (ul count = 0; count <= 7; ++count) {
+    for (ul count : countsPastBlocks()) {
         for (ul sD = 0; sD <= 3; ++sD) {
             for (ul sS = 0; sS <= 3; ++sS) {
                 SCOPED_TRACE(::testing::Message() << op.name << " count=" << count << " sD=" << sD << " sS=" << sS);
