@@ -19,9 +19,6 @@ namespace sk_scalar::detail {
 
 namespace {
 
-template <class T>
-constexpr T kInf = std::numeric_limits<T>::infinity();
-
 // An integer-valued number: equal to its truncation (so +-Inf counts, NaN does not).
 template <class T>
 inline bool isIntegral(T x) {
@@ -31,7 +28,7 @@ inline bool isIntegral(T x) {
 // A negative base other than -Inf with a finite non-integer exponent has no real power.
 template <class A, class B>
 inline bool leavesRealLine(A a, B b) {
-    return a < A(0) && a != -kInf<A> && std::isfinite(b) && !isIntegral(b);
+    return a < A(0) && a != -bits::infinityOf<A>() && std::isfinite(b) && !isIntegral(b);
 }
 
 // z^w for a finite non-integer or complex exponent, exp(w log z).
@@ -40,7 +37,7 @@ inline void powerByLog(T ar, T ai, T br, T bi, T& re, T& im) {
     T lr, li;
     locComplexLog(ar, ai, lr, li);
     // 0^w with an infinite imaginary exponent has no limit.
-    if (lr == -kInf<T> && br != kInf<T> && std::isinf(bi)) {
+    if (lr == -bits::infinityOf<T>() && br != bits::infinityOf<T>() && std::isinf(bi)) {
         re = im = bits::defaultNaNOf<T>();
         return;
     }
