@@ -287,7 +287,7 @@ namespace frame {
 // either unit-stride and aligned or broadcast, then the scalar loop for the rest (or for everything).
 // Also the inline loop of the unary operations whose driver instance is not exported.
 template <class T, class VF, class SF>
-inline void unarySSE2Loop(T* dst, const T* src, unsigned long sD, unsigned long sS, unsigned long count, VF vf,
+inline void unarySimdLoop(T* dst, const T* src, unsigned long sD, unsigned long sS, unsigned long count, VF vf,
                           SF sf) {
     if (count == 0) return;
     constexpr unsigned long W = VectorOf<T>::width;
@@ -305,7 +305,7 @@ inline void unarySSE2Loop(T* dst, const T* src, unsigned long sD, unsigned long 
 // present buffer is aligned (an absent srcIm is not tested and reads as +0.0); vre and vim map the
 // real and the imaginary parts lane by lane, sf(&re, &im, xr, xi) does the rest.
 template <class T, class VRe, class VIm, class SF>
-inline void unarySplitSSE2Loop(T* dRe, T* dIm, const T* sRe, const T* sIm, unsigned long sD, unsigned long sS,
+inline void unarySplitSimdLoop(T* dRe, T* dIm, const T* sRe, const T* sIm, unsigned long sD, unsigned long sS,
                                unsigned long count, VRe vre, VIm vim, SF sf) {
     typedef VectorOf<T> Vec;
     typedef typename Vec::type V;
@@ -329,7 +329,7 @@ inline void unarySplitSSE2Loop(T* dRe, T* dIm, const T* sRe, const T* sIm, unsig
 template <class T, class VF, class SF>
 void unaryVectorSSE2OpFloat(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count,
                             VF vf, SF sf) {
-    frame::unarySSE2Loop(dst, src, strideDst, strideSrc, count, vf, sf);
+    frame::unarySimdLoop(dst, src, strideDst, strideSrc, count, vf, sf);
 }
 
 namespace frame {
