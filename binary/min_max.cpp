@@ -8,7 +8,7 @@
 #include "binary/simd_entry.hpp"
 #include "binary/work_type.hpp"
 #include "frame/drivers.hpp"
-#include "binary/real_kernels.hpp"
+#include "kernels/real/by_precision.hpp"
 #include "vxkit/binary/min_max.hpp"
 
 namespace sk_scalar::detail {
