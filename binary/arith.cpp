@@ -4,7 +4,7 @@
 
 #include "binary/simd_entry.hpp"
 #include "binary/work_type.hpp"
-#include "frame/drivers.hpp"
+#include "frame/binary_drivers.hpp"
 #include "vxkit/binary/arith.hpp"
 
 namespace vx {

@@ -2,7 +2,7 @@
 // rounded operations. The magnitude of a complex operand always goes through the hypotenuse kernel,
 // also when its imaginary part is absent.
 #include "binary/work_type.hpp"
-#include "frame/drivers.hpp"
+#include "frame/binary_drivers.hpp"
 #include "kernels/real/bits.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "vxkit/binary/atan2_hypot.hpp"

@@ -7,7 +7,7 @@
 
 #include "binary/simd_entry.hpp"
 #include "binary/work_type.hpp"
-#include "frame/drivers.hpp"
+#include "frame/binary_drivers.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "vxkit/binary/min_max.hpp"
 

@@ -6,7 +6,9 @@
 
 #include <type_traits>
 
-#include "frame/drivers.hpp"
+#include "frame/binary_drivers.hpp"
+#include "frame/loops.hpp"
+#include "frame/vectors.hpp"
 
 namespace vx::detail {
 

@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-#include "frame/drivers.hpp"
+#include "frame/loops.hpp"
+#include "frame/maybe_complex_drivers.hpp"
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/real/degree_internal.hpp"
 #include "kernels/real/exp_log_internal.hpp"

@@ -3,7 +3,9 @@
 // the all-ones pattern; rounding works on the bit pattern, so every input rounds exactly.
 #include <type_traits>
 
-#include "frame/drivers.hpp"
+#include "frame/loops.hpp"
+#include "frame/unary_drivers.hpp"
+#include "frame/vectors.hpp"
 #include "kernels/complex/complex_sign.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/rounding.hpp"

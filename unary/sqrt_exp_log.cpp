@@ -1,7 +1,9 @@
 // Sqrt, Exp, Expm1, Log, Log2, Log10 and Log1p over arrays. Sqrt and the logarithms stop a real-only
 // request before the first element below their real domain (x < 0; x < -1 for Log1p; -0 and NaN never
 // stop) and give that element its complex value when the caller asks for complex output.
-#include "frame/drivers.hpp"
+#include "frame/lane_blocks.hpp"
+#include "frame/loops.hpp"
+#include "frame/maybe_complex_drivers.hpp"
 #include "kernels/complex/complex_exp.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_lanes.hpp"
