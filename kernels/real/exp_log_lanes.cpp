@@ -1,5 +1,5 @@
-// Lane forms of exp, expm1, log, log1p and log10 (exp_log.cpp): the same steps under the same names,
-// branches turned into masks. Where the kernel picks one of several formulas every formula is
+// Lane forms of exp, expm1, log, log1p and log10 (exp.cpp, log.cpp, log1p.cpp): the same steps
+// under the same names, branches turned into masks. Where the kernel picks one of several formulas every formula is
 // computed and the lane's own is selected; the screened arguments (NaN, infinities, the overflow and
 // underflow ranges, tiny and subnormal arguments, subnormal results, arguments within 2^-20 of a
 // power of two for the logarithms) are marked rare and recomputed by the scalar kernel.
