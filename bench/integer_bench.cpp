@@ -13,9 +13,10 @@
 #include <cstring>
 #include <limits>
 #include <string>
-#include <vxkit/integer/arith.hpp>
 #include <vxkit/integer/bitwise.hpp>
 #include <vxkit/integer/min_max_sign.hpp>
+#include <vxkit/integer/plus_minus.hpp>
+#include <vxkit/integer/times_rdivide.hpp>
 
 #pragma GCC optimize("align-loops=32")
 

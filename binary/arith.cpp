@@ -2,9 +2,9 @@
 // the SIMD driver; a split Plus with one imaginary source copies that part inside blocks (a -0.0
 // stays -0.0) but adds +0.0 in the scalar loop. Complex Times and Rdivide are in complex_arith.cpp.
 
-#include "binary/sse2_entry.hpp"
+#include "binary/simd_entry.hpp"
 #include "binary/work_type.hpp"
-#include "frame/drivers.hpp"
+#include "frame/binary_drivers.hpp"
 #include "vxkit/binary/arith.hpp"
 
 namespace vx {
@@ -90,28 +90,28 @@ inline unsigned long splitEntry(T0* dRe, T0* dIm, T1* aRe, T1* aIm, T2* bRe, T2*
 template <class T0, class T1, class T2>
 void Plus(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
           unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
-    detail::sse2RealEntry<PlusSSE2Ftor, PlusFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
+    detail::simdRealEntry<PlusSSE2Ftor, PlusFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
                                                                                 strideB, count);
 }
 
 template <class T0, class T1, class T2>
 void Minus(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
            unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
-    detail::sse2RealEntry<MinusSSE2Ftor, MinusFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
+    detail::simdRealEntry<MinusSSE2Ftor, MinusFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
                                                                                 strideB, count);
 }
 
 template <class T0, class T1, class T2>
 void Times(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
            unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
-    detail::sse2RealEntry<TimesSSE2Ftor, TimesFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
+    detail::simdRealEntry<TimesSSE2Ftor, TimesFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
                                                                                 strideB, count);
 }
 
 template <class T0, class T1, class T2>
 void Rdivide(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
              unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
-    detail::sse2RealEntry<RdivideSSE2Ftor, RdivideFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
+    detail::simdRealEntry<RdivideSSE2Ftor, RdivideFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
                                                                                 strideB, count);
 }
 

@@ -1,10 +1,10 @@
 // Element-wise atan2(a, b), its degree form and hypot. Degrees are (angle * 180) / pi, two separately
 // rounded operations. The magnitude of a complex operand always goes through the hypotenuse kernel,
 // also when its imaginary part is absent.
-#include "binary/real_kernels.hpp"
 #include "binary/work_type.hpp"
-#include "frame/drivers.hpp"
+#include "frame/binary_drivers.hpp"
 #include "kernels/real/bits.hpp"
+#include "kernels/real/by_precision.hpp"
 #include "vxkit/binary/atan2_hypot.hpp"
 
 namespace vx {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "binary/work_type.hpp"
-#include "frame/drivers.hpp"
+#include "frame/binary_drivers.hpp"
 #include "kernels/complex/complex_product.hpp"
 #include "vxkit/binary/arith.hpp"
 #include "vxkit/binary/complex_arith.hpp"

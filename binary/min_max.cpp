@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "binary/sse2_entry.hpp"
+#include "binary/simd_entry.hpp"
 #include "binary/work_type.hpp"
-#include "frame/drivers.hpp"
-#include "binary/real_kernels.hpp"
+#include "frame/binary_drivers.hpp"
+#include "kernels/real/by_precision.hpp"
 #include "vxkit/binary/min_max.hpp"
 
 namespace sk_scalar::detail {
@@ -167,14 +167,14 @@ V MaxSSE2Ftor<V>::operator()(V a, V b) const {
 template <class T0, class T1, class T2>
 void Min(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
          unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
-    detail::sse2RealEntry<MinSSE2Ftor, MinFtor, detail::MixedRealLoop::Driver>(dst, a, b, strideDst, strideA,
+    detail::simdRealEntry<MinSSE2Ftor, MinFtor, detail::MixedRealLoop::Driver>(dst, a, b, strideDst, strideA,
                                                                                strideB, count);
 }
 
 template <class T0, class T1, class T2>
 void Max(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
          unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
-    detail::sse2RealEntry<MaxSSE2Ftor, MaxFtor, detail::MixedRealLoop::Driver>(dst, a, b, strideDst, strideA,
+    detail::simdRealEntry<MaxSSE2Ftor, MaxFtor, detail::MixedRealLoop::Driver>(dst, a, b, strideDst, strideA,
                                                                                strideB, count);
 }
 

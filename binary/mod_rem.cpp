@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "binary/work_type.hpp"
-#include "frame/drivers.hpp"
+#include "frame/binary_drivers.hpp"
 #include "vxkit/binary/mod_rem.hpp"
 #include "vxkit/kernels/remainder.hpp"
 

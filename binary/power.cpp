@@ -2,15 +2,15 @@
 // repeated squaring, never exp(b log a); only a fractional rest goes through the square root or the
 // logarithm. A broadcast exponent 2 is one multiplication per element (a complex square for complex a).
 #include <cmath>
-#include <limits>
 
-#include "binary/real_kernels.hpp"
 #include "binary/work_type.hpp"
-#include "frame/drivers.hpp"
+#include "frame/binary_drivers.hpp"
+#include "frame/maybe_complex_drivers.hpp"
 #include "kernels/complex/complex_exp.hpp"
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/complex/complex_product.hpp"
 #include "kernels/real/bits.hpp"
+#include "kernels/real/by_precision.hpp"
 #include "kernels/real/pow_lanes.hpp"
 #include "vxkit/binary/power.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
@@ -18,9 +18,6 @@
 namespace sk_scalar::detail {
 
 namespace {
-
-template <class T>
-constexpr T kInf = std::numeric_limits<T>::infinity();
 
 // An integer-valued number: equal to its truncation (so +-Inf counts, NaN does not).
 template <class T>
@@ -31,7 +28,7 @@ inline bool isIntegral(T x) {
 // A negative base other than -Inf with a finite non-integer exponent has no real power.
 template <class A, class B>
 inline bool leavesRealLine(A a, B b) {
-    return a < A(0) && a != -kInf<A> && std::isfinite(b) && !isIntegral(b);
+    return a < A(0) && a != -bits::infinityOf<A>() && std::isfinite(b) && !isIntegral(b);
 }
 
 // z^w for a finite non-integer or complex exponent, exp(w log z).
@@ -40,7 +37,7 @@ inline void powerByLog(T ar, T ai, T br, T bi, T& re, T& im) {
     T lr, li;
     locComplexLog(ar, ai, lr, li);
     // 0^w with an infinite imaginary exponent has no limit.
-    if (lr == -kInf<T> && br != kInf<T> && std::isinf(bi)) {
+    if (lr == -bits::infinityOf<T>() && br != bits::infinityOf<T>() && std::isinf(bi)) {
         re = im = bits::defaultNaNOf<T>();
         return;
     }

@@ -6,8 +6,8 @@
 #ifndef VXKIT_FRAME_ENTRIES_HPP
 #define VXKIT_FRAME_ENTRIES_HPP
 
-#include "frame/drivers.hpp"
 #include "frame/loops.hpp"
+#include "frame/maybe_complex_drivers.hpp"
 
 namespace vx {
 

@@ -7,7 +7,7 @@
 
 #include <type_traits>
 
-#include "frame/lanes.hpp"
+#include "frame/lane_blocks.hpp"
 
 namespace vx::frame {
 

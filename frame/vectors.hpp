@@ -1,5 +1,5 @@
 // The 128-bit vector of each element type and the alignment test of the SIMD block loops, shared by
-// the floating-point drivers (frame/drivers.hpp) and the integer drivers (integer/drivers.hpp).
+// the floating-point drivers (frame/*_drivers.hpp) and the integer drivers (integer/drivers.hpp).
 #ifndef VXKIT_FRAME_VECTORS_HPP
 #define VXKIT_FRAME_VECTORS_HPP
 

@@ -3,7 +3,7 @@
 #define VXKIT_INTEGER_BITWISE_IMPL_HPP
 
 #include "integer/drivers.hpp"
-#include "integer/lanes.hpp"
+#include "integer/lane_ops.hpp"
 #include "vxkit/integer/bitwise.hpp"
 
 namespace vx {

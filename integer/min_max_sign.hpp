@@ -4,7 +4,7 @@
 #define VXKIT_INTEGER_MIN_MAX_SIGN_IMPL_HPP
 
 #include "integer/drivers.hpp"
-#include "integer/lanes.hpp"
+#include "integer/lane_ops.hpp"
 #include "vxkit/integer/min_max_sign.hpp"
 
 namespace vx {

@@ -4,7 +4,7 @@
 #define VXKIT_INTEGER_POWER_IMPL_HPP
 
 #include "integer/drivers.hpp"
-#include "integer/lanes.hpp"
+#include "integer/lane_ops.hpp"
 #include "vxkit/integer/exact64.hpp"
 #include "vxkit/integer/power.hpp"
 #include "vxkit/kernels/pow.hpp"

@@ -8,7 +8,7 @@
 
 #include "integer/drivers.hpp"
 #include "integer/exact64.hpp"
-#include "integer/lanes.hpp"
+#include "integer/lane_ops.hpp"
 #include "vxkit/integer/exact64.hpp"
 #include "vxkit/integer/rem_mod.hpp"
 #include "vxkit/kernels/remainder.hpp"

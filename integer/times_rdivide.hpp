@@ -7,7 +7,7 @@
 
 #include "integer/drivers.hpp"
 #include "integer/exact64.hpp"
-#include "integer/lanes.hpp"
+#include "integer/lane_ops.hpp"
 #include "vxkit/integer/times_rdivide.hpp"
 
 namespace vx {

@@ -3,7 +3,7 @@
 // when either part is and NaN when either part is. Bool and integer sources are never read.
 #include <type_traits>
 
-#include "frame/drivers.hpp"
+#include "frame/predicate_loop.hpp"
 #include "unary/classification.hpp"
 #include "vxkit/unary/classification.hpp"
 

@@ -3,7 +3,9 @@
 // the all-ones pattern; rounding works on the bit pattern, so every input rounds exactly.
 #include <type_traits>
 
-#include "frame/drivers.hpp"
+#include "frame/loops.hpp"
+#include "frame/unary_drivers.hpp"
+#include "frame/vectors.hpp"
 #include "kernels/complex/complex_sign.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/rounding.hpp"
@@ -158,7 +160,7 @@ inline void signEntry(T* dst, T* src, unsigned long sD, unsigned long sS, unsign
     if constexpr (exported) {
         unaryVectorSSE2OpFloat(dst, src, sD, sS, count, vf, sf);
     } else {
-        frame::unarySSE2Loop(dst, src, sD, sS, count, vf, sf);
+        frame::unarySimdLoop(dst, src, sD, sS, count, vf, sf);
     }
 }
 
@@ -242,21 +244,21 @@ void Abs(T* dst, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long stri
 template <class T>
 unsigned long Uminus(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
                      unsigned long count) {
-    frame::unarySplitSSE2Loop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count,
+    frame::unarySplitSimdLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count,
                               UminusSSE2Ftor<VectorOf<T>>(), UminusSSE2Ftor<VectorOf<T>>(), UminusFtor<T>());
     return 0;
 }
 template <class T>
 unsigned long Uplus(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
                     unsigned long count) {
-    frame::unarySplitSSE2Loop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, UplusFtor(), UplusFtor(),
+    frame::unarySplitSimdLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, UplusFtor(), UplusFtor(),
                               UplusFtor());
     return 0;
 }
 template <class T>
 unsigned long Conj(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
                    unsigned long count) {
-    frame::unarySplitSSE2Loop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, UplusFtor(),
+    frame::unarySplitSimdLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, UplusFtor(),
                               ConjImagSSE2Ftor(), ConjFtor());
     return 0;
 }

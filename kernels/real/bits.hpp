@@ -55,6 +55,13 @@ struct IeeeFormat<float> {
 inline constexpr double kInf = fromBits(0x7FF0000000000000);  // +Inf
 inline constexpr float kInfF = fromBits32(0x7F800000);        // +Inf
 
+template <class T>
+constexpr T infinityOf();
+template <>
+constexpr double infinityOf<double>() { return kInf; }
+template <>
+constexpr float infinityOf<float>() { return kInfF; }
+
 // The NaN every kernel returns for an invalid argument, whatever the input NaN: sign set, quiet.
 constexpr std::uint64_t kDefaultNaNBits = 0xFFF8000000000000ull;
 constexpr std::uint32_t kDefaultNaNBits32 = 0xFFC00000u;

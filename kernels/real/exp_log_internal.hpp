@@ -1,6 +1,6 @@
-// The library-internal members of the exponential and logarithm family (exp_log.cpp): the base-10
-// and base-2 logarithms of one real value, overloaded for double and float, computed in that
-// precision with that precision's kernels. Not exported; the scalar functions, element-wise
+// The library-internal members of the exponential and logarithm family (exp.cpp, log.cpp,
+// log1p.cpp): the base-10 and base-2 logarithms of one real value, overloaded for double and float,
+// computed in that precision with that precision's kernels. Not exported; the scalar functions, element-wise
 // operations and complex kernels call them directly. The hyperbolic ones are in hyperbolic_internal.hpp.
 #ifndef VXKIT_KERNELS_REAL_EXP_LOG_INTERNAL_HPP
 #define VXKIT_KERNELS_REAL_EXP_LOG_INTERNAL_HPP

@@ -1,5 +1,5 @@
-// Lane forms of exp, expm1, log, log1p and log10 (exp_log.cpp): the same steps under the same names,
-// branches turned into masks. Where the kernel picks one of several formulas every formula is
+// Lane forms of exp, expm1, log, log1p and log10 (exp.cpp, log.cpp, log1p.cpp): the same steps
+// under the same names, branches turned into masks. Where the kernel picks one of several formulas every formula is
 // computed and the lane's own is selected; the screened arguments (NaN, infinities, the overflow and
 // underflow ranges, tiny and subnormal arguments, subnormal results, arguments within 2^-20 of a
 // power of two for the logarithms) are marked rare and recomputed by the scalar kernel.
@@ -113,8 +113,8 @@ inline P expm1Eval(const P& x, P& rare) {
     const P far = addExponent(T(1) - (e - r), k) - T(1);  // k <= -2 (k > 56 is screened)
     // 2^-k on the exponent bits; 1 - 2^-k is exact for these k.
     constexpr int kBias = byPrecision<T>(0x3FF, 0x7F);
-    constexpr int kFracBits = Lanes<T>::kHighFracBits;
-    const P t2 = fromHighWord(shiftLeft<kFracBits>(kBias - k));
+    constexpr int kHighFracBits = Lanes<T>::kHighFracBits;
+    const P t2 = fromHighWord(shiftLeft<kHighFracBits>(kBias - k));
     const P t1 = T(1) - t2;
     const P lowK = addExponent(t1 - (e - r), k);
     const P highK = addExponent((r - (e + t2)) + T(1), k);
@@ -221,17 +221,17 @@ inline P log1pEval(const P& x, P& rare) {
 template <class T, class P>
 inline P log10Eval(const P& x, P& rare) {
     const auto hx = highWord(x);
-    constexpr int kFracBits = Lanes<T>::kHighFracBits;
+    constexpr int kHighFracBits = Lanes<T>::kHighFracBits;
     if constexpr (kIsDouble<T>) {
         rare = lt(hx, 0x00100000) | ge(hx, 0x7FF00000);
     } else {
         rare = le(hx, 0x007FFFFF) | gt(hx, 0x7F7FFFFF);
     }
-    const auto k = shiftRight<kFracBits>(hx) - byPrecision<T>(1023, 127);
+    const auto k = shiftRight<kHighFracBits>(hx) - byPrecision<T>(1023, 127);
     const auto i = shiftRight<31>(k) & 1;
     const P y = toValue(k + i);
     const P xm = withHighWord(x, (hx & byPrecision<T>(0x000FFFFF, 0x007FFFFF)) |
-                                     shiftLeft<kFracBits>(byPrecision<T>(0x3FF, 0x7F) - i));
+                                     shiftLeft<kHighFracBits>(byPrecision<T>(0x3FF, 0x7F) - i));
     P logRare;
     const P lg = logEval<T>(xm, logRare);
     rare = rare | logRare;

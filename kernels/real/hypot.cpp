@@ -22,8 +22,8 @@ struct DoubleHypot {
     static constexpr std::int32_t kFarApart = 0x3C00000;   // ratio above 2^60
     static constexpr std::int32_t kLarge = 0x5F300000;     // 2^500
     static constexpr std::int32_t kSmall = 0x20B00000;     // 2^-500
-    static constexpr std::int32_t kInfOrNaN = 0x7FF00000;
-    static constexpr std::int32_t kMinNormal = 0x00100000;
+    static constexpr std::int32_t kInfHighWord = 0x7FF00000;
+    static constexpr std::int32_t kMinNormalHighWord = 0x00100000;
     static constexpr std::int32_t kScaleWords = 0x25800000;  // 600 in the exponent field
     static constexpr int kScaleExp = 600;
     static constexpr double kSubnormalScale = bits::fromBits(0x7FD0000000000000);  // 2^1022
@@ -42,8 +42,8 @@ struct SingleHypot {
     static constexpr std::int32_t kFarApart = 0xF000000;  // ratio above 2^30
     static constexpr std::int32_t kLarge = 0x5D800000;    // 2^60
     static constexpr std::int32_t kSmall = 0x21800000;    // 2^-60
-    static constexpr std::int32_t kInfOrNaN = 0x7F800000;
-    static constexpr std::int32_t kMinNormal = 0x00800000;
+    static constexpr std::int32_t kInfHighWord = 0x7F800000;
+    static constexpr std::int32_t kMinNormalHighWord = 0x00800000;
     static constexpr std::int32_t kScaleWords = 0x2D000000;  // 90 in the exponent field
     static constexpr int kScaleExp = 90;
     static constexpr float kSubnormalScale = bits::fromBits32(0x7E800000);  // 2^126
@@ -73,7 +73,7 @@ typename H::T hypotKernel(typename H::T x, typename H::T y) {
     if (ha - hb > H::kFarApart) return a + b;
     int k = 0;
     if (ha > H::kLarge) {
-        if (ha >= H::kInfOrNaN) return a + b;  // an infinity with a NaN gives the NaN
+        if (ha >= H::kInfHighWord) return a + b;  // an infinity with a NaN gives the NaN
         ha -= H::kScaleWords;
         hb -= H::kScaleWords;
         k += H::kScaleExp;
@@ -81,7 +81,7 @@ typename H::T hypotKernel(typename H::T x, typename H::T y) {
         b = H::withHw(b, hb);
     }
     if (hb < H::kSmall) {
-        if (hb < H::kMinNormal) {
+        if (hb < H::kMinNormalHighWord) {
             if (H::isZero(b)) return a;
             b *= H::kSubnormalScale;
             a *= H::kSubnormalScale;

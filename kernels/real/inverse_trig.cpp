@@ -61,11 +61,11 @@ typename A::T asinKernel(typename A::T x) {
     using T = typename A::T;
     const std::int32_t hx = A::hx(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
-    if (ix >= A::kOne) {
+    if (ix >= A::kOneHighWord) {
         if (A::isUnit(x)) return x * A::kPio2Hi + x * A::kPio2Lo;
         return bits::defaultNaNOf<T>();
     }
-    if (ix < A::kHalf) {
+    if (ix < A::kHalfHighWord) {
         if (ix < A::kAsinTiny) return x;
         const T t = x * x;
         const T w = asinRatio(t);
@@ -98,11 +98,11 @@ typename A::T acosKernel(typename A::T x) {
     using T = typename A::T;
     const std::int32_t hx = A::hx(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
-    if (ix >= A::kOne) {
+    if (ix >= A::kOneHighWord) {
         if (A::isUnit(x)) return hx > 0 ? T(0) : A::kPi;
         return bits::defaultNaNOf<T>();
     }
-    if (ix < A::kHalf) {
+    if (ix < A::kHalfHighWord) {
         if (ix <= A::kAcosTinyMax) return A::kPio2Hi;  // pi/2 rounded
         const T r = asinRatio(x * x);
         return A::kPio2Hi - (x - (A::kPio2Lo - x * r));
@@ -136,7 +136,7 @@ typename A::T atan2Kernel(typename A::T y, typename A::T x) {
     const std::int32_t ix = hx & 0x7FFFFFFF;
     const std::int32_t hy = A::hx(y);
     const std::int32_t iy = hy & 0x7FFFFFFF;
-    if (hx == A::kOne && A::isUnit(x)) return atanKernel(y);
+    if (hx == A::kOneHighWord && A::isUnit(x)) return atanKernel(y);
     const int m = ((hy >> 31) & 1) | ((hx >> 30) & 2);  // sign of y + 2*sign of x
     if (A::isZero(y)) {
         if (A::isZero(x)) return T(0);  // every pair of zeros gives +0
@@ -148,8 +148,8 @@ typename A::T atan2Kernel(typename A::T y, typename A::T x) {
         }
     }
     if (A::isZero(x)) return hy < 0 ? -A::kPio2Hi : A::kPio2Hi;
-    if (ix == A::kInf) {
-        if (iy == A::kInf) {
+    if (ix == A::kInfHighWord) {
+        if (iy == A::kInfHighWord) {
             switch (m) {
                 case 0: return A::kPio4Hi;
                 case 1: return -A::kPio4Hi;
@@ -164,7 +164,7 @@ typename A::T atan2Kernel(typename A::T y, typename A::T x) {
             default: return -A::kPi;
         }
     }
-    if (iy == A::kInf) return hy < 0 ? -A::kPio2Hi : A::kPio2Hi;
+    if (iy == A::kInfHighWord) return hy < 0 ? -A::kPio2Hi : A::kPio2Hi;
     const std::int32_t k = (iy - ix) >> A::kExpShift;
     T z;
     if (k > 60) {

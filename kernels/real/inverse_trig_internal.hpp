@@ -20,9 +20,9 @@ struct ArcDouble {
     static bool isUnit(double x) { return (bits::toBits(x) & 0x7FFFFFFFFFFFFFFFull) == 0x3FF0000000000000ull; }
     static bool isZero(double x) { return (bits::toBits(x) & 0x7FFFFFFFFFFFFFFFull) == 0; }
     static constexpr int kExpShift = 20;
-    static constexpr std::int32_t kInf = 0x7FF00000;
-    static constexpr std::int32_t kOne = 0x3FF00000;
-    static constexpr std::int32_t kHalf = 0x3FE00000;
+    static constexpr std::int32_t kInfHighWord = 0x7FF00000;
+    static constexpr std::int32_t kOneHighWord = 0x3FF00000;
+    static constexpr std::int32_t kHalfHighWord = 0x3FE00000;
     static constexpr std::int32_t kAsinTiny = 0x3E400000;   // 2^-27
     static constexpr std::int32_t kAsinNearOne = 0x3FEF3333;  // 0.975
     static constexpr std::int32_t kAcosTinyMax = 0x3C600000;  // 2^-57
@@ -83,9 +83,9 @@ struct ArcSingle {
     static bool isUnit(float x) { return (bits::wordOf(x) & 0x7FFFFFFF) == 0x3F800000; }
     static bool isZero(float x) { return (bits::wordOf(x) & 0x7FFFFFFF) == 0; }
     static constexpr int kExpShift = 23;
-    static constexpr std::int32_t kInf = 0x7F800000;
-    static constexpr std::int32_t kOne = 0x3F800000;
-    static constexpr std::int32_t kHalf = 0x3F000000;
+    static constexpr std::int32_t kInfHighWord = 0x7F800000;
+    static constexpr std::int32_t kOneHighWord = 0x3F800000;
+    static constexpr std::int32_t kHalfHighWord = 0x3F000000;
     static constexpr std::int32_t kAsinTiny = 0x32000000;     // 2^-27
     static constexpr std::int32_t kAsinNearOne = 0x3F79999A;  // 0.975
     static constexpr std::int32_t kAcosTinyMax = 0x23000000;  // 2^-57

@@ -6,7 +6,7 @@
 #ifndef VXKIT_KERNELS_REAL_POW_LANES_HPP
 #define VXKIT_KERNELS_REAL_POW_LANES_HPP
 
-#include "kernels/real/lanes.hpp"
+#include "kernels/real/lane_registers.hpp"
 
 namespace sk_scalar::detail {
 

@@ -226,12 +226,12 @@ int remPio2(typename R::T x, typename R::T* y) {
     using T = typename R::T;
     const std::int32_t hx = R::hx(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
-    if (ix <= R::kPio4) {
+    if (ix <= R::kPio4HighWord) {
         y[0] = x;
         y[1] = T(0);
         return 0;
     }
-    if (ix >= R::kInf) {
+    if (ix >= R::kInfHighWord) {
         y[0] = y[1] = R::defaultNaN();
         return 0;
     }
@@ -240,7 +240,7 @@ int remPio2(typename R::T x, typename R::T* y) {
     const bool negative = hx < 0;
     const T t = flipSignIf(x, negative);
     int n;
-    if (ix <= R::k3Pio4) {
+    if (ix <= R::k3Pio4HighWord) {
         n = 1;
         T z = t - R::kPio2_1;
         T tail = R::kPio2_1T;
@@ -270,7 +270,7 @@ int remPio2(typename R::T x, typename R::T* y) {
     } else {
         // 2^23 <= z < 2^24 (2^7 <= z < 2^8 in single), cut into three chunks; trailing zero chunks
         // are dropped.
-        const int e0 = (ix >> R::kExpShift) - R::kBias;
+        const int e0 = (ix >> R::kExpShift) - R::kE0Bias;
         T z = R::scaledAbs(x, ix, e0);
         T tx[3];
         for (int i = 0; i < 2; ++i) {

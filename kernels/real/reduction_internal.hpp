@@ -17,17 +17,17 @@ struct RemDouble {
     static std::int32_t hx(double x) { return bits::highWord(x); }
     static int exponentOf(double v) { return (bits::highWord(v) >> 20) & 0x7FF; }
     static constexpr int kExpShift = 20;
-    static constexpr std::int32_t kPio4 = 0x3FE921FB;     // pi/4, not reduced up to here
-    static constexpr std::int32_t k3Pio4 = 0x4002D97B;    // one step of pi/2 up to here
+    static constexpr std::int32_t kPio4HighWord = 0x3FE921FB;     // pi/4, not reduced up to here
+    static constexpr std::int32_t k3Pio4HighWord = 0x4002D97B;    // one step of pi/2 up to here
     static constexpr std::int32_t kMedium = 0x413921FB;   // 2^20*pi/2: n*pi/2 in pieces up to here
-    static constexpr std::int32_t kInf = 0x7FF00000;
+    static constexpr std::int32_t kInfHighWord = 0x7FF00000;
     static constexpr std::int32_t kNearPio2Mask = 0x7FFFFFFF;  // arguments sharing the upper word of pi/2
     static constexpr std::int32_t kNearPio2 = 0x3FF921FB;
     static constexpr std::int32_t kMultipleMask = 0x7FFFFFFF;  // compared with kNpio2Hw
     static constexpr const std::int32_t* kNpio2Hw = reduction_tables::kNpio2Hw;
     static constexpr int kLost2 = 16;  // bits lost before the second and third pieces are used
     static constexpr int kLost3 = 49;
-    static constexpr int kBias = 1046;  // e0 = exponent - kBias puts |x| in [2^23, 2^24)
+    static constexpr int kE0Bias = 1046;  // e0 = exponent - kE0Bias puts |x| in [2^23, 2^24)
     static constexpr double kChunk = bits::fromBits(0x4170000000000000);  // 2^24
 
     static constexpr double kInvPio2 = bits::fromBits(0x3FE45F306DC9C883);  // 0.6366197723675814
@@ -48,17 +48,17 @@ struct RemSingle {
     static std::int32_t hx(float x) { return bits::wordOf(x); }
     static int exponentOf(float v) { return (bits::wordOf(v) >> 23) & 0xFF; }
     static constexpr int kExpShift = 23;
-    static constexpr std::int32_t kPio4 = 0x3F490FDB;
-    static constexpr std::int32_t k3Pio4 = 0x4016CBE2;
+    static constexpr std::int32_t kPio4HighWord = 0x3F490FDB;
+    static constexpr std::int32_t k3Pio4HighWord = 0x4016CBE2;
     static constexpr std::int32_t kMedium = 0x43490F80;  // 2^7*pi/2
-    static constexpr std::int32_t kInf = 0x7F800000;
+    static constexpr std::int32_t kInfHighWord = 0x7F800000;
     static constexpr std::int32_t kNearPio2Mask = 0x7FFFFFF0;  // the 16 floats next to pi/2
     static constexpr std::int32_t kNearPio2 = 0x3FC90FD0;
     static constexpr std::int32_t kMultipleMask = 0x7FFFFF00;
     static constexpr const std::int32_t* kNpio2Hw = reduction_tables::kNpio2HwF;
     static constexpr int kLost2 = 8;
     static constexpr int kLost3 = 25;
-    static constexpr int kBias = 134;  // |x| in [2^7, 2^8)
+    static constexpr int kE0Bias = 134;  // |x| in [2^7, 2^8)
     static constexpr float kChunk = bits::fromBits32(0x43800000);  // 256
 
     static constexpr float kInvPio2 = bits::fromBits32(0x3F22F984);  // 0.63661981

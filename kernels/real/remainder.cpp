@@ -21,13 +21,11 @@ struct Format;
 
 template <>
 struct Format<double> : bits::IeeeFormat<double> {
-    static constexpr U kInf = kExpMask;
     static constexpr double kEps = bits::fromBits(0x3CB0000000000000);  // 2^-52
 };
 
 template <>
 struct Format<float> : bits::IeeeFormat<float> {
-    static constexpr U kInf = kExpMask;
     static constexpr float kEps = bits::fromBits32(0x34000000);  // 2^-23
 };
 
@@ -103,7 +101,7 @@ T fmodKernel(T x, T y) {
     const U sx = toBits(x) & F::kSign;
     const U ax = toBits(x) & ~F::kSign;
     const U ay = toBits(y) & ~F::kSign;
-    if (ay == 0 || ax >= F::kInf || ay >= F::kInf) return bits::defaultNaNOf<T>();
+    if (ay == 0 || ax >= F::kExpMask || ay >= F::kExpMask) return bits::defaultNaNOf<T>();
     if (ax < ay) return x;
     if (ax == ay) return F::fromU(sx);
     return F::fromU(remainderMagnitude<T>(ax, ay) | sx);
@@ -118,7 +116,7 @@ T floorModKernel(T x, T y) {
     const U ax = toBits(x) & ~F::kSign;
     const U ay = toBits(y) & ~F::kSign;
     if (ay == 0) return x;
-    if (ax >= F::kInf || ay >= F::kInf) return bits::defaultNaNOf<T>();
+    if (ax >= F::kExpMask || ay >= F::kExpMask) return bits::defaultNaNOf<T>();
     if (ax < ay) {
         if (sx == sy || ax == 0) return x;
         return x + y;
@@ -169,7 +167,7 @@ template <class T>
 bool resetApplies(T x, T y) {
     using F = Format<T>;
     if (isIntegral(y)) return false;
-    if ((toBits(x) & F::kInf) == F::kInf || (toBits(y) & F::kInf) == F::kInf) return false;
+    if ((toBits(x) & F::kExpMask) == F::kExpMask || (toBits(y) & F::kExpMask) == F::kExpMask) return false;
     const T q = x / y;
     const T h = roundHalfAway(q);
     if (q == h) return true;

@@ -86,7 +86,7 @@ inline constexpr float kPio4LoF = fromBits32(0xB2BBBD2E);  // -2.1855694e-08
 }  // namespace trig_coef
 
 // The straight-line steps of the kernels below, written once over V: one value of precision T, or a
-// register pack of T lanes (kernels/real/lanes.hpp) in the lane forms. The branches stay with the
+// register pack of T lanes (kernels/real/lane_registers.hpp) in the lane forms. The branches stay with the
 // callers; every step is the same IEEE operations in the same order either way.
 // TrigPolynomials<T>: the polynomials and constants of each precision.
 template <class T>

@@ -63,7 +63,7 @@ WordPack<L, R> lookUp(const std::int32_t* table, const WordPack<L, R>& index) {
 // The biased exponent of each lane.
 template <class Rem, class L, int R>
 WordPack<L, R> exponentOf(const Pack<L, R>& v) {
-    return shiftRight<Rem::kExpShift>(highWord(v)) & (Rem::kInf >> Rem::kExpShift);
+    return shiftRight<Rem::kExpShift>(highWord(v)) & (Rem::kInfHighWord >> Rem::kExpShift);
 }
 
 // x = n*pi/2 + y0 + y1 lane by lane, as remPio2 gives them for |x| up to the medium bound; small marks
@@ -83,10 +83,10 @@ Reduced<T> remPio2Lanes(const TrigPack<T>& x) {
     Reduced<T> out;
     const Wd hx = highWord(x);
     const Wd ix = hx & 0x7FFFFFFF;
-    out.small = le(ix, Rm::kPio4);
-    const P near = andNot(out.small, le(ix, Rm::k3Pio4));
+    out.small = le(ix, Rm::kPio4HighWord);
+    const P near = andNot(out.small, le(ix, Rm::k3Pio4HighWord));
     const P beyond = gt(ix, Rm::kMedium);  // the large-argument kernel, Inf and NaN
-    const P medium = andNot(beyond, gt(ix, Rm::k3Pio4));
+    const P medium = andNot(beyond, gt(ix, Rm::k3Pio4HighWord));
     // Next to pi/2 the one step takes a third piece of pi/2: left to the scalar code.
     out.rare = beyond | (near & eq(ix & Rm::kNearPio2Mask, Rm::kNearPio2));
     // Negative arguments are reduced as |x|, n and y negated at the end.

@@ -1,11 +1,12 @@
 // Integer operations over the eight integer types: the arithmetic ones also with a double operand on
 // either side (the integer type is the result's), the bitwise ones on one type, and the unary ones.
 #include "registry.hpp"
-#include "vxkit/integer/arith.hpp"
 #include "vxkit/integer/bitwise.hpp"
 #include "vxkit/integer/min_max_sign.hpp"
+#include "vxkit/integer/plus_minus.hpp"
 #include "vxkit/integer/power.hpp"
 #include "vxkit/integer/rem_mod.hpp"
+#include "vxkit/integer/times_rdivide.hpp"
 
 namespace vxpy {
 

@@ -7,7 +7,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "frame/drivers.hpp"
+#include "frame/binary_drivers.hpp"
+#include "frame/maybe_complex_drivers.hpp"
+#include "frame/predicate_loop.hpp"
+#include "frame/unary_drivers.hpp"
 #include "support/bits.hpp"
 #include "support/guarded.hpp"
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "vxkit/integer/arith.hpp"
+#include "vxkit/integer/times_rdivide.hpp"
 
 namespace {
 

@@ -1,11 +1,12 @@
 // The integer operations at every integer --type. "plus" and its kin take two integers; the forms
 // with a trailing "d" take an integer and a double ("plusd 100 100.5"), those with a leading "d" a
 // double and an integer ("dplus 2.5 1"). Unary: abs, sign, uminus, bitcmp.
-#include <vxkit/integer/arith.hpp>
 #include <vxkit/integer/bitwise.hpp>
 #include <vxkit/integer/min_max_sign.hpp>
+#include <vxkit/integer/plus_minus.hpp>
 #include <vxkit/integer/power.hpp>
 #include <vxkit/integer/rem_mod.hpp>
+#include <vxkit/integer/times_rdivide.hpp>
 
 #include "evaluate_array.hpp"
 

@@ -1,12 +1,14 @@
 // Entry bodies of the operations with a same-type SIMD path: same-type data run on
 // binaryVectorSSE2OpFloat, mixed single/double data on a scalar loop. Which scalar loop carries the
 // mixed real instances differs by operation (the frame's own loop, or the exported binaryVectorOp).
-#ifndef VXKIT_BINARY_SSE2_ENTRY_HPP
-#define VXKIT_BINARY_SSE2_ENTRY_HPP
+#ifndef VXKIT_BINARY_SIMD_ENTRY_HPP
+#define VXKIT_BINARY_SIMD_ENTRY_HPP
 
 #include <type_traits>
 
-#include "frame/drivers.hpp"
+#include "frame/binary_drivers.hpp"
+#include "frame/loops.hpp"
+#include "frame/vectors.hpp"
 
 namespace vx::detail {
 
@@ -20,7 +22,7 @@ using VectorType = typename frame::VectorOf<T>::type;
 
 template <template <class> class VF, template <class, class, class> class SF, MixedRealLoop Mixed, class T0,
           class T1, class T2>
-inline void sse2RealEntry(T0* dst, T1* a, T2* b, unsigned long sD, unsigned long sA, unsigned long sB,
+inline void simdRealEntry(T0* dst, T1* a, T2* b, unsigned long sD, unsigned long sA, unsigned long sB,
                           unsigned long count) {
     if constexpr (sameType<T0, T1, T2>) {
         binaryVectorSSE2OpFloat(dst, a, b, sD, sA, sB, count, VF<VectorType<T0>>(), SF<T0, T1, T2>());

@@ -4,8 +4,8 @@
 // block through it and leave the rest to the scalar loop. A functor names its lane form by a member
 // typedef Lanes, or, when it is declared in a public header, by a specialisation of LanesOf in its
 // operation file.
-#ifndef VXKIT_FRAME_LANES_HPP
-#define VXKIT_FRAME_LANES_HPP
+#ifndef VXKIT_FRAME_LANE_BLOCKS_HPP
+#define VXKIT_FRAME_LANE_BLOCKS_HPP
 
 #include <type_traits>
 

@@ -7,8 +7,8 @@
 // Words: one 32-bit signed word per lane (fdlibm's hx). For double it is a word of the pattern copied
 // into both halves of the lane, so that 32-bit integer operations and compares give whole-lane
 // results; for float it is the pattern itself.
-#ifndef VXKIT_KERNELS_REAL_LANES_HPP
-#define VXKIT_KERNELS_REAL_LANES_HPP
+#ifndef VXKIT_KERNELS_REAL_LANE_REGISTERS_HPP
+#define VXKIT_KERNELS_REAL_LANE_REGISTERS_HPP
 
 #include <emmintrin.h>
 

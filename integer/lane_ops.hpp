@@ -1,7 +1,7 @@
 // Lane helpers shared by the integer SIMD functors: selection, unsigned comparison through flipped sign
 // bits, widening of 8- and 16-bit lanes to 32-bit integers and narrowing back with saturation.
-#ifndef VXKIT_INTEGER_LANES_HPP
-#define VXKIT_INTEGER_LANES_HPP
+#ifndef VXKIT_INTEGER_LANE_OPS_HPP
+#define VXKIT_INTEGER_LANE_OPS_HPP
 
 #include <emmintrin.h>
 
