@@ -5,6 +5,7 @@
 #include "binary/simd_entry.hpp"
 #include "binary/work_type.hpp"
 #include "frame/binary_drivers.hpp"
+#include "frame/operation_table.hpp"
 #include "vxkit/binary/arith.hpp"
 
 namespace vx {
@@ -174,15 +175,9 @@ unsigned long Minus(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, un
     template unsigned long binaryVectorOp(T0*, T0*, T1*, T1*, T2*, T2*, unsigned long, unsigned long,          \
                                           unsigned long, unsigned long, MinusFtor<T0, T1, T2>);
 
-VXKIT_ARITH_FTORS(double, double, double)
-VXKIT_ARITH_FTORS(float, float, float)
-VXKIT_ARITH_FTORS(float, float, double)
-VXKIT_ARITH_FTORS(float, double, float)
+VXKIT_BINARY_TYPES(VXKIT_ARITH_FTORS)
 
-VXKIT_ARITH_ENTRIES(double, double, double)
-VXKIT_ARITH_ENTRIES(float, float, float)
-VXKIT_ARITH_ENTRIES(float, float, double)
-VXKIT_ARITH_ENTRIES(float, double, float)
+VXKIT_BINARY_TYPES(VXKIT_ARITH_ENTRIES)
 
 VXKIT_ARITH_SIMD(double, f64x2)
 VXKIT_ARITH_SIMD(float, f32x4)

@@ -3,6 +3,7 @@
 // also when its imaginary part is absent.
 #include "binary/work_type.hpp"
 #include "frame/binary_drivers.hpp"
+#include "frame/operation_table.hpp"
 #include "kernels/real/bits.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "vxkit/binary/atan2_hypot.hpp"
@@ -123,9 +124,6 @@ void ComplexInterleavedHypot(T0* dst, T1* a, T2* b, unsigned long strideDst, uns
     template void binaryVectorOp(T0*, T1*, T1*, T2*, T2*, unsigned long, unsigned long, unsigned long,         \
                                  unsigned long, HypotFtor<T0, T1, T2>);
 
-VXKIT_ATAN2_HYPOT(double, double, double)
-VXKIT_ATAN2_HYPOT(float, float, float)
-VXKIT_ATAN2_HYPOT(float, float, double)
-VXKIT_ATAN2_HYPOT(float, double, float)
+VXKIT_BINARY_TYPES(VXKIT_ATAN2_HYPOT)
 
 }  // namespace vx

@@ -5,6 +5,7 @@
 
 #include "binary/work_type.hpp"
 #include "frame/binary_drivers.hpp"
+#include "frame/operation_table.hpp"
 #include "kernels/complex/complex_product.hpp"
 #include "vxkit/binary/arith.hpp"
 #include "vxkit/binary/complex_arith.hpp"
@@ -186,9 +187,6 @@ void ComplexInterleavedRdivide(T0* dst, T1* a, T2* b, unsigned long strideDst, u
     template void ComplexInterleavedRdivide<T0, T1, T2>(T0*, T1*, T2*, unsigned long, unsigned long,           \
                                                         unsigned long, unsigned long);
 
-VXKIT_COMPLEX_ARITH(double, double, double)
-VXKIT_COMPLEX_ARITH(float, float, float)
-VXKIT_COMPLEX_ARITH(float, float, double)
-VXKIT_COMPLEX_ARITH(float, double, float)
+VXKIT_BINARY_TYPES(VXKIT_COMPLEX_ARITH)
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include "binary/simd_entry.hpp"
 #include "binary/work_type.hpp"
 #include "frame/binary_drivers.hpp"
+#include "frame/operation_table.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "vxkit/binary/min_max.hpp"
 
@@ -223,10 +224,7 @@ unsigned long Max(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsi
     template void binaryVectorOp(T0*, T1*, T2*, unsigned long, unsigned long, unsigned long, unsigned long,       \
                                  MaxFtor<T0, T1, T2>);
 
-VXKIT_MIN_MAX(double, double, double)
-VXKIT_MIN_MAX(float, float, float)
-VXKIT_MIN_MAX(float, float, double)
-VXKIT_MIN_MAX(float, double, float)
+VXKIT_BINARY_TYPES(VXKIT_MIN_MAX)
 VXKIT_MIN_MAX_SIMD(double, f64x2)
 VXKIT_MIN_MAX_SIMD(float, f32x4)
 VXKIT_MIN_MAX_MIXED(float, float, double)

@@ -5,6 +5,7 @@
 
 #include "binary/work_type.hpp"
 #include "frame/binary_drivers.hpp"
+#include "frame/operation_table.hpp"
 #include "vxkit/binary/mod_rem.hpp"
 #include "vxkit/kernels/remainder.hpp"
 
@@ -81,9 +82,6 @@ void ComplexInterleavedRemRC(T0* dst, T1* a, T2* b, unsigned long strideDst, uns
     template void binaryVectorOp(T0*, T1*, T2*, unsigned long, unsigned long, unsigned long, unsigned long,       \
                                  RemFtor<T0, T1, T2>);
 
-VXKIT_MOD_REM(double, double, double)
-VXKIT_MOD_REM(float, float, float)
-VXKIT_MOD_REM(float, float, double)
-VXKIT_MOD_REM(float, double, float)
+VXKIT_BINARY_TYPES(VXKIT_MOD_REM)
 
 }  // namespace vx

@@ -6,6 +6,7 @@
 #include "binary/work_type.hpp"
 #include "frame/binary_drivers.hpp"
 #include "frame/maybe_complex_drivers.hpp"
+#include "frame/operation_table.hpp"
 #include "kernels/complex/complex_exp.hpp"
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/complex/complex_product.hpp"
@@ -236,10 +237,7 @@ void ComplexInterleavedPowerRC(T0* dst, T1* a, T2* b, unsigned long strideDst, u
                                                       unsigned long, unsigned long, unsigned long,            \
                                                       PowerFtor<T0, T1, T2>);
 
-VXKIT_POWER(double, double, double)
-VXKIT_POWER(float, float, float)
-VXKIT_POWER(float, float, double)
-VXKIT_POWER(float, double, float)
+VXKIT_BINARY_TYPES(VXKIT_POWER)
 #undef VXKIT_POWER
 
 }  // namespace vx

@@ -1,8 +1,10 @@
-// The catalogue of the unary floating-point operations with generated entry points. Each family
-// list is expanded by its operation file (frame/entries.hpp turns a row into the entry definitions
-// and the explicit instantiations of both precisions), by the vxkit evaluator, by the Python
-// binding and by the table-driven tests, so an operation is added by one row here plus its element
-// rule (its `NameFtor<T>`) in its family's file, and its rows in abi/vxkit.symbols.
+// The catalogue of the floating-point array operations. Each unary family list is expanded by its
+// operation file (frame/entries.hpp turns a row into the entry definitions and the explicit
+// instantiations of both precisions), by the vxkit evaluator, by the Python binding and by the
+// table-driven tests, so a unary operation is added by one row here plus its element rule (its
+// `NameFtor<T>`) in its family's file, and its rows in abi/vxkit.symbols. The binary list names the
+// entry shapes the evaluator and the binding register; the binary operation files instantiate their
+// entries over VXKIT_BINARY_TYPES.
 //
 // X(Name, real, split, interleaved, rc, ftor, lanes, domain, what)
 //   real         the real entry `Name(T* dst, T* src, sD, sS, count)`:
@@ -99,5 +101,40 @@
     VXKIT_TRIG_HYPERBOLIC_OPERATIONS(X) \
     VXKIT_DEGREE_OPERATIONS(X)          \
     VXKIT_INVERSE_OPERATIONS(X)
+
+// The binary floating-point operations: the real entry `Name<T0, T1, T2>(dst, a, b, ...)` of every
+// row in each type combination of VXKIT_BINARY_TYPES, and
+// Y(Name, split, interleaved, rc, domain, what)
+//   split        split: `Name(dRe, dIm, aRe, aIm, bRe, bIm, ...)` returning unsigned long; maybe: the
+//                  same shape under the maybe-complex protocol (a null dIm is the real-only request);
+//                  toReal: complex operands, real result `Name(dst, aRe, aIm, bRe, bIm, ...)`; none
+//   interleaved  inter: `ComplexInterleavedName` over pairs; toReal: pairs in, reals out; none
+//   rc           rc: `ComplexInterleavedNameRC`, real operands to pairs; none
+//   domain, what as for the unary rows
+// clang-format off
+#define VXKIT_BINARY_OPERATIONS(Y)                                                                                \
+    Y(Plus,    split,  none,   none, nullptr, "a + b")                                                            \
+    Y(Minus,   split,  none,   none, nullptr, "a - b")                                                            \
+    Y(Times,   split,  inter,  none, nullptr, "a * b; complex products repair NaN parts from infinities")         \
+    Y(Rdivide, split,  inter,  none, nullptr, "a / b; complex quotients scale by the larger divisor part")        \
+    Y(Min,     split,  none,   none, nullptr,                                                                     \
+      "smaller of a and b; a NaN loses to a number; complex by magnitude, then angle")                            \
+    Y(Max,     split,  none,   none, nullptr,                                                                     \
+      "larger of a and b; a NaN loses to a number; complex by magnitude, then angle")                             \
+    Y(Power,   maybe,  inter,  rc,   "a < 0 with a finite non-integer b", "a^b")                                  \
+    Y(Atan2,   none,   none,   rc,   nullptr, "angle of the point (b, a) in radians, in [-pi, pi]")               \
+    Y(Atan2D,  none,   none,   none, nullptr, "angle of the point (b, a) in degrees, in [-180, 180]")             \
+    Y(Hypot,   toReal, toReal, rc,   nullptr, "sqrt(a^2 + b^2) without overflow; of complex operands, of their magnitudes") \
+    Y(Mod,     none,   none,   rc,   nullptr, "a - floor(a/b)*b, the sign of b; +0 when a/b is an integer up to rounding") \
+    Y(Rem,     none,   none,   rc,   nullptr, "a - fix(a/b)*b, the sign of a; +0 when a/b is an integer up to rounding")
+// clang-format on
+
+// The type combinations (destination, first source, second source) of every binary operation: the
+// mixed ones widen the single operand exactly, compute in double and round once.
+#define VXKIT_BINARY_TYPES(X) \
+    X(double, double, double) \
+    X(float, float, float)    \
+    X(float, float, double)   \
+    X(float, double, float)
 
 #endif

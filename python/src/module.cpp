@@ -3,6 +3,7 @@
 #include <pybind11/pybind11.h>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "numpy_types.hpp"
@@ -71,6 +72,12 @@ void raiseFromLibraryException() {
     PyGILState_STATE gil = PyGILState_Ensure();
     if (!PyErr_Occurred()) PyErr_SetString(type, message);
     PyGILState_Release(gil);
+}
+
+std::string ufuncName(const char* operation) {
+    std::string s(operation);
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
 }
 
 char typeChar(int typeNum) {

@@ -1,6 +1,9 @@
-// Binary floating-point operations: real data in the four instances (single, single with a double
-// operand either side, double), complex data through the interleaved entry where the library has one
-// and through the split entry otherwise.
+// The binary floating-point operations of the library's operation table: real data in the four
+// instances (single, single with a double operand either side, double), complex data through the
+// interleaved entry where the library has one and through the split entry otherwise.
+#include <string>
+
+#include "frame/operation_table.hpp"
 #include "promote.hpp"
 #include "registry.hpp"
 #include "vxkit/binary/arith.hpp"
@@ -30,55 +33,44 @@ using Complex = Pair<T>;
 template <class T0, class T1, class T2, SplitBinaryEntry<T0, T1, T2> E>
 using Split = SplitBinary<T0, T1, T2, E>;
 
+// The loops of a table row by its shapes; the promote functions of an operation whose split entry
+// runs the maybe-complex protocol.
+#define VXPY_SPLIT_none(name, Name)
+#define VXPY_SPLIT_split(name, Name) VXPY_FOUR(r, name, Split, Real, Real, vx::Name)
+#define VXPY_SPLIT_toReal VXPY_SPLIT_none
+#define VXPY_SPLIT_maybe(name, Name)                                                                          \
+    r.promote(name, {NPY_FLOAT, NPY_FLOAT, NPY_FLOAT},                                                        \
+              py::cpp_function(&promoteBinary<float, float, float, &vx::Name<float, float, float>>));          \
+    r.promote(name, {NPY_FLOAT, NPY_DOUBLE, NPY_FLOAT},                                                       \
+              py::cpp_function(&promoteBinary<float, float, double, &vx::Name<float, float, double>>));        \
+    r.promote(name, {NPY_DOUBLE, NPY_FLOAT, NPY_FLOAT},                                                       \
+              py::cpp_function(&promoteBinary<float, double, float, &vx::Name<float, double, float>>));        \
+    r.promote(name, {NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE},                                                     \
+              py::cpp_function(&promoteBinary<double, double, double, &vx::Name<double, double, double>>));
+#define VXPY_INTER_none(name, Name)
+#define VXPY_INTER_inter(name, Name) VXPY_FOUR(r, name, Binary, Complex, Complex, vx::ComplexInterleaved##Name)
+#define VXPY_INTER_toReal(name, Name) VXPY_FOUR(r, name, Binary, Real, Complex, vx::ComplexInterleaved##Name)
+
+void declare(Registry& r, const std::string& name, const char* domain, const char* what) {
+    std::string doc = name + "(a, b): " + what;
+    if (domain != nullptr) {
+        doc += "; real " + std::string(domain) + " gives the default NaN (vxkit.promote." + name +
+               " gives its complex value)";
+    }
+    r.ufunc(name.c_str(), 2, (doc + ".").c_str());
+}
+
+#define VXPY_BINARY(Name, split, inter, rc, domain, what)              \
+    {                                                                  \
+        const std::string lower = ufuncName(#Name);                    \
+        const char* name = lower.c_str();                              \
+        declare(r, lower, domain, what);                               \
+        VXPY_FOUR(r, name, Binary, Real, Real, vx::Name)               \
+        VXPY_SPLIT_##split(name, Name) VXPY_INTER_##inter(name, Name)  \
+    }
+
 void addFloatBinary(Registry& r) {
-    r.ufunc("plus", 2, "plus(a, b): a + b element by element.");
-    r.ufunc("minus", 2, "minus(a, b): a - b element by element.");
-    r.ufunc("times", 2, "times(a, b): a * b element by element; complex products repair NaN parts.");
-    r.ufunc("rdivide", 2, "rdivide(a, b): a / b element by element; complex quotients are scaled.");
-    r.ufunc("min", 2, "min(a, b): the smaller operand; a NaN loses to a number, complex values order by "
-                      "magnitude, then by the library's tie-breaks.");
-    r.ufunc("max", 2, "max(a, b): the larger operand; a NaN loses to a number, complex values order by "
-                      "magnitude, then by the library's tie-breaks.");
-    r.ufunc("power", 2, "power(a, b): a raised to b. A negative base with a fractional exponent gives "
-                        "the default NaN on real data; vxkit.promote.power gives its complex value.");
-    r.ufunc("atan2", 2, "atan2(a, b): the angle of the point (b, a) in radians.");
-    r.ufunc("atan2d", 2, "atan2d(a, b): the angle of the point (b, a) in degrees.");
-    r.ufunc("hypot", 2, "hypot(a, b): sqrt(|a|^2 + |b|^2) without overflow; complex operands give a "
-                        "real result.");
-    r.ufunc("mod", 2, "mod(a, b): floored remainder (the sign of b); mod(a, 0) is a; +0.0 when a/b is "
-                      "an integer to within rounding.");
-    r.ufunc("rem", 2, "rem(a, b): truncated remainder (the sign of a); +0.0 when a/b is an integer to "
-                      "within rounding.");
-
-    VXPY_FOUR(r, "plus", Binary, Real, Real, vx::Plus)
-    VXPY_FOUR(r, "plus", Split, Real, Real, vx::Plus)
-    VXPY_FOUR(r, "minus", Binary, Real, Real, vx::Minus)
-    VXPY_FOUR(r, "minus", Split, Real, Real, vx::Minus)
-    VXPY_FOUR(r, "times", Binary, Real, Real, vx::Times)
-    VXPY_FOUR(r, "times", Binary, Complex, Complex, vx::ComplexInterleavedTimes)
-    VXPY_FOUR(r, "rdivide", Binary, Real, Real, vx::Rdivide)
-    VXPY_FOUR(r, "rdivide", Binary, Complex, Complex, vx::ComplexInterleavedRdivide)
-    VXPY_FOUR(r, "min", Binary, Real, Real, vx::Min)
-    VXPY_FOUR(r, "min", Split, Real, Real, vx::Min)
-    VXPY_FOUR(r, "max", Binary, Real, Real, vx::Max)
-    VXPY_FOUR(r, "max", Split, Real, Real, vx::Max)
-    VXPY_FOUR(r, "power", Binary, Real, Real, vx::Power)
-    VXPY_FOUR(r, "power", Binary, Complex, Complex, vx::ComplexInterleavedPower)
-    VXPY_FOUR(r, "atan2", Binary, Real, Real, vx::Atan2)
-    VXPY_FOUR(r, "atan2d", Binary, Real, Real, vx::Atan2D)
-    VXPY_FOUR(r, "hypot", Binary, Real, Real, vx::Hypot)
-    VXPY_FOUR(r, "hypot", Binary, Real, Complex, vx::ComplexInterleavedHypot)
-    VXPY_FOUR(r, "mod", Binary, Real, Real, vx::Mod)
-    VXPY_FOUR(r, "rem", Binary, Real, Real, vx::Rem)
-
-    r.promote("power", {NPY_FLOAT, NPY_FLOAT, NPY_FLOAT},
-              py::cpp_function(&promoteBinary<float, float, float, &vx::Power<float, float, float>>));
-    r.promote("power", {NPY_FLOAT, NPY_DOUBLE, NPY_FLOAT},
-              py::cpp_function(&promoteBinary<float, float, double, &vx::Power<float, float, double>>));
-    r.promote("power", {NPY_DOUBLE, NPY_FLOAT, NPY_FLOAT},
-              py::cpp_function(&promoteBinary<float, double, float, &vx::Power<float, double, float>>));
-    r.promote("power", {NPY_DOUBLE, NPY_DOUBLE, NPY_DOUBLE},
-              py::cpp_function(&promoteBinary<double, double, double, &vx::Power<double, double, double>>));
+    VXKIT_BINARY_OPERATIONS(VXPY_BINARY)
 }
 
 #undef VXPY_FOUR

@@ -4,7 +4,6 @@
 // one leaves the real line an element gets the kernel's value (the default NaN), and the promote
 // namespace gives the complex result instead. Complex data runs the interleaved entry where the
 // library has one and the split entry otherwise.
-#include <cctype>
 #include <string>
 
 #include "frame/operation_table.hpp"
@@ -18,12 +17,6 @@
 namespace vxpy {
 
 namespace {
-
-std::string lowerCase(const char* name) {
-    std::string s(name);
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The value a real element outside the domain gets: the functor's real call where it has one.
 #define VXPY_KERNEL_VALUE_maybeComplex(Name) vx::Name##Ftor<T>
@@ -54,7 +47,7 @@ std::string lowerCase(const char* name) {
 
 #define VXPY_LOOPS(Name, real, split, inter, rc, ftor, lanes, domain, what) \
     {                                                                        \
-        const std::string name = lowerCase(#Name);                           \
+        const std::string name = ufuncName(#Name);                           \
         VXPY_REAL_##real(Name, split, ftor) VXPY_COMPLEX_##inter(Name, split) \
     }
 
@@ -64,7 +57,7 @@ void addPrecision(Registry& r) {
 }
 
 void declare(Registry& r, const char* op, const char* domain, const char* what) {
-    const std::string name = lowerCase(op);
+    const std::string name = ufuncName(op);
     std::string doc = name + "(x): " + what;
     if (domain != nullptr) {
         doc += "; real x where " + std::string(domain) + " gives the default NaN (vxkit.promote." + name +

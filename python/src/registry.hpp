@@ -65,6 +65,8 @@ private:
 // numpy's one-letter code of a type number ('d' for NPY_DOUBLE), and a one-output signature written
 // with them.
 char typeChar(int typeNum);
+// The ufunc name of a library operation: its name in lower case ("AsinD" -> "asind").
+std::string ufuncName(const char* operation);
 std::string signatureOf(const std::vector<int>& types);
 
 // The families.

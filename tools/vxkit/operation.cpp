@@ -1,8 +1,11 @@
 #include "operation.hpp"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <string>
 
 namespace vxcli {
 
@@ -14,7 +17,23 @@ std::vector<Operation>& table() {
     return rows;
 }
 
+// The texts of table rows; a deque keeps each string where it is as it grows.
+const char* kept(std::string s) {
+    static std::deque<std::string> texts;
+    return texts.emplace_back(std::move(s)).c_str();
+}
+
 }  // namespace
+
+const char* commandName(const char* operation) {
+    std::string s(operation);
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return kept(s);
+}
+
+const char* tableSummary(const char* what, const char* domain) {
+    return domain == nullptr ? what : kept(std::string(what) + "; " + domain + " continues in complex");
+}
 
 const std::vector<Operation>& operations() { return table(); }
 

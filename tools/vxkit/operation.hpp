@@ -96,6 +96,12 @@ struct Registrar {
     Registrar(std::initializer_list<Operation> rows);
 };
 
+// For rows made from the library's operation table: the command name of an operation (its name in
+// lower case) and the --list line of a row, "what; domain continues in complex" for one that can
+// leave the real line. Both stay valid for the life of the program.
+const char* commandName(const char* operation);
+const char* tableSummary(const char* what, const char* domain);
+
 }  // namespace vxcli
 
 #endif

@@ -1,64 +1,62 @@
-// min, max, mod, rem, atan2, atan2d and hypot in double and single. min and max take complex
-// operands through their split entries; hypot of complex operands is the hypot of their magnitudes,
-// a real value.
+// The binary floating-point operations of the library's operation table in double and single:
+// plus, minus, times, rdivide, min, max, power, atan2, atan2d, hypot, mod and rem. Operations with a
+// split entry take complex operands through it; power's real call continues in complex where an
+// element leaves the real line, and with --interleaved it runs the interleaved entries (real
+// operands the RC entry); hypot of complex operands is the hypot of their magnitudes, a real value.
+#include <vxkit/binary/arith.hpp>
 #include <vxkit/binary/atan2_hypot.hpp>
 #include <vxkit/binary/min_max.hpp>
 #include <vxkit/binary/mod_rem.hpp>
+#include <vxkit/binary/power.hpp>
 
 #include "evaluate_array.hpp"
+#include "frame/operation_table.hpp"
 #include "operation.hpp"
 
 namespace vxcli {
 
 namespace {
 
-template <class T>
-Outcome evaluateHypot(const Call& call, std::vector<Value>& results) {
+// Complex operands in, a real result out.
+template <class T, void (*Real)(T*, T*, T*, unsigned long, unsigned long, unsigned long, unsigned long),
+          void (*Split)(T*, T*, T*, T*, T*, unsigned long, unsigned long, unsigned long, unsigned long)>
+Outcome evaluateToReal(const Call& call, std::vector<Value>& results) {
     Operand<T> a(call, 0), b(call, 1);
-    if (!a.complex && !b.complex) return evaluateRealBinary<T, T, T, &vx::Hypot<T, T, T>>(call, results);
+    if (!a.complex && !b.complex) return evaluateRealBinary<T, T, T, Real>(call, results);
     std::vector<T> r(call.count);
-    vx::Hypot<T, T, T>(r.data(), a.real(), a.imag(), b.real(), b.imag(), 1, a.stride, b.stride, call.count);
+    Split(r.data(), a.real(), a.imag(), b.real(), b.imag(), 1, a.stride, b.stride, call.count);
     appendReal(r, results);
     return {};
 }
 
-template <class T>
-constexpr EvaluateArray min = &evaluateBinary<T, &vx::Min<T, T, T>, &vx::Min<T, T, T>>;
-template <class T>
-constexpr EvaluateArray max = &evaluateBinary<T, &vx::Max<T, T, T>, &vx::Max<T, T, T>>;
-template <class T>
-constexpr EvaluateArray mod = &evaluateRealBinary<T, T, T, &vx::Mod<T, T, T>>;
-template <class T>
-constexpr EvaluateArray rem = &evaluateRealBinary<T, T, T, &vx::Rem<T, T, T>>;
-template <class T>
-constexpr EvaluateArray atan2 = &evaluateRealBinary<T, T, T, &vx::Atan2<T, T, T>>;
-template <class T>
-constexpr EvaluateArray atan2d = &evaluateRealBinary<T, T, T, &vx::Atan2D<T, T, T>>;
+#define VXCLI_COMPLEX_split true
+#define VXCLI_COMPLEX_maybe true
+#define VXCLI_COMPLEX_toReal true
+#define VXCLI_COMPLEX_none false
 
-const char minSummary[] = "smaller of a and b; a NaN loses to a number; complex by magnitude, then angle";
-const char maxSummary[] = "larger of a and b; a NaN loses to a number; complex by magnitude, then angle";
-const char modSummary[] = "a - floor(a/b)*b, the sign of b; +0 when a/b is an integer up to rounding";
-const char remSummary[] = "a - fix(a/b)*b, the sign of a; +0 when a/b is an integer up to rounding";
-const char atan2Summary[] = "angle of the point (b, a) in radians, in [-pi, pi]";
-const char atan2dSummary[] = "angle of the point (b, a) in degrees, in [-180, 180]";
-const char hypotSummary[] = "sqrt(a^2 + b^2) without overflow; of complex operands, of their magnitudes";
+#define VXCLI_ARRAY_none(Name, T) &evaluateRealBinary<T, T, T, &vx::Name<T, T, T>>
+#define VXCLI_ARRAY_split(Name, T) &evaluateBinary<T, &vx::Name<T, T, T>, &vx::Name<T, T, T>>
+#define VXCLI_ARRAY_maybe(Name, T) &evaluateMaybeComplexBinary<T, &vx::Name<T, T, T>>
+#define VXCLI_ARRAY_toReal(Name, T) &evaluateToReal<T, &vx::Name<T, T, T>, &vx::Name<T, T, T>>
 
-const Registrar rows{{
-    {"min", 2, Type::Double, true, minSummary, min<double>},
-    {"min", 2, Type::Single, true, minSummary, min<float>},
-    {"max", 2, Type::Double, true, maxSummary, max<double>},
-    {"max", 2, Type::Single, true, maxSummary, max<float>},
-    {"mod", 2, Type::Double, false, modSummary, mod<double>},
-    {"mod", 2, Type::Single, false, modSummary, mod<float>},
-    {"rem", 2, Type::Double, false, remSummary, rem<double>},
-    {"rem", 2, Type::Single, false, remSummary, rem<float>},
-    {"atan2", 2, Type::Double, false, atan2Summary, atan2<double>},
-    {"atan2", 2, Type::Single, false, atan2Summary, atan2<float>},
-    {"atan2d", 2, Type::Double, false, atan2dSummary, atan2d<double>},
-    {"atan2d", 2, Type::Single, false, atan2dSummary, atan2d<float>},
-    {"hypot", 2, Type::Double, true, hypotSummary, &evaluateHypot<double>},
-    {"hypot", 2, Type::Single, true, hypotSummary, &evaluateHypot<float>},
-}};
+// The interleaved evaluator runs the interleaved entry, or the RC entry for real operands.
+#define VXCLI_EVALUATE(Name, T, split, inter, rc) VXCLI_EVALUATE_##inter##_##rc(Name, T, split)
+#define VXCLI_EVALUATE_none_none(Name, T, split) VXCLI_ARRAY_##split(Name, T)
+#define VXCLI_EVALUATE_none_rc VXCLI_EVALUATE_none_none
+#define VXCLI_EVALUATE_inter_none VXCLI_EVALUATE_none_none
+#define VXCLI_EVALUATE_toReal_rc VXCLI_EVALUATE_none_none
+#define VXCLI_EVALUATE_inter_rc(Name, T, split)                                                         \
+    {VXCLI_ARRAY_##split(Name, T), &evaluateInterleavedBinary<T, &vx::ComplexInterleaved##Name<T, T, T>, \
+                                                              &vx::ComplexInterleaved##Name##RC<T, T, T>>}
+
+#define VXCLI_ROW(Name, T, type, split, inter, rc, domain, what)                                       \
+    {commandName(#Name), 2, Type::type, VXCLI_COMPLEX_##split, tableSummary(what, domain),                   \
+     VXCLI_EVALUATE(Name, T, split, inter, rc)}
+#define VXCLI_ROWS(Name, split, inter, rc, domain, what)            \
+    VXCLI_ROW(Name, double, Double, split, inter, rc, domain, what), \
+        VXCLI_ROW(Name, float, Single, split, inter, rc, domain, what),
+
+const Registrar rows{{VXKIT_BINARY_OPERATIONS(VXCLI_ROWS)}};
 
 }  // namespace
 

@@ -9,32 +9,12 @@
 #include <vxkit/unary/sqrt_exp_log.hpp>
 #include <vxkit/unary/trig_hyperbolic.hpp>
 
-#include <cctype>
-#include <deque>
-#include <string>
-
 #include "evaluate_array.hpp"
 #include "frame/operation_table.hpp"
 
 namespace vxcli {
 
 namespace {
-
-// The rows' names and summaries, kept for the life of the program.
-const char* kept(std::string s) {
-    static std::deque<std::string> texts;
-    return texts.emplace_back(std::move(s)).c_str();
-}
-
-const char* lowerCase(const char* name) {
-    std::string s(name);
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return kept(s);
-}
-
-const char* summary(const char* what, const char* domain) {
-    return domain == nullptr ? what : kept(std::string(what) + "; " + domain + " continues in complex");
-}
 
 #define VXCLI_RESULT_loop void
 #define VXCLI_RESULT_maybe unsigned long
@@ -55,7 +35,7 @@ const char* summary(const char* what, const char* domain) {
      &evaluateInterleavedOrRCUnary<T, &vx::ComplexInterleaved##Name<T>, &vx::ComplexInterleaved##Name##RC<T>>}
 
 #define VXCLI_ROW(Name, T, type, real, split, inter, domain, what) \
-    {lowerCase(#Name), 1, Type::type, true, summary(what, domain), VXCLI_EVALUATE_##inter(Name, T, real, split)}
+    {commandName(#Name), 1, Type::type, true, tableSummary(what, domain), VXCLI_EVALUATE_##inter(Name, T, real, split)}
 #define VXCLI_ROWS(Name, real, split, inter, rc, ftor, lanes, domain, what) \
     VXCLI_ROW(Name, double, Double, real, split, inter, domain, what),      \
         VXCLI_ROW(Name, float, Single, real, split, inter, domain, what),
