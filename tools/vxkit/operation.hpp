@@ -1,5 +1,6 @@
-// The evaluator's operation table. Each family adds its rows from its own ops_<family>.cpp with a
-// static Registrar; nothing else needs editing:
+// The evaluator's operation table. The operations of the library's operation table come from it
+// (ops_table.cpp, ops_binary.cpp); each other family adds its rows from its own ops_<family>.cpp with
+// a static Registrar; nothing else needs editing:
 //
 //   static const vxcli::Registrar rows{{
 //       {"plus", 2, Type::Double, true, "a + b", &evaluateBinary<double, &vx::Plus<...>, &vx::Plus<...>>},
