@@ -61,6 +61,12 @@ inline std::vector<Row> binaryRows(const char* name, double (*fnD)(double, doubl
     return rows;
 }
 
+// rows followed by more.
+inline std::vector<Row> joined(std::vector<Row> rows, std::vector<Row> more) {
+    for (Row& r : more) rows.push_back(std::move(r));
+    return rows;
+}
+
 }  // namespace vxacc
 
 #endif

@@ -39,7 +39,7 @@ void atan2Pairs(Stream& s, const Format& f, double& y, double& x) {
 }
 
 std::vector<Row> makeRows() {
-    std::vector<Row> rows = {
+    const std::vector<Row> unary = {
         unaryDouble("asin", sk::skFdlibm_asin, mpfr_asin, {uniform(-1, 1), signedLogUniform(0x1p-60, 1), uniform(0.97, 1)},
                     {hw(0x3E400000), 0.5, hw(0x3FEF3333), 1.0}, 0.87),
         unaryDouble("acos", sk::skFdlibm_acos, mpfr_acos, {uniform(-1, 1), signedLogUniform(0x1p-60, 1), uniform(0.97, 1)},
@@ -53,11 +53,8 @@ std::vector<Row> makeRows() {
     };
     // Two arguments: random pairs (2^64 single ones cannot be exhausted). The table puts every double row
     // before the single ones, so atan2 still follows atan in each precision.
-    for (Row& r : binaryRows("atan2", sk::skFdlibm_atan2, 1.46, sk::skSingleLibm_atan2, 2.60, refAtan2, "y, x", atan2Pairs,
-                             nullptr)) {
-        rows.push_back(std::move(r));
-    }
-    return rows;
+    return joined(unary, binaryRows("atan2", sk::skFdlibm_atan2, 1.46, sk::skSingleLibm_atan2, 2.60, refAtan2, "y, x",
+                                    atan2Pairs, nullptr));
 }
 
 const RegisterRows registered(Family::InverseTrig, makeRows);

@@ -39,13 +39,9 @@ void remainderPairs(Stream& s, const Format& f, double& x, double& y) {
 }
 
 std::vector<Row> makeRows() {
-    std::vector<Row> rows =
-        binaryRows("fmod", sk::skFdlibm_fmod, 0, sk::skSingleLibm_fmod, 0, mpfr_fmod, "x, y", remainderPairs, remainderNaNRule);
-    for (Row& r : binaryRows("mod", sk::skFdlibm_mod, 0.5, sk::skSingleLibm_mod, 0.5, refMod, "x, y", remainderPairs,
-                             remainderNaNRule)) {
-        rows.push_back(std::move(r));
-    }
-    return rows;
+    return joined(
+        binaryRows("fmod", sk::skFdlibm_fmod, 0, sk::skSingleLibm_fmod, 0, mpfr_fmod, "x, y", remainderPairs, remainderNaNRule),
+        binaryRows("mod", sk::skFdlibm_mod, 0.5, sk::skSingleLibm_mod, 0.5, refMod, "x, y", remainderPairs, remainderNaNRule));
 }
 
 const RegisterRows registered(Family::Remainder, makeRows);
