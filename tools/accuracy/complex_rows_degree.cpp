@@ -70,15 +70,14 @@ std::vector<ComplexSampler> degreeSamplers() {
 }
 
 std::vector<ComplexRow> makeRows() {
-    const ComplexRowSetup sinD{"csind", refSinD, degreeSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSetup cosD{"ccosd", refCosD, degreeSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSetup tanD{"ctand", refTanD, degreeSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSetup cotD{"ccotd", refCotD, degreeSamplers(), nullptr, infiniteRealPart};
+    auto setup = [](const char* name, MpcUnary ref) {
+        return ComplexRowSetup{name, ref, degreeSamplers(), nullptr, infiniteRealPart};
+    };
     std::vector<ComplexRow> rows;
-    addRows(rows, sinD, sk::locComplexSinD<double>, {508.9, 4.50e15, 188}, sk::locComplexSinD<float>, {67.6, 8.39e6, 637});
-    addRows(rows, cosD, sk::locComplexCosD<double>, {511.73, 4.47e15, 169}, sk::locComplexCosD<float>, {62.23, 8.38e6, 652});
-    addRows(rows, tanD, sk::locComplexTanD<double>, {4.58, 4.58, 0}, sk::locComplexTanD<float>, {4.47, 4.47, 0});
-    addRows(rows, cotD, sk::locComplexCotD<double>, {6.28, 8.50e15, 361}, sk::locComplexCotD<float>, {4.52, 1.34e7, 3517});
+    addRows(rows, setup("csind", refSinD), sk::locComplexSinD<double>, {508.9, 4.50e15, 188}, sk::locComplexSinD<float>, {67.6, 8.39e6, 637});
+    addRows(rows, setup("ccosd", refCosD), sk::locComplexCosD<double>, {511.73, 4.47e15, 169}, sk::locComplexCosD<float>, {62.23, 8.38e6, 652});
+    addRows(rows, setup("ctand", refTanD), sk::locComplexTanD<double>, {4.58, 4.58, 0}, sk::locComplexTanD<float>, {4.47, 4.47, 0});
+    addRows(rows, setup("ccotd", refCotD), sk::locComplexCotD<double>, {6.28, 8.50e15, 361}, sk::locComplexCotD<float>, {4.52, 1.34e7, 3517});
     return rows;
 }
 

@@ -17,15 +17,14 @@ std::vector<ComplexSampler> hyperbolicSamplers() {
 }
 
 std::vector<ComplexRow> makeRows() {
-    const ComplexRowSetup tanh{"ctanh", refTanh, hyperbolicSamplers(), nullptr, infiniteImagPart};
-    const ComplexRowSetup coth{"ccoth", refCoth, hyperbolicSamplers(), nullptr, infiniteImagPart};
-    const ComplexRowSetup sech{"csech", refSech, hyperbolicSamplers(), nullptr, infiniteImagPart};
-    const ComplexRowSetup csch{"ccsch", refCsch, hyperbolicSamplers(), nullptr, infiniteImagPart};
+    auto setup = [](const char* name, MpcUnary ref) {
+        return ComplexRowSetup{name, ref, hyperbolicSamplers(), nullptr, infiniteImagPart};
+    };
     std::vector<ComplexRow> rows;
-    addRows(rows, tanh, sk_scalar::ComplexTanh<double>, {3.68, 3.68, 0}, sk_scalar::ComplexTanh<float>, {3.27, 3.27, 0});
-    addRows(rows, coth, sk::locComplexCoth<double>, {4.68, 15955.84, 0}, sk::locComplexCoth<float>, {4.64, 559.19, 0});
-    addRows(rows, sech, sk::locComplexSech<double>, {3.85, 1.11e15, 0}, sk::locComplexSech<float>, {3.62, 2.09e6, 0});
-    addRows(rows, csch, sk::locComplexCsch<double>, {3.59, 1.13e15, 0}, sk::locComplexCsch<float>, {3.65, 2.10e6, 0});
+    addRows(rows, setup("ctanh", refTanh), sk_scalar::ComplexTanh<double>, {3.68, 3.68, 0}, sk_scalar::ComplexTanh<float>, {3.27, 3.27, 0});
+    addRows(rows, setup("ccoth", refCoth), sk::locComplexCoth<double>, {4.68, 15955.84, 0}, sk::locComplexCoth<float>, {4.64, 559.19, 0});
+    addRows(rows, setup("csech", refSech), sk::locComplexSech<double>, {3.85, 1.11e15, 0}, sk::locComplexSech<float>, {3.62, 2.09e6, 0});
+    addRows(rows, setup("ccsch", refCsch), sk::locComplexCsch<double>, {3.59, 1.13e15, 0}, sk::locComplexCsch<float>, {3.65, 2.10e6, 0});
     return rows;
 }
 

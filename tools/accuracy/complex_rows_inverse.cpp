@@ -122,21 +122,15 @@ std::vector<ComplexSampler> inverseSamplers() {
 }
 
 std::vector<ComplexRow> makeRows() {
-    const ComplexRowSetup asin{"casin", refAsin, inverseSamplers()};
-    const ComplexRowSetup acos{"cacos", refAcos, inverseSamplers()};
-    const ComplexRowSetup atanh{"catanh", refAtanh, inverseSamplers()};
-    const ComplexRowSetup acosh{"cacosh", refAcosh, inverseSamplers()};
-    const ComplexRowSetup acsch{"cacsch", refAcsch, inverseSamplers()};
-    const ComplexRowSetup acot{"cacot", refAcot, inverseSamplers()};
-    const ComplexRowSetup acotD{"cacotd", refAcotD, inverseSamplers()};
+    auto setup = [](const char* name, MpcUnary ref) { return ComplexRowSetup{name, ref, inverseSamplers()}; };
     std::vector<ComplexRow> rows;
-    addRows(rows, asin, sk::locComplexAsin<double>, {3.29, 3.29, 6}, sk::locComplexAsin<float>, {3.03, 3.03, 7});
-    addRows(rows, acos, sk::locComplexAcos<double>, {2.80, 3.19, 6}, sk::locComplexAcos<float>, {2.84, 2.87, 7});
-    addRows(rows, atanh, sk::locComplexAtanh<double>, {2.61, 3.44e15, 2}, sk::locComplexAtanh<float>, {2.78, 7.91e6, 2});
-    addRows(rows, acosh, sk::locComplexAcosh<double>, {2.90, 2.90, 6}, sk::locComplexAcosh<float>, {2.55, 2.88, 7});
-    addRows(rows, acsch, sk::locComplexAcsch<double>, {2.78e7, 2.78e7, 2845}, sk::locComplexAcsch<float>, {1199.69, 1.40e6, 9646});
-    rows.push_back(complexRow(acot, sk::locComplexAcot<float>, {3.64e5, 7.91e6, 2}));
-    rows.push_back(complexRow(acotD, sk::locComplexAcotD<double>, {8.74e13, 3.43e15, 2}));
+    addRows(rows, setup("casin", refAsin), sk::locComplexAsin<double>, {3.29, 3.29, 6}, sk::locComplexAsin<float>, {3.03, 3.03, 7});
+    addRows(rows, setup("cacos", refAcos), sk::locComplexAcos<double>, {2.80, 3.19, 6}, sk::locComplexAcos<float>, {2.84, 2.87, 7});
+    addRows(rows, setup("catanh", refAtanh), sk::locComplexAtanh<double>, {2.61, 3.44e15, 2}, sk::locComplexAtanh<float>, {2.78, 7.91e6, 2});
+    addRows(rows, setup("cacosh", refAcosh), sk::locComplexAcosh<double>, {2.90, 2.90, 6}, sk::locComplexAcosh<float>, {2.55, 2.88, 7});
+    addRows(rows, setup("cacsch", refAcsch), sk::locComplexAcsch<double>, {2.78e7, 2.78e7, 2845}, sk::locComplexAcsch<float>, {1199.69, 1.40e6, 9646});
+    rows.push_back(complexRow(setup("cacot", refAcot), sk::locComplexAcot<float>, {3.64e5, 7.91e6, 2}));
+    rows.push_back(complexRow(setup("cacotd", refAcotD), sk::locComplexAcotD<double>, {8.74e13, 3.43e15, 2}));
     return rows;
 }
 

@@ -120,20 +120,18 @@ std::vector<ComplexSampler> logSamplers() {
 
 std::vector<ComplexRow> makeRows() {
     const ComplexRowSetup sqrt{"csqrt", refSqrt, wideSamplers()};
-    const ComplexRowSetup exp{"cexp", mpc_exp, expSamplers(), nullptr, infiniteImagPart};
-    const ComplexRowSetup expm1{"cexpm1", refExpm1, expSamplers(), nullptr, infiniteImagPart};
-    const ComplexRowSetup log{"clog", refLog, logSamplers()};
-    const ComplexRowSetup log2{"clog2", refLog2, logSamplers()};
-    const ComplexRowSetup log10{"clog10", refLog10, logSamplers()};
-    const ComplexRowSetup log1p{"clog1p", refLog1p, logSamplers()};
+    auto expSetup = [](const char* name, MpcUnary ref) {
+        return ComplexRowSetup{name, ref, expSamplers(), nullptr, infiniteImagPart};
+    };
+    auto logSetup = [](const char* name, MpcUnary ref) { return ComplexRowSetup{name, ref, logSamplers()}; };
     std::vector<ComplexRow> rows;
     addRows(rows, sqrt, sk::locComplexSqrt<double>, {1.4, 1.4, 2}, sk::locComplexSqrt<float>, {1.48, 1.48, 2});
-    addRows(rows, exp, sk::complexExpKernel<double>, {1.55, 2.67, 0}, sk::complexExpKernel<float>, {1.56, 1.95, 2});
-    addRows(rows, expm1, sk::locComplexExpm1<double>, {183.64, 11038.27, 0}, sk::locComplexExpm1<float>, {917.49, 4042.04, 3});
-    addRows(rows, log, sk::locComplexLog<double>, {6.68e7, 3.05e12, 2}, sk::locComplexLog<float>, {3057.89, 45426.2, 2});
-    addRows(rows, log2, sk::locComplexLog2<double>, {2.59e14, 2.59e14, 2}, sk::locComplexLog2<float>, {4.81e5, 4.81e5, 2});
-    addRows(rows, log10, sk::locComplexLog10<double>, {7.69e7, 2.65e12, 2}, sk::locComplexLog10<float>, {2644.34, 39456.74, 2});
-    addRows(rows, log1p, sk::complexLog1pKernel<double>, {9.65e13, 9.65e13, 2}, sk::complexLog1pKernel<float>, {3.63e5, 3.63e5, 2});
+    addRows(rows, expSetup("cexp", mpc_exp), sk::complexExpKernel<double>, {1.55, 2.67, 0}, sk::complexExpKernel<float>, {1.56, 1.95, 2});
+    addRows(rows, expSetup("cexpm1", refExpm1), sk::locComplexExpm1<double>, {183.64, 11038.27, 0}, sk::locComplexExpm1<float>, {917.49, 4042.04, 3});
+    addRows(rows, logSetup("clog", refLog), sk::locComplexLog<double>, {6.68e7, 3.05e12, 2}, sk::locComplexLog<float>, {3057.89, 45426.2, 2});
+    addRows(rows, logSetup("clog2", refLog2), sk::locComplexLog2<double>, {2.59e14, 2.59e14, 2}, sk::locComplexLog2<float>, {4.81e5, 4.81e5, 2});
+    addRows(rows, logSetup("clog10", refLog10), sk::locComplexLog10<double>, {7.69e7, 2.65e12, 2}, sk::locComplexLog10<float>, {2644.34, 39456.74, 2});
+    addRows(rows, logSetup("clog1p", refLog1p), sk::complexLog1pKernel<double>, {9.65e13, 9.65e13, 2}, sk::complexLog1pKernel<float>, {3.63e5, 3.63e5, 2});
     return rows;
 }
 

@@ -42,18 +42,16 @@ std::vector<ComplexSampler> trigSamplers() {
 }
 
 std::vector<ComplexRow> makeRows() {
-    const ComplexRowSetup sin{"csin", mpc_sin, trigSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSetup cos{"ccos", mpc_cos, trigSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSetup sinCosSin{"csincos.sin", mpc_sin, trigSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSetup sinCosCos{"csincos.cos", mpc_cos, trigSamplers(), nullptr, infiniteRealPart};
-    const ComplexRowSetup tan{"ctan", refTan, trigSamplers(), nullptr, infiniteRealPart};
+    auto setup = [](const char* name, MpcUnary ref) {
+        return ComplexRowSetup{name, ref, trigSamplers(), nullptr, infiniteRealPart};
+    };
     const ComplexRowSetup reciprocal{"crecip", refReciprocal, wideSamplers()};
     std::vector<ComplexRow> rows;
-    addRows(rows, sin, sk::locComplexSin<double>, {2.1, 4.33e15, 192}, sk::locComplexSin<float>, {2.21, 8.36e6, 640});
-    addRows(rows, cos, sk::locComplexCos<double>, {2.25, 4.49e15, 200}, sk::locComplexCos<float>, {2.91, 8.38e6, 664});
-    addRows(rows, sinCosSin, sinOfSinCos<double>, {2.16, 4.47e15, 177}, sinOfSinCos<float>, {2.29, 8.39e6, 656});
-    addRows(rows, sinCosCos, cosOfSinCos<double>, {2.13, 4.49e15, 178}, cosOfSinCos<float>, {2.91, 8.34e6, 665});
-    addRows(rows, tan, sk::locComplexTan<double>, {3.41, 3.41, 0}, sk::locComplexTan<float>, {4.4, 4.4, 0});
+    addRows(rows, setup("csin", mpc_sin), sk::locComplexSin<double>, {2.1, 4.33e15, 192}, sk::locComplexSin<float>, {2.21, 8.36e6, 640});
+    addRows(rows, setup("ccos", mpc_cos), sk::locComplexCos<double>, {2.25, 4.49e15, 200}, sk::locComplexCos<float>, {2.91, 8.38e6, 664});
+    addRows(rows, setup("csincos.sin", mpc_sin), sinOfSinCos<double>, {2.16, 4.47e15, 177}, sinOfSinCos<float>, {2.29, 8.39e6, 656});
+    addRows(rows, setup("csincos.cos", mpc_cos), cosOfSinCos<double>, {2.13, 4.49e15, 178}, cosOfSinCos<float>, {2.91, 8.34e6, 665});
+    addRows(rows, setup("ctan", refTan), sk::locComplexTan<double>, {3.41, 3.41, 0}, sk::locComplexTan<float>, {4.4, 4.4, 0});
     addRows(rows, reciprocal, sk::locComplexReciprocal<double>, {1.62, 17628.72, 2}, sk::locComplexReciprocal<float>, {1.54, 2.03e6, 2});
     return rows;
 }

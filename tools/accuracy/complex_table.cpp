@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "complex.hpp"
+#include "registry.hpp"
 
 namespace vxacc {
 namespace {
@@ -64,19 +65,8 @@ std::string mismatchText(const ComplexRow& row, const ComplexOutcome& o) {
     return argumentsText(row, o.mismatch.args) + buf;
 }
 
-bool selected(const ComplexRow& row, const std::vector<std::string>& names, const std::string& precision) {
-    if (!precision.empty() && precision != (row.single() ? "single" : "double")) return false;
-    if (names.empty()) return true;
-    for (const auto& n : names)
-        if (n == row.name) return true;
-    return false;
-}
-
 std::vector<const ComplexRow*> selection(const std::vector<std::string>& names, const std::string& precision) {
-    std::vector<const ComplexRow*> rows;
-    for (const ComplexRow& r : complexRows())
-        if (selected(r, names, precision)) rows.push_back(&r);
-    return rows;
+    return selectedRows(complexRows(), names, precision);
 }
 
 const char* precisionOf(const ComplexRow& r) { return r.single() ? "single" : "double"; }

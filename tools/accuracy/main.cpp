@@ -11,6 +11,7 @@
 
 #include "complex_table.hpp"
 #include "measure.hpp"
+#include "registry.hpp"
 
 namespace {
 
@@ -89,14 +90,6 @@ std::string errorText(const Outcome& o, int digits = 3) {
     return buf;
 }
 
-bool selected(const Row& row, const std::vector<std::string>& names, const std::string& precision) {
-    if (!precision.empty() && precision != (row.single() ? "single" : "double")) return false;
-    if (names.empty()) return true;
-    for (const auto& n : names)
-        if (n == row.name) return true;
-    return false;
-}
-
 std::vector<std::string> splitList(const char* s) {
     std::vector<std::string> out;
     std::string cur;
@@ -160,9 +153,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<const Row*> rows;
-    for (const Row& r : vxacc::kernelRows())
-        if (selected(r, names, precision)) rows.push_back(&r);
+    const std::vector<const Row*> rows = vxacc::selectedRows(vxacc::kernelRows(), names, precision);
     for (const auto& n : names) {
         bool known = vxacc::isComplexKernel(n);
         for (const Row& r : vxacc::kernelRows()) known = known || n == r.name;

@@ -3,6 +3,7 @@
 #define VXKIT_TOOLS_ACCURACY_REGISTRY_HPP
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace vxacc {
@@ -27,6 +28,20 @@ struct Registry {
         return out;
     }
 };
+
+// The rows a run asks for: those of the given precision (any when empty) among the named ones (all
+// when none are named).
+template <class RowType>
+std::vector<const RowType*> selectedRows(const std::vector<RowType>& all, const std::vector<std::string>& names,
+                                         const std::string& precision) {
+    std::vector<const RowType*> out;
+    for (const RowType& r : all) {
+        if (!precision.empty() && precision != (r.single() ? "single" : "double")) continue;
+        if (!names.empty() && std::find(names.begin(), names.end(), r.name) == names.end()) continue;
+        out.push_back(&r);
+    }
+    return out;
+}
 
 }  // namespace vxacc
 

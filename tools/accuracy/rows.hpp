@@ -3,6 +3,7 @@
 #ifndef VXKIT_TOOLS_ACCURACY_ROWS_HPP
 #define VXKIT_TOOLS_ACCURACY_ROWS_HPP
 
+#include <utility>
 #include <vector>
 
 #include "measure.hpp"
@@ -18,48 +19,52 @@ struct RegisterRows {
 
 inline double hw(std::uint32_t w) { return highWordValue(w); }
 
-inline Row unaryDouble(const char* name, double (*fn)(double), MpfrUnary ref, std::vector<Sampler> samplers,
-                       std::vector<double> thresholds, double bound) {
+// A row with its name and accepted error; the builders below add the kernel, reference and arguments.
+inline Row namedRow(const char* name, double bound) {
     Row r;
     r.name = name;
+    r.bound = bound;
+    return r;
+}
+
+inline Row unaryDouble(const char* name, double (*fn)(double), MpfrUnary ref, std::vector<Sampler> samplers,
+                       std::vector<double> thresholds, double bound) {
+    Row r = namedRow(name, bound);
     r.unaryD = fn;
     r.ref1 = ref;
     r.samplers = std::move(samplers);
     r.thresholds = std::move(thresholds);
-    r.bound = bound;
     return r;
 }
 
 inline Row unarySingle(const char* name, float (*fn)(float), MpfrUnary ref, double (*refDouble)(double), double bound) {
-    Row r;
-    r.name = name;
+    Row r = namedRow(name, bound);
     r.unaryF = fn;
     r.ref1 = ref;
     r.refDouble = refDouble;
-    r.bound = bound;
     return r;
 }
 
-inline Row binary(const char* name, double (*fnD)(double, double), float (*fnF)(float, float), MpfrBinary ref,
-                  const char* args, PairGenerator g, NaNRule nanRule, double bound) {
-    Row r;
-    r.name = name;
-    r.binaryD = fnD;
-    r.binaryF = fnF;
-    r.ref2 = ref;
-    r.argNames = args;
-    r.pairs = g;
-    r.deliberateNaN = nanRule;
-    r.bound = bound;
-    return r;
+// The double and the single row of a two-argument kernel: one reference, argument pairs and NaN rule.
+inline std::vector<Row> binaryRows(const char* name, double (*fnD)(double, double), double boundD,
+                                   float (*fnF)(float, float), double boundF, MpfrBinary ref, const char* args,
+                                   PairGenerator g, NaNRule nanRule) {
+    std::vector<Row> rows = {namedRow(name, boundD), namedRow(name, boundF)};
+    rows[0].binaryD = fnD;
+    rows[1].binaryF = fnF;
+    for (Row& r : rows) {
+        r.ref2 = ref;
+        r.argNames = args;
+        r.pairs = g;
+        r.deliberateNaN = nanRule;
+    }
+    return rows;
 }
-inline Row binaryDouble(const char* name, double (*fn)(double, double), MpfrBinary ref, const char* args,
-                        PairGenerator g, NaNRule nanRule, double bound) {
-    return binary(name, fn, nullptr, ref, args, g, nanRule, bound);
-}
-inline Row binarySingle(const char* name, float (*fn)(float, float), MpfrBinary ref, const char* args,
-                        PairGenerator g, NaNRule nanRule, double bound) {
-    return binary(name, nullptr, fn, ref, args, g, nanRule, bound);
+
+// rows followed by more.
+inline std::vector<Row> joined(std::vector<Row> rows, std::vector<Row> more) {
+    for (Row& r : more) rows.push_back(std::move(r));
+    return rows;
 }
 
 }  // namespace vxacc

@@ -36,10 +36,8 @@ void hypotPairs(Stream& s, const Format& f, double& x, double& y) {
 }
 
 std::vector<Row> makeRows() {
-    return {
-        binaryDouble("hypot", sk::skFdlibm_hypot, mpfr_hypot, "x, y", hypotPairs, nullptr, 1.16),
-        binarySingle("hypot", sk::skSingleLibm_hypot, mpfr_hypot, "x, y", hypotPairs, nullptr, 1.10),
-    };
+    return binaryRows("hypot", sk::skFdlibm_hypot, 1.16, sk::skSingleLibm_hypot, 1.10, mpfr_hypot, "x, y", hypotPairs,
+                      nullptr);
 }
 
 const RegisterRows registered(Family::Hypot, makeRows);

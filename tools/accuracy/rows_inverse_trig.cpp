@@ -39,21 +39,22 @@ void atan2Pairs(Stream& s, const Format& f, double& y, double& x) {
 }
 
 std::vector<Row> makeRows() {
-    return {
+    const std::vector<Row> unary = {
         unaryDouble("asin", sk::skFdlibm_asin, mpfr_asin, {uniform(-1, 1), signedLogUniform(0x1p-60, 1), uniform(0.97, 1)},
                     {hw(0x3E400000), 0.5, hw(0x3FEF3333), 1.0}, 0.87),
         unaryDouble("acos", sk::skFdlibm_acos, mpfr_acos, {uniform(-1, 1), signedLogUniform(0x1p-60, 1), uniform(0.97, 1)},
                     {hw(0x3C600000), 0.5, hw(0x3FEF3333), 1.0}, 0.90),
         unaryDouble("atan", sk::skFdlibm_atan, mpfr_atan, {signedLogUniform(0x1p-60, 0x1p70), uniform(-3, 3), anyFinite()},
                     {hw(0x3E200000), 0.4375, 0.6875, 1.1875, 2.4375, hw(0x44100000)}, 0.81),
-        binaryDouble("atan2", sk::skFdlibm_atan2, refAtan2, "y, x", atan2Pairs, nullptr, 1.46),
 
         unarySingle("asin", sk::skSingleLibm_asin, mpfr_asin, [](double x) { return std::asin(x); }, 0.90),
         unarySingle("acos", sk::skSingleLibm_acos, mpfr_acos, [](double x) { return std::acos(x); }, 0.91),
         unarySingle("atan", sk::atanKernel, mpfr_atan, [](double x) { return std::atan(x); }, 0.86),
-        // Two arguments: random pairs, 2^64 of them cannot be exhausted.
-        binarySingle("atan2", sk::skSingleLibm_atan2, refAtan2, "y, x", atan2Pairs, nullptr, 2.60),
     };
+    // Two arguments: random pairs (2^64 single ones cannot be exhausted). The table puts every double row
+    // before the single ones, so atan2 still follows atan in each precision.
+    return joined(unary, binaryRows("atan2", sk::skFdlibm_atan2, 1.46, sk::skSingleLibm_atan2, 2.60, refAtan2, "y, x",
+                                    atan2Pairs, nullptr));
 }
 
 const RegisterRows registered(Family::InverseTrig, makeRows);

@@ -53,10 +53,8 @@ void powPairs(Stream& s, const Format& f, double& x, double& y) {
 // |y|, so it grows with the exponent of the result (the double kernel's near-one series for |y| > 2^31,
 // the whole single main path).
 std::vector<Row> makeRows() {
-    return {
-        binaryDouble("pow", sk::skFdlibm_pow, mpfr_pow, "x, y", powPairs, powNaNRule, 580.58),
-        binarySingle("pow", sk::skSingleLibm_pow, mpfr_pow, "x, y", powPairs, powNaNRule, 89.25),
-    };
+    return binaryRows("pow", sk::skFdlibm_pow, 580.58, sk::skSingleLibm_pow, 89.25, mpfr_pow, "x, y", powPairs,
+                      powNaNRule);
 }
 
 const RegisterRows registered(Family::Pow, makeRows);

@@ -39,12 +39,9 @@ void remainderPairs(Stream& s, const Format& f, double& x, double& y) {
 }
 
 std::vector<Row> makeRows() {
-    return {
-        binaryDouble("fmod", sk::skFdlibm_fmod, mpfr_fmod, "x, y", remainderPairs, remainderNaNRule, 0),
-        binaryDouble("mod", sk::skFdlibm_mod, refMod, "x, y", remainderPairs, remainderNaNRule, 0.5),
-        binarySingle("fmod", sk::skSingleLibm_fmod, mpfr_fmod, "x, y", remainderPairs, remainderNaNRule, 0),
-        binarySingle("mod", sk::skSingleLibm_mod, refMod, "x, y", remainderPairs, remainderNaNRule, 0.5),
-    };
+    return joined(
+        binaryRows("fmod", sk::skFdlibm_fmod, 0, sk::skSingleLibm_fmod, 0, mpfr_fmod, "x, y", remainderPairs, remainderNaNRule),
+        binaryRows("mod", sk::skFdlibm_mod, 0.5, sk::skSingleLibm_mod, 0.5, refMod, "x, y", remainderPairs, remainderNaNRule));
 }
 
 const RegisterRows registered(Family::Remainder, makeRows);

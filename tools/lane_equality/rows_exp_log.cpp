@@ -35,19 +35,19 @@ UnaryRow<T, Ln>* row(const char* label, T (*kernel)(T), std::vector<T> threshold
     return r;
 }
 
+// Exp and Expm1 give real results for every argument: their entries never stop.
+template <class T, void (*entry)(T*, T*, unsigned long, unsigned long, unsigned long)>
+unsigned long neverStops(T* d, T* s, unsigned long sD, unsigned long sS, unsigned long n) {
+    entry(d, s, sD, sS, n);
+    return 0;
+}
 template <class T>
 std::vector<UnaryEntry<T>> expEntries() {
-    return {{"vx::Exp", [](T* d, T* s, unsigned long sD, unsigned long sS, unsigned long n) {
-                 vx::Exp(d, s, sD, sS, n);
-                 return 0ul;
-             }, nullptr}};
+    return {{"vx::Exp", neverStops<T, vx::Exp<T>>, nullptr}};
 }
 template <class T>
 std::vector<UnaryEntry<T>> expm1Entries() {
-    return {{"vx::Expm1", [](T* d, T* s, unsigned long sD, unsigned long sS, unsigned long n) {
-                 vx::Expm1(d, s, sD, sS, n);
-                 return 0ul;
-             }, nullptr}};
+    return {{"vx::Expm1", neverStops<T, vx::Expm1<T>>, nullptr}};
 }
 #define VXKIT_LOG_ENTRIES(fn, Name, limit)                                                                       \
     template <class T>                                                                                           \

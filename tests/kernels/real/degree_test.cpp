@@ -16,10 +16,7 @@
 namespace {
 
 using namespace sk_scalar::detail;
-using vxtest::bitsOf;
-using vxtest::dbl;
-using vxtest::flt;
-using vxtest::hex;
+using namespace vxtest;
 
 template <class T>
 struct Kernels;

@@ -7,39 +7,21 @@
 #include <cstdint>
 
 #include "support/bits.hpp"
-#include "support/golden.hpp"
+#include "support/kernel_checks.hpp"
 #include "support/random.hpp"
 #include "vxkit/kernels/remainder.hpp"
 
 namespace {
 
 using namespace sk_scalar::detail;
-using vxtest::bitsOf;
-using vxtest::dbl;
-using vxtest::flt;
-using vxtest::hex;
+using namespace vxtest;
 
 TEST(HypotDouble, MatchesGoldenVectors) {
-    int checked = 0, failures = 0;
-    for (const auto& c : vxtest::loadGolden("golden_hypot_fmod.txt")) {
-        if (c.function != "hypot") continue;
-        ++checked;
-        const double got = skFdlibm_hypot(dbl(c.args[0]), dbl(c.args[1]));
-        if (bitsOf(got) != c.result && ++failures <= 20) {
-            ADD_FAILURE() << "line " << c.line << ": hypot(" << hex(dbl(c.args[0])) << ", " << hex(dbl(c.args[1]))
-                          << ") = " << hex(got) << ", expected " << hex(dbl(c.result));
-        }
-    }
-    EXPECT_GT(checked, 2000);
-    EXPECT_EQ(failures, 0);
+    EXPECT_GT(vxtest::checkGoldenBits("golden_hypot_fmod.txt", {{"hypot", skFdlibm_hypot}}).total, 2000);
 }
 
 TEST(HypotDouble, ZeroAndNaNScreening) {
-    struct Case {
-        std::uint64_t x, y, expected;
-        const char* why;
-    };
-    const Case cases[] = {
+    const vxtest::BinaryCase<std::uint64_t> cases[] = {
         {0xFFF8000000000123ull, 0, 0x7FF8000000000123ull, "y = 0 gives |x|: a NaN loses its sign bit"},
         {0xFFF0000000000000ull, 0x8000000000000000ull, 0x7FF0000000000000ull, "y = -0 gives |x|: -Inf becomes +Inf"},
         {0x7FF0000000000000ull, 0x7FF8000000000001ull, 0x7FF8000000000001ull, "Inf with NaN gives the NaN"},
@@ -48,21 +30,13 @@ TEST(HypotDouble, ZeroAndNaNScreening) {
         {0x4008000000000000ull, 0x4010000000000000ull, 0x4014000000000000ull, "hypot(3, 4) = 5"},
         {0xC008000000000000ull, 0x8000000000000000ull, 0x4008000000000000ull, "hypot(-3, -0) = 3"},
     };
-    for (const auto& c : cases) {
-        const double got = skFdlibm_hypot(dbl(c.x), dbl(c.y));
-        EXPECT_EQ(bitsOf(got), c.expected)
-            << "hypot(" << hex(dbl(c.x)) << ", " << hex(dbl(c.y)) << ") = " << hex(got) << ": " << c.why;
-    }
+    vxtest::checkBinaryCases("hypot", skFdlibm_hypot, cases);
     const double big = skFdlibm_hypot(1e300, 1e300);
     EXPECT_NEAR(big / 1e300, std::sqrt(2.0), 1e-15) << hex(big);
 }
 
 TEST(HypotSingle, ScreeningAndScaling) {
-    struct Case {
-        std::uint32_t x, y, expected;
-        const char* why;
-    };
-    const Case cases[] = {
+    const vxtest::BinaryCase<std::uint32_t> cases[] = {
         {0x40400000, 0x40800000, 0x40A00000, "hypot(3, 4) = 5"},
         {0xC0400000, 0x80000000, 0x40400000, "a zero operand gives the other's magnitude"},
         {0x80000000, 0xC0800000, 0x40800000, "a zero x gives |y|"},
@@ -75,11 +49,7 @@ TEST(HypotSingle, ScreeningAndScaling) {
         {0x00000001, 0x00000001, 0x00000001, "two smallest subnormals: sqrt(2)*2^-149 rounds to 2^-149"},
         {0x00000003, 0x00000004, 0x00000005, "3 and 4 in subnormal units give 5"},
     };
-    for (const auto& c : cases) {
-        const float got = skSingleLibm_hypot(flt(c.x), flt(c.y));
-        EXPECT_EQ(bitsOf(got), c.expected)
-            << "hypot(" << hex(flt(c.x)) << ", " << hex(flt(c.y)) << ") = " << hex(got) << ": " << c.why;
-    }
+    vxtest::checkBinaryCases("hypot", skSingleLibm_hypot, cases);
 }
 
 // Against the double kernel rounded to single, over every magnitude (ratios up to 2^40 so both

@@ -12,16 +12,14 @@
 
 #include "kernels/real/inverse_trig_internal.hpp"
 #include "support/bits.hpp"
-#include "support/golden.hpp"
+#include "support/kernel_checks.hpp"
 #include "support/random.hpp"
+#include "unary_checks.hpp"
 
 namespace {
 
 using namespace sk_scalar::detail;
-using vxtest::bitsOf;
-using vxtest::dbl;
-using vxtest::flt;
-using vxtest::hex;
+using namespace vxtest;
 
 constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000ull;
 constexpr std::uint32_t kDefaultNaNf = 0xFFC00000u;
@@ -45,67 +43,37 @@ std::int64_t ulpDistance(float a, float b) {
     return d < 0 ? -d : d;
 }
 
+float atanF(float x) { return atanKernel(x); }
+
 TEST(InverseTrigDouble, MatchesGoldenVectors) {
-    const auto cases = vxtest::loadGolden("golden_inverse_trig.txt");
-    ASSERT_GT(cases.size(), 4000u);
-    int failures = 0;
-    for (const auto& c : cases) {
-        const double x = dbl(c.args[0]);
-        double got;
-        if (c.function == "asin") {
-            got = skFdlibm_asin(x);
-        } else if (c.function == "acos") {
-            got = skFdlibm_acos(x);
-        } else if (c.function == "atan") {
-            got = skFdlibm_atan(x);
-        } else if (c.function == "atan2") {
-            got = skFdlibm_atan2(x, dbl(c.args[1]));
-        } else {
-            FAIL() << "unknown function " << c.function << " on line " << c.line;
-        }
-        if (bitsOf(got) != c.result && ++failures <= 20) {
-            ADD_FAILURE() << "line " << c.line << ": " << c.function << "(" << hex(x)
-                          << (c.argCount == 2 ? ", " + hex(dbl(c.args[1])) : std::string()) << ") = " << hex(got)
-                          << ", expected " << hex(dbl(c.result));
-        }
-    }
-    EXPECT_EQ(failures, 0);
+    const vxtest::GoldenTally tally = vxtest::checkGoldenBits(
+        "golden_inverse_trig.txt",
+        {{"asin", skFdlibm_asin}, {"acos", skFdlibm_acos}, {"atan", skFdlibm_atan}, {"atan2", skFdlibm_atan2}});
+    EXPECT_EQ(tally.unlisted, 0) << "vectors of unknown functions";
+    EXPECT_GT(tally.total, 4000);
 }
 
 // The rules where the library's results are its own: the default NaN and atan2 of two zeros.
 TEST(InverseTrigDouble, DefaultNaNAndOwnRules) {
-    struct Case {
-        const char* f;
-        std::uint64_t x, expected;
-        const char* why;
+    const vxtest::UnaryCase cases[] = {
+        {"asin", skFdlibm_asin, 0x3FF0000000000001ull, kDefaultNaN, "just above 1 is outside the domain"},
+        {"asin", skFdlibm_asin, 0xBFF0000000000001ull, kDefaultNaN, "just below -1 is outside the domain"},
+        {"asin", skFdlibm_asin, kInf, kDefaultNaN, "infinity is outside the domain"},
+        {"asin", skFdlibm_asin, 0x7FF8000000000123ull, kDefaultNaN, "a NaN payload is not propagated"},
+        {"asin", skFdlibm_asin, 0x7FF0000000000001ull, kDefaultNaN, "a signalling NaN gives the default NaN"},
+        {"acos", skFdlibm_acos, 0x4000000000000000ull, kDefaultNaN, "2 is outside the domain"},
+        {"acos", skFdlibm_acos, kNeg | kInf, kDefaultNaN, "-Inf is outside the domain"},
+        {"acos", skFdlibm_acos, 0x7FF8000000000001ull, kDefaultNaN, "a NaN payload is not propagated"},
+        {"atan", skFdlibm_atan, 0x7FF8000000000001ull, kDefaultNaN, "a NaN payload is not propagated"},
+        {"atan", skFdlibm_atan, 0xFFF0000000000001ull, kDefaultNaN, "a negative signalling NaN gives the default NaN"},
     };
-    const Case cases[] = {
-        {"asin", 0x3FF0000000000001ull, kDefaultNaN, "just above 1 is outside the domain"},
-        {"asin", 0xBFF0000000000001ull, kDefaultNaN, "just below -1 is outside the domain"},
-        {"asin", kInf, kDefaultNaN, "infinity is outside the domain"},
-        {"asin", 0x7FF8000000000123ull, kDefaultNaN, "a NaN payload is not propagated"},
-        {"asin", 0x7FF0000000000001ull, kDefaultNaN, "a signalling NaN gives the default NaN"},
-        {"acos", 0x4000000000000000ull, kDefaultNaN, "2 is outside the domain"},
-        {"acos", kNeg | kInf, kDefaultNaN, "-Inf is outside the domain"},
-        {"acos", 0x7FF8000000000001ull, kDefaultNaN, "a NaN payload is not propagated"},
-        {"atan", 0x7FF8000000000001ull, kDefaultNaN, "a NaN payload is not propagated"},
-        {"atan", 0xFFF0000000000001ull, kDefaultNaN, "a negative signalling NaN gives the default NaN"},
-    };
-    for (const auto& c : cases) {
-        const std::string f = c.f;
-        const double x = dbl(c.x);
-        const double got = f == "asin" ? skFdlibm_asin(x) : f == "acos" ? skFdlibm_acos(x) : skFdlibm_atan(x);
-        EXPECT_EQ(bitsOf(got), c.expected) << c.f << "(" << hex(x) << ") = " << hex(got) << ": " << c.why;
-    }
+    vxtest::checkCases(cases);
 }
 
 TEST(InverseTrigDouble, Atan2SpecialOperands) {
-    struct Case {
-        std::uint64_t y, x, expected;
-        const char* why;
-    };
+    // Operands in the order of the call: atan2(y, x).
     const std::uint64_t one = 0x3FF0000000000000ull;
-    const Case cases[] = {
+    const vxtest::BinaryCase<std::uint64_t> cases[] = {
         {0, 0, 0, "two zeros give +0"},
         {0, kNeg, 0, "+0 over -0 gives +0, not pi"},
         {kNeg, kNeg, 0, "-0 over -0 gives +0, not -pi"},
@@ -125,11 +93,7 @@ TEST(InverseTrigDouble, Atan2SpecialOperands) {
         {0x7FF0000000000123ull, 0x4000000000000000ull, 0x7FF8000000000123ull, "a signalling NaN y comes back quiet"},
         {0, 0xFFF8000000000456ull, 0xFFF8000000000456ull, "a NaN x is returned through y + x"},
     };
-    for (const auto& c : cases) {
-        const double got = skFdlibm_atan2(dbl(c.y), dbl(c.x));
-        EXPECT_EQ(bitsOf(got), c.expected)
-            << "atan2(" << hex(dbl(c.y)) << ", " << hex(dbl(c.x)) << ") = " << hex(got) << ": " << c.why;
-    }
+    vxtest::checkBinaryCases("atan2", skFdlibm_atan2, cases);
     EXPECT_TRUE(std::isnan(skFdlibm_atan2(dbl(0x7FF8000000000001ull), dbl(0xFFF8000000000002ull))));
 }
 
@@ -145,49 +109,36 @@ TEST(InverseTrigDouble, Atan2WithUnitXIsAtan) {
 
 // Values from the single kernels' own thresholds and constants.
 TEST(InverseTrigSingle, ThresholdsAndSpecialValues) {
-    struct Case {
-        const char* f;
-        std::uint32_t x, expected;
-        const char* why;
+    const vxtest::UnaryCaseF cases[] = {
+        {"asin", skSingleLibm_asin, 0x3F800000, kPio2f, "asin(1) = pi/2"},
+        {"asin", skSingleLibm_asin, 0xBF800000, 0x80000000 | kPio2f, "asin(-1) = -pi/2"},
+        {"asin", skSingleLibm_asin, 0x3F800001, kDefaultNaNf, "just above 1 is outside the domain"},
+        {"asin", skSingleLibm_asin, 0x7FC00001, kDefaultNaNf, "a NaN payload is not propagated"},
+        {"asin", skSingleLibm_asin, kInff, kDefaultNaNf, "infinity is outside the domain"},
+        {"asin", skSingleLibm_asin, 0x80000000, 0x80000000, "asin(-0) = -0"},
+        {"asin", skSingleLibm_asin, 0x31FFFFFF, 0x31FFFFFF, "below 2^-27 asin(x) = x"},
+        {"asin", skSingleLibm_asin, 0x80000001, 0x80000001, "a subnormal is its own arcsine"},
+        {"acos", skSingleLibm_acos, 0x3F800000, 0x00000000, "acos(1) = +0"},
+        {"acos", skSingleLibm_acos, 0xBF800000, kPif, "acos(-1) = pi"},
+        {"acos", skSingleLibm_acos, 0x00000000, kPio2f, "acos(0) = pi/2"},
+        {"acos", skSingleLibm_acos, 0x23000000, kPio2f, "|x| <= 2^-57 gives pi/2"},
+        {"acos", skSingleLibm_acos, 0x40000000, kDefaultNaNf, "2 is outside the domain"},
+        {"acos", skSingleLibm_acos, 0xFFC00001, kDefaultNaNf, "a NaN payload is not propagated"},
+        {"atan", atanF, kInff, kPio2f, "atan(+Inf) = pi/2"},
+        {"atan", atanF, 0x80000000 | kInff, 0x80000000 | kPio2f, "atan(-Inf) = -pi/2"},
+        {"atan", atanF, 0x60800000, kPio2f, "from 2^66 on atan is pi/2"},
+        {"atan", atanF, 0x7FC00001, kDefaultNaNf, "a NaN payload is not propagated"},
+        {"atan", atanF, 0x80000000, 0x80000000, "atan(-0) = -0"},
+        {"atan", atanF, 0x30FFFFFF, 0x30FFFFFF, "below 2^-29 atan(x) = x"},
+        {"atan", atanF, 0x3F800000, 0x3F490FDB, "atan(1) = pi/4 from the head and tail of atan(1)"},
     };
-    const Case cases[] = {
-        {"asin", 0x3F800000, kPio2f, "asin(1) = pi/2"},
-        {"asin", 0xBF800000, 0x80000000 | kPio2f, "asin(-1) = -pi/2"},
-        {"asin", 0x3F800001, kDefaultNaNf, "just above 1 is outside the domain"},
-        {"asin", 0x7FC00001, kDefaultNaNf, "a NaN payload is not propagated"},
-        {"asin", kInff, kDefaultNaNf, "infinity is outside the domain"},
-        {"asin", 0x80000000, 0x80000000, "asin(-0) = -0"},
-        {"asin", 0x31FFFFFF, 0x31FFFFFF, "below 2^-27 asin(x) = x"},
-        {"asin", 0x80000001, 0x80000001, "a subnormal is its own arcsine"},
-        {"acos", 0x3F800000, 0x00000000, "acos(1) = +0"},
-        {"acos", 0xBF800000, kPif, "acos(-1) = pi"},
-        {"acos", 0x00000000, kPio2f, "acos(0) = pi/2"},
-        {"acos", 0x23000000, kPio2f, "|x| <= 2^-57 gives pi/2"},
-        {"acos", 0x40000000, kDefaultNaNf, "2 is outside the domain"},
-        {"acos", 0xFFC00001, kDefaultNaNf, "a NaN payload is not propagated"},
-        {"atan", kInff, kPio2f, "atan(+Inf) = pi/2"},
-        {"atan", 0x80000000 | kInff, 0x80000000 | kPio2f, "atan(-Inf) = -pi/2"},
-        {"atan", 0x60800000, kPio2f, "from 2^66 on atan is pi/2"},
-        {"atan", 0x7FC00001, kDefaultNaNf, "a NaN payload is not propagated"},
-        {"atan", 0x80000000, 0x80000000, "atan(-0) = -0"},
-        {"atan", 0x30FFFFFF, 0x30FFFFFF, "below 2^-29 atan(x) = x"},
-        {"atan", 0x3F800000, 0x3F490FDB, "atan(1) = pi/4 from the head and tail of atan(1)"},
-    };
-    for (const auto& c : cases) {
-        const std::string f = c.f;
-        const float x = flt(c.x);
-        const float got = f == "asin" ? skSingleLibm_asin(x) : f == "acos" ? skSingleLibm_acos(x) : atanKernel(x);
-        EXPECT_EQ(bitsOf(got), c.expected) << c.f << "(" << hex(x) << ") = " << hex(got) << ": " << c.why;
-    }
+    vxtest::checkCases(cases);
 }
 
 TEST(InverseTrigSingle, Atan2SpecialOperands) {
-    struct Case {
-        std::uint32_t y, x, expected;
-        const char* why;
-    };
+    // Operands in the order of the call: atan2(y, x).
     const std::uint32_t one = 0x3F800000, neg = 0x80000000;
-    const Case cases[] = {
+    const vxtest::BinaryCase<std::uint32_t> cases[] = {
         {neg, neg, 0, "two zeros give +0"},
         {0, neg, 0, "+0 over -0 gives +0"},
         {0, neg | one, kPif, "+0 over a negative number is pi"},
@@ -205,11 +156,7 @@ TEST(InverseTrigSingle, Atan2SpecialOperands) {
         {0x7FC00123, one, 0x7FC00123, "a NaN y is returned through y + x"},
         {one, 0xFF800001, 0xFFC00001, "a signalling NaN x comes back quiet"},
     };
-    for (const auto& c : cases) {
-        const float got = skSingleLibm_atan2(flt(c.y), flt(c.x));
-        EXPECT_EQ(bitsOf(got), c.expected)
-            << "atan2(" << hex(flt(c.y)) << ", " << hex(flt(c.x)) << ") = " << hex(got) << ": " << c.why;
-    }
+    vxtest::checkBinaryCases("atan2", skSingleLibm_atan2, cases);
     for (float y : {0.3f, -2.0f, 1e-30f, 3e30f}) EXPECT_BITS(skSingleLibm_atan2(y, 1.0f), atanKernel(y));
 }
 
@@ -238,29 +185,20 @@ TEST(InverseTrigSingle, CloseToDoubleKernels) {
 }
 
 TEST(InverseTrigSingle, DegreesAndArccotangent) {
-    struct Case {
-        const char* f;
-        std::uint32_t x, expected;
-        const char* why;
+    const vxtest::UnaryCaseF cases[] = {
+        {"atanD", locAtanD<float>, kInff, 0x42B40000, "atanD(+Inf) = 90 exactly"},
+        {"atanD", locAtanD<float>, 0x80000000 | kInff, 0xC2B40000, "atanD(-Inf) = -90 exactly"},
+        {"atanD", locAtanD<float>, 0x80000000, 0x80000000, "atanD(-0) = -0"},
+        {"atanD", locAtanD<float>, 0x3F800000, 0x42340000, "atanD(1) = 45 exactly"},
+        {"atanD", locAtanD<float>, 0x7FC00001, kDefaultNaNf, "a NaN gives the default NaN"},
+        {"acot", locAcot<float>, 0x00000000, kPio2f, "acot(+0) = pi/2"},
+        {"acot", locAcot<float>, 0x80000000, 0x80000000 | kPio2f, "acot(-0) = -pi/2"},
+        {"acot", locAcot<float>, kInff, 0x00000000, "acot(+Inf) = +0"},
+        {"acot", locAcot<float>, 0x80000000 | kInff, 0x80000000, "acot(-Inf) = -0"},
+        {"acot", locAcot<float>, 0xFFC00001, kDefaultNaNf, "a NaN gives the default NaN"},
+        {"acot", locAcot<float>, 0x3F800000, 0x3F490FDB, "acot(1) = pi/4"},
     };
-    const Case cases[] = {
-        {"atanD", kInff, 0x42B40000, "atanD(+Inf) = 90 exactly"},
-        {"atanD", 0x80000000 | kInff, 0xC2B40000, "atanD(-Inf) = -90 exactly"},
-        {"atanD", 0x80000000, 0x80000000, "atanD(-0) = -0"},
-        {"atanD", 0x3F800000, 0x42340000, "atanD(1) = 45 exactly"},
-        {"atanD", 0x7FC00001, kDefaultNaNf, "a NaN gives the default NaN"},
-        {"acot", 0x00000000, kPio2f, "acot(+0) = pi/2"},
-        {"acot", 0x80000000, 0x80000000 | kPio2f, "acot(-0) = -pi/2"},
-        {"acot", kInff, 0x00000000, "acot(+Inf) = +0"},
-        {"acot", 0x80000000 | kInff, 0x80000000, "acot(-Inf) = -0"},
-        {"acot", 0xFFC00001, kDefaultNaNf, "a NaN gives the default NaN"},
-        {"acot", 0x3F800000, 0x3F490FDB, "acot(1) = pi/4"},
-    };
-    for (const auto& c : cases) {
-        const float x = flt(c.x);
-        const float got = std::string(c.f) == "atanD" ? locAtanD<float>(x) : locAcot<float>(x);
-        EXPECT_EQ(bitsOf(got), c.expected) << c.f << "(" << hex(x) << ") = " << hex(got) << ": " << c.why;
-    }
+    vxtest::checkCases(cases);
 }
 
 }  // namespace

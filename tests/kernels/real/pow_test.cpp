@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "support/bits.hpp"
 #include "support/golden.hpp"
+#include "support/kernel_checks.hpp"
 #include "support/random.hpp"
 #include "vxkit/kernels/pow.hpp"
 
@@ -57,25 +57,10 @@ TEST(PowDouble, MatchesGoldenVectorsBitForBit) {
     EXPECT_EQ(failures, 0) << "of " << compared << " compared";
 }
 
-template <class Bits>
-struct PowCase {
-    Bits x, y, expected;
-    const char* why;
-};
-
-template <class T, class Bits, std::size_t N>
-void expectTable(T (*kernel)(T, T), const PowCase<Bits> (&cases)[N]) {
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        const T got = kernel(__builtin_bit_cast(T, c.x), __builtin_bit_cast(T, c.y));
-        EXPECT_BITS(got, __builtin_bit_cast(T, c.expected));
-    }
-}
-
 TEST(PowDouble, ScreeningOrderAndDefaultNaN) {
     const std::uint64_t qnan = 0x7FF8000000000123ull, snan = 0x7FF0000000000001ull;
     const std::uint64_t one = 0x3FF0000000000000ull, inf = 0x7FF0000000000000ull;
-    const PowCase<std::uint64_t> cases[] = {
+    const vxtest::BinaryCase<std::uint64_t> cases[] = {
         {qnan, 0x0000000000000000ull, kNaN, "y = 0 gives 1 only for a non-NaN x"},
         {snan, 0x8000000000000000ull, kNaN, "y = -0 with a NaN x: the NaN test follows"},
         {inf, 0x0000000000000000ull, one, "Inf^0 = 1"},
@@ -102,12 +87,12 @@ TEST(PowDouble, ScreeningOrderAndDefaultNaN) {
         {0xBFE0000000000000ull, 0x7FF0000000000000ull, 0x0000000000000000ull, "(-0.5)^+Inf = +0"},
         {0xC000000000000000ull, 0xFFF0000000000000ull, 0x0000000000000000ull, "(-2)^-Inf = +0"},
     };
-    expectTable(skFdlibm_pow, cases);
+    vxtest::checkBinaryCases("pow", skFdlibm_pow, cases);
 }
 
 TEST(PowSingle, ScreeningAndSpecialValues) {
     const std::uint32_t one = 0x3F800000u, inf = 0x7F800000u, qnan = 0x7FC00123u, snan = 0x7F800001u;
-    const PowCase<std::uint32_t> cases[] = {
+    const vxtest::BinaryCase<std::uint32_t> cases[] = {
         {qnan, 0x00000000u, kNaNf, "y = 0 with a NaN x"},
         {inf, 0x80000000u, one, "Inf^-0 = 1"},
         {qnan, 0x40000000u, qnan, "y = 2 squares x before the NaN test"},
@@ -145,7 +130,7 @@ TEST(PowSingle, ScreeningAndSpecialValues) {
         {0x3F800009u, 0x4D000001u, inf, "|y| > 2^27, x above 1 + 2^-20 overflows at once"},
         {0xBF800009u, 0xCD000001u, 0x00000000u, "|y| > 2^27 is even: no sign from a negative x"},
     };
-    expectTable(skSingleLibm_pow, cases);
+    vxtest::checkBinaryCases("pow", skSingleLibm_pow, cases);
 }
 
 // y = 2 and y = -1 are exactly x*x and 1/x for every x, NaNs included.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -18,10 +19,7 @@
 namespace {
 
 using namespace sk_scalar::detail;
-using vxtest::bitsOf;
-using vxtest::dbl;
-using vxtest::flt;
-using vxtest::hex;
+using namespace vxtest;
 
 // Lines of a data file with the '#' comments dropped.
 std::vector<std::string> dataLines(const std::string& name) {
@@ -112,50 +110,62 @@ std::vector<Reference> loadReference() {
 // (y0 + y1) - (head + tail), exact enough: y0 and head agree closely, so y0 - head is exact.
 double reductionError(double y0, double y1, const Reference& r) { return (y0 - r.head) + (y1 - r.tail); }
 
+// Reduces the reference arguments of one precision ('d' or 'f') and bounds the error of y0 + y1 by
+// relative * |head| + absolute; returns how many were checked.
+template <class T>
+int checkAgainstReference(char precision, int (*reduce)(T, T*), double relative, double absolute) {
+    int count = 0;
+    for (const auto& r : loadReference()) {
+        if (r.precision != precision) continue;
+        ++count;
+        const T x = static_cast<T>(r.x);
+        T y[2];
+        const int n = reduce(x, y);
+        EXPECT_EQ(n & 7, r.n8) << "x = " << hex(x);
+        EXPECT_LE(std::fabs(reductionError(y[0], y[1], r)), relative * std::fabs(r.head) + absolute)
+            << "x = " << hex(x) << ", y = " << hex(y[0]) << " + " << hex(y[1]);
+    }
+    return count;
+}
+
 // The double reduction carries y0 + y1 to far more than double precision. Observed worst relative
 // errors: 2^-69 on the medium path (next to pi/2, where y is 2^-54), 2^-71 in the large-argument
 // kernel.
 TEST(ReductionDouble, MatchesMpfrReference) {
-    int count = 0;
-    for (const auto& r : loadReference()) {
-        if (r.precision != 'd') continue;
-        ++count;
-        double y[2];
-        const int n = fdlibm_rem_pio2(r.x, y);
-        EXPECT_EQ(n & 7, r.n8) << "x = " << hex(r.x);
-        EXPECT_LE(std::fabs(reductionError(y[0], y[1], r)), 0x1p-65 * std::fabs(r.head))
-            << "x = " << hex(r.x) << ", y = " << hex(y[0]) << " + " << hex(y[1]);
-    }
-    EXPECT_GT(count, 1000);
+    EXPECT_GT(checkAgainstReference<double>('d', fdlibm_rem_pio2, 0x1p-65, 0), 1000);
 }
 
 // The single reduction: observed worst relative error 2^-31.8, except that the one-step path
 // carries pi/2 to 41 bits only, so arguments just outside the 16 floats next to pi/2 that take the
 // deeper step keep an absolute error of up to 2^-42.5 (0x3FC90FE0: y = 2^-20.6, relative 2^-21.9).
 TEST(ReductionSingle, MatchesMpfrReference) {
-    int count = 0;
-    for (const auto& r : loadReference()) {
-        if (r.precision != 'f') continue;
-        ++count;
-        const float x = static_cast<float>(r.x);
-        float y[2];
-        const int n = skSingleLibm_rem_pio2(x, y);
-        EXPECT_EQ(n & 7, r.n8) << "x = " << hex(x);
-        EXPECT_LE(std::fabs(reductionError(y[0], y[1], r)), 0x1p-30 * std::fabs(r.head) + 0x1p-40)
-            << "x = " << hex(x) << ", y = " << hex(y[0]) << " + " << hex(y[1]);
+    EXPECT_GT(checkAgainstReference<float>('f', skSingleLibm_rem_pio2, 0x1p-30, 0x1p-40), 800);
+}
+
+// A reduction case: x must reduce to quadrant count n with exactly the parts y0 and y1.
+template <class Bits>
+struct ReductionCase {
+    Bits x;
+    int n;
+    Bits y0, y1;
+    const char* why;
+};
+
+template <class T, class Bits, std::size_t N>
+void checkReductions(int (*reduce)(T, T*), const ReductionCase<Bits> (&cases)[N]) {
+    for (const auto& c : cases) {
+        const T x = __builtin_bit_cast(T, c.x);
+        T y[2] = {1, 1};
+        const int n = reduce(x, y);
+        EXPECT_EQ(n, c.n) << hex(x) << ": " << c.why;
+        EXPECT_EQ(bitsOf(y[0]), c.y0) << hex(x) << ": " << c.why;
+        EXPECT_EQ(bitsOf(y[1]), c.y1) << hex(x) << ": " << c.why;
     }
-    EXPECT_GT(count, 800);
 }
 
 TEST(ReductionDouble, PathsAndSpecialArguments) {
-    struct Case {
-        std::uint64_t x;
-        int n;
-        std::uint64_t y0, y1;
-        const char* why;
-    };
     const std::uint64_t nan = 0xFFF8000000000000ull;
-    const Case cases[] = {
+    const ReductionCase<std::uint64_t> cases[] = {
         {0x3FE921FB54442D18ull, 0, 0x3FE921FB54442D18ull, 0, "pi/4 is not reduced"},
         {0xBFE921FBFFFFFFFFull, 0, 0xBFE921FBFFFFFFFFull, 0, "the whole upper word 0x3FE921FB is not reduced"},
         {0x8000000000000000ull, 0, 0x8000000000000000ull, 0, "-0 passes through with its sign"},
@@ -165,13 +175,7 @@ TEST(ReductionDouble, PathsAndSpecialArguments) {
         {0x7FF8000000000123ull, 0, nan, nan, "a NaN payload is not propagated"},
         {0x7FF0000000000001ull, 0, nan, nan, "a signalling NaN gives the default NaN"},
     };
-    for (const auto& c : cases) {
-        double y[2] = {1.0, 1.0};
-        const int n = fdlibm_rem_pio2(dbl(c.x), y);
-        EXPECT_EQ(n, c.n) << hex(dbl(c.x)) << ": " << c.why;
-        EXPECT_EQ(bitsOf(y[0]), c.y0) << hex(dbl(c.x)) << ": " << c.why;
-        EXPECT_EQ(bitsOf(y[1]), c.y1) << hex(dbl(c.x)) << ": " << c.why;
-    }
+    checkReductions(fdlibm_rem_pio2, cases);
 
     // n counts quadrants exactly below 2^20*pi/2; beyond, the large-argument kernel returns n mod 8.
     struct Quadrant {
@@ -196,14 +200,8 @@ TEST(ReductionDouble, PathsAndSpecialArguments) {
 }
 
 TEST(ReductionSingle, PathsAndSpecialArguments) {
-    struct Case {
-        std::uint32_t x;
-        int n;
-        std::uint32_t y0, y1;
-        const char* why;
-    };
     const std::uint32_t nan = 0xFFC00000u;
-    const Case cases[] = {
+    const ReductionCase<std::uint32_t> cases[] = {
         {0x3F490FDB, 0, 0x3F490FDB, 0, "pi/4 in single is not reduced"},
         {0xBF490FDB, 0, 0xBF490FDB, 0, "-pi/4 in single is not reduced"},
         {0x80000000, 0, 0x80000000, 0, "-0 passes through with its sign"},
@@ -214,13 +212,7 @@ TEST(ReductionSingle, PathsAndSpecialArguments) {
         {0x3FC90FFC, 1, 0x3685777A, 0x00000000, "one step with an exact zero tail: +0"},
         {0xBFC90FFC, -1, 0xB685777A, 0x00000000, "negative: (z - y0) + tail is an exact +0, not a flipped -0"},
     };
-    for (const auto& c : cases) {
-        float y[2] = {1.0f, 1.0f};
-        const int n = skSingleLibm_rem_pio2(flt(c.x), y);
-        EXPECT_EQ(n, c.n) << hex(flt(c.x)) << ": " << c.why;
-        EXPECT_EQ(bitsOf(y[0]), c.y0) << hex(flt(c.x)) << ": " << c.why;
-        EXPECT_EQ(bitsOf(y[1]), c.y1) << hex(flt(c.x)) << ": " << c.why;
-    }
+    checkReductions(skSingleLibm_rem_pio2, cases);
     float y[2];
     EXPECT_EQ(skSingleLibm_rem_pio2(flt(0x3F490FDC), y), 1) << "the float above pi/4 is reduced with n = 1";
     EXPECT_LT(y[0], 0.0f);

@@ -6,20 +6,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
 #include "support/bits.hpp"
-#include "support/golden.hpp"
+#include "support/kernel_checks.hpp"
 #include "support/random.hpp"
 
 namespace {
 
 using namespace sk_scalar::detail;
-using vxtest::bitsOf;
-using vxtest::dbl;
-using vxtest::flt;
-using vxtest::hex;
+using namespace vxtest;
 
 constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000ull;
 constexpr std::uint32_t kDefaultNaNf = 0xFFC00000u;
@@ -52,27 +50,34 @@ T exactRemainderMagnitude(T x, T y) {
 }
 
 TEST(RemainderFmod, MatchesGoldenVectors) {
-    int checked = 0, failures = 0;
-    for (const auto& c : vxtest::loadGolden("golden_hypot_fmod.txt")) {
-        if (c.function != "fmod") continue;
-        ++checked;
-        const double got = skFdlibm_fmod(dbl(c.args[0]), dbl(c.args[1]));
-        if (bitsOf(got) != c.result && ++failures <= 20) {
-            ADD_FAILURE() << "line " << c.line << ": fmod(" << hex(dbl(c.args[0])) << ", " << hex(dbl(c.args[1]))
-                          << ") = " << hex(got) << ", expected " << hex(dbl(c.result));
-        }
+    EXPECT_GT(vxtest::checkGoldenBits("golden_hypot_fmod.txt", {{"fmod", skFdlibm_fmod}}).total, 2000);
+}
+
+// A case for both precisions: the double kernel must give `expected`; the single kernel, on the
+// operands rounded to single, the same value rounded to single (the default NaN for the default NaN).
+struct BothCase {
+    double x, y;
+    std::uint64_t expected;
+    const char* why;
+};
+
+std::uint32_t roundedToSingle(const BothCase& c) {
+    return c.expected == kDefaultNaN ? kDefaultNaNf : bitsOf(static_cast<float>(dbl(c.expected)));
+}
+
+template <std::size_t N>
+void checkBothPrecisions(const char* name, double (*kernelD)(double, double), float (*kernelF)(float, float),
+                         const BothCase (&cases)[N], std::uint32_t (*expectedSingle)(const BothCase&) = roundedToSingle) {
+    for (const auto& c : cases) {
+        const double got = kernelD(c.x, c.y);
+        EXPECT_EQ(bitsOf(got), c.expected) << name << "(" << hex(c.x) << ", " << hex(c.y) << ") = " << hex(got) << ": " << c.why;
+        const float gotf = kernelF(static_cast<float>(c.x), static_cast<float>(c.y));
+        EXPECT_EQ(bitsOf(gotf), expectedSingle(c)) << "single " << name << "(" << hex(c.x) << ", " << hex(c.y) << "): " << c.why;
     }
-    EXPECT_GT(checked, 2000);
-    EXPECT_EQ(failures, 0);
 }
 
 TEST(RemainderFmod, SpecialOperands) {
-    struct Case {
-        double x, y;
-        std::uint64_t expected;
-        const char* why;
-    };
-    const Case cases[] = {
+    const BothCase cases[] = {
         {5, 3, bitsOf(2.0), "quotient truncated"},
         {-5, 3, bitsOf(-2.0), "sign of x"},
         {5, -3, bitsOf(2.0), "the sign of y does not matter"},
@@ -88,22 +93,11 @@ TEST(RemainderFmod, SpecialOperands) {
         {kNaN, 1, kDefaultNaN, "a NaN dividend gives the default NaN"},
         {1, kNaN, kDefaultNaN, "a NaN divisor gives the default NaN"},
     };
-    for (const auto& c : cases) {
-        const double got = skFdlibm_fmod(c.x, c.y);
-        EXPECT_EQ(bitsOf(got), c.expected) << "fmod(" << hex(c.x) << ", " << hex(c.y) << ") = " << hex(got) << ": " << c.why;
-        const float gotf = skSingleLibm_fmod(static_cast<float>(c.x), static_cast<float>(c.y));
-        const std::uint32_t expectedf = c.expected == kDefaultNaN ? kDefaultNaNf : bitsOf(static_cast<float>(dbl(c.expected)));
-        EXPECT_EQ(bitsOf(gotf), expectedf) << "single fmod(" << hex(c.x) << ", " << hex(c.y) << "): " << c.why;
-    }
+    checkBothPrecisions("fmod", skFdlibm_fmod, skSingleLibm_fmod, cases);
 }
 
 TEST(RemainderMod, SpecialOperands) {
-    struct Case {
-        double x, y;
-        std::uint64_t expected;
-        const char* why;
-    };
-    const Case cases[] = {
+    const BothCase cases[] = {
         {5, 3, bitsOf(2.0), "same signs: the remainder"},
         {-5, 3, bitsOf(1.0), "floored: -5 - (-2)*3"},
         {5, -3, bitsOf(-1.0), "floored: 5 - (-2)*(-3)"},
@@ -125,15 +119,10 @@ TEST(RemainderMod, SpecialOperands) {
         {kInf, 3, kDefaultNaN, "an infinite dividend gives the default NaN"},
         {1, kNaN, kDefaultNaN, "a NaN divisor gives the default NaN"},
     };
-    for (const auto& c : cases) {
-        const double got = skFdlibm_mod(c.x, c.y);
-        EXPECT_EQ(bitsOf(got), c.expected) << "mod(" << hex(c.x) << ", " << hex(c.y) << ") = " << hex(got) << ": " << c.why;
-        const float xf = static_cast<float>(c.x), yf = static_cast<float>(c.y);
-        const float gotf = skSingleLibm_mod(xf, yf);
-        std::uint32_t expectedf = c.expected == kDefaultNaN ? kDefaultNaNf : bitsOf(static_cast<float>(dbl(c.expected)));
-        if (c.x == -1e-20) expectedf = bitsOf(xf + yf);
-        EXPECT_EQ(bitsOf(gotf), expectedf) << "single mod(" << hex(c.x) << ", " << hex(c.y) << "): " << c.why;
-    }
+    // x + y is rounded in single as well.
+    checkBothPrecisions("mod", skFdlibm_mod, skSingleLibm_mod, cases, [](const BothCase& c) {
+        return c.x == -1e-20 ? bitsOf(static_cast<float>(c.x) + static_cast<float>(c.y)) : roundedToSingle(c);
+    });
 }
 
 // Random operands of every sign, normal and subnormal, with exponent gaps up to 60; fmod must be the

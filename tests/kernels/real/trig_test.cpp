@@ -19,10 +19,7 @@
 namespace {
 
 using namespace sk_scalar::detail;
-using vxtest::bitsOf;
-using vxtest::dbl;
-using vxtest::flt;
-using vxtest::hex;
+using namespace vxtest;
 
 constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000ull;
 constexpr std::uint32_t kDefaultNaNf = 0xFFC00000u;

@@ -14,41 +14,17 @@
 
 #include "support/bits.hpp"
 #include "support/golden.hpp"
+#include "support/kernel_checks.hpp"
 #include "support/random.hpp"
 
 namespace vxtest {
 
-struct GoldenFunction {
-    const char* name;
-    double (*f)(double);
-};
-
 // Compares bits on every vector of the named functions. Vectors with a NaN argument are the
 // exception: the library's NaN rule (default NaN, or the input returned unchanged) is its own
 // and table-tested, so here the result only has to be a NaN as well.
-inline void checkGoldenUnary(const char* file, std::initializer_list<GoldenFunction> functions) {
-    const std::vector<GoldenCase> cases = loadGolden(file);
-    std::map<std::string, int> compared;
-    int mismatches = 0;
-    for (const GoldenCase& c : cases) {
-        for (const GoldenFunction& fn : functions) {
-            if (c.function != fn.name) continue;
-            const double x = dbl(c.args[0]);
-            const double got = fn.f(x);
-            const double want = dbl(c.result);
-            if (x != x) {
-                EXPECT_TRUE(got != got) << fn.name << "(" << hex(x) << ") line " << c.line;
-                continue;
-            }
-            ++compared[fn.name];
-            if (bitsOf(got) != bitsOf(want) && ++mismatches <= 20) {
-                ADD_FAILURE() << file << ":" << c.line << " " << fn.name << "(" << hex(x) << "): got " << hex(got)
-                              << ", expected " << hex(want);
-            }
-        }
-    }
-    EXPECT_EQ(mismatches, 0) << "mismatching golden vectors (first 20 shown)";
-    for (const GoldenFunction& fn : functions) EXPECT_GT(compared[fn.name], 0) << fn.name << " has no vectors";
+inline void checkGoldenUnary(const char* file, std::initializer_list<GoldenKernel> functions) {
+    GoldenTally tally = checkGoldenBits(file, functions, NaNArgument::anyNaN);
+    for (const GoldenKernel& fn : functions) EXPECT_GT(tally.compared[fn.name], 0) << fn.name << " has no vectors";
 }
 
 // Floats as integers that order like the values (-0 and +0 adjacent), for ulp distances.
