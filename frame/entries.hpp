@@ -1,5 +1,5 @@
-// The entry points of a row of frame/operation_table.hpp, generated: an operation file defines its
-// functors, then writes
+// The entry points of a row of frame/operation_table.hpp, generated with the functor's element rule
+// (where the row's rule is not custom): an operation file defines its custom functors, then writes
 //   VXKIT_FAMILY_OPERATIONS(VXKIT_UNARY_ENTRIES)       // the entry definitions
 //   VXKIT_FAMILY_OPERATIONS(VXKIT_UNARY_INSTANCES)     // the exported instances, double and float
 // inside namespace vx. Each shape is one driver call with the operation's functor `NameFtor<T>`.
@@ -139,11 +139,55 @@ using zeroImagRC = RealInputWithZeroImag<F>;
         frame::unaryRealToComplexLoop(dst, src, strideDst, strideSrc, count, frame::kind##RC<Name##Ftor<T>>()); \
     }
 
-#define VXKIT_UNARY_ENTRIES(Name, real, split, inter, rc, ftor, lanes, domain, what)                            \
+// The functor's element rule of a row: the rule column's kind selects the definitions.
+#define VXKIT_RULE_kernels(R, C) kernels, R, C, none
+#define VXKIT_RULE_realOnLine(R, C) realOnLine, R, C, none
+#define VXKIT_RULE_inverseOf(R, C) inverseOf, R, C, none
+#define VXKIT_RULE_reciprocalOf(Base, R, C) reciprocalOf, R, C, Base
+#define VXKIT_RULE_custom custom, none, none, none
+#define VXKIT_FTOR_RULE(Name, ftor, rule) VXKIT_FTOR_RULE_EXPANDED(Name, ftor, VXKIT_RULE_##rule)
+#define VXKIT_FTOR_RULE_EXPANDED(Name, ftor, ...) VXKIT_FTOR_RULE_OF(Name, ftor, __VA_ARGS__)
+#define VXKIT_FTOR_RULE_OF(Name, ftor, kind, R, C, Base) VXKIT_FTOR_DEFINE_##kind(Name, ftor, R, C, Base)
+
+#define VXKIT_FTOR_REAL(Name, body)            \
+    template <class T>                         \
+    T Name##Ftor<T>::operator()(T x) const {   \
+        return body;                           \
+    }
+#define VXKIT_FTOR_COMPLEX(Name, body)                                 \
+    template <class T>                                                 \
+    void Name##Ftor<T>::operator()(T* re, T* im, T xr, T xi) const {   \
+        body;                                                          \
+    }
+#define VXKIT_FTOR_TO_COMPLEX_plain(Name, body)
+#define VXKIT_FTOR_TO_COMPLEX_maybeComplex(Name, body)                \
+    template <class T>                                                \
+    void Name##Ftor<T>::realToComplex(T* re, T* im, T x) const {      \
+        body;                                                         \
+    }
+
+#define VXKIT_FTOR_DEFINE_custom(Name, ftor, R, C, Base)
+#define VXKIT_FTOR_DEFINE_kernels(Name, ftor, R, C, Base) \
+    VXKIT_FTOR_REAL(Name, R(x))                           \
+    VXKIT_FTOR_COMPLEX(Name, C(xr, xi, *re, *im))         \
+    VXKIT_FTOR_TO_COMPLEX_##ftor(Name, C(x, T(0), *re, *im))
+#define VXKIT_FTOR_DEFINE_realOnLine(Name, ftor, R, C, Base) \
+    VXKIT_FTOR_REAL(Name, R(x))                              \
+    VXKIT_FTOR_COMPLEX(Name, C(xr, xi, *re, *im))            \
+    VXKIT_FTOR_TO_COMPLEX_##ftor(Name, *re = R(x); *im = T(0))
+#define VXKIT_FTOR_DEFINE_inverseOf(Name, ftor, R, C, Base) \
+    VXKIT_FTOR_REAL(Name, T(1) / R(x))                      \
+    VXKIT_FTOR_COMPLEX(Name, C(xr, xi, *re, *im))
+#define VXKIT_FTOR_DEFINE_reciprocalOf(Name, ftor, R, C, Base) \
+    VXKIT_FTOR_REAL(Name, T(1) / R(x))                         \
+    VXKIT_FTOR_COMPLEX(Name, sk::reciprocalOfKernel(xr, xi, Base##Ftor<T>(), C<T>, *re, *im))
+
+#define VXKIT_UNARY_ENTRIES(Name, real, split, inter, rc, ftor, lanes, domain, rule, what)                            \
     namespace detail {                                                                                         \
     template <class T>                                                                                         \
     struct LanesOf<Name##Ftor<T>> : LaneForm<lanes<T>> {};                                                    \
     }                                                                                                          \
+    VXKIT_FTOR_RULE(Name, ftor, rule)                                                                          \
     template <class T>                                                                                         \
     VXKIT_REAL_RESULT_##real Name(T* dst, T* src, VXKIT_ENTRY_PARAMS) {                                        \
         return frame::real##Entry::onReal(dst, src, strideDst, strideSrc, count, Name##Ftor<T>());               \
@@ -186,7 +230,7 @@ using zeroImagRC = RealInputWithZeroImag<F>;
     VXKIT_INTER_INSTANCE_##inter(Name, T)                                                                      \
     VXKIT_RC_INSTANCE_##rc(Name, T)
 
-#define VXKIT_UNARY_INSTANCES(Name, real, split, inter, rc, ftor, lanes, domain, what) \
+#define VXKIT_UNARY_INSTANCES(Name, real, split, inter, rc, ftor, lanes, domain, rule, what) \
     VXKIT_UNARY_INSTANCES_OF(double, Name, real, split, inter, rc, ftor)               \
     VXKIT_UNARY_INSTANCES_OF(float, Name, real, split, inter, rc, ftor)
 // clang-format on

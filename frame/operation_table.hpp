@@ -6,7 +6,7 @@
 // entry shapes the evaluator and the binding register; the binary operation files instantiate their
 // entries over VXKIT_BINARY_TYPES.
 //
-// X(Name, real, split, interleaved, rc, ftor, lanes, domain, what)
+// X(Name, real, split, interleaved, rc, ftor, lanes, domain, rule, what)
 //   real         the real entry `Name(T* dst, T* src, sD, sS, count)`:
 //                  loop        never leaves the real line; returns void
 //                  maybe       maybe-complex through the exported unaryVectorMaybeComplexOp instance
@@ -23,76 +23,109 @@
 //                  (plus realToComplex), flagged (the one flagged complex call), internal (none)
 //   lanes        the lane form that runs full blocks of the real entry (`sk::expLanes`), or noLanes
 //   domain       where a real argument leaves the real line ("x < 0"), or nullptr
+//   rule         the functor's element rule: kernels(R, C), the real kernel R and the complex kernel C
+//                  (realToComplex: C at (x, +0)); realOnLine(R, C), the same with realToComplex
+//                  (R(x), +0); inverseOf(R, C), 1/R(x) and C; reciprocalOf(Base, R, C), 1/R(x) and
+//                  the reciprocal of C unless the imaginary part is zero; custom, written in the
+//                  family's file
 //   what         a few words on the result, for the evaluator's and the binding's help
 #ifndef VXKIT_FRAME_OPERATION_TABLE_HPP
 #define VXKIT_FRAME_OPERATION_TABLE_HPP
 
 // clang-format off
-#define VXKIT_SQRT_EXP_LOG_OPERATIONS(X)                                                                          \
-    X(Sqrt,  maybe,     maybe,     inter, asComplex, maybeComplex, noLanes,        "x < 0",  "square root")        \
-    X(Exp,   loop,      loop,      inter, asComplex, maybeComplex, sk::expLanes,   nullptr,  "e^x; complex: e^re * (cos im + i sin im)")                \
-    X(Expm1, loop,      loop,      none,  none,      plain,        sk::expm1Lanes, nullptr,  "e^x - 1, accurate near 0")            \
-    X(Log,   maybe,     maybe,     inter, asComplex, maybeComplex, sk::logLanes,   "x < 0",  "natural logarithm")  \
-    X(Log2,  maybe,     maybe,     none,  none,      maybeComplex, noLanes,        "x < 0",  "base-2 logarithm, exact at powers of two")   \
-    X(Log10, maybe,     maybe,     inter, asComplex, maybeComplex, sk::log10Lanes, "x < 0",  "base-10 logarithm")  \
-    X(Log1p, maybeTemp, maybeTemp, none,  none,      maybeComplex, sk::log1pLanes, "x < -1", "ln(1 + x), accurate near 0")
+#define VXKIT_SQRT_EXP_LOG_OPERATIONS(X)                                                           \
+    X(Sqrt,  maybe,     maybe,     inter, asComplex, maybeComplex, noLanes,        "x < 0",        \
+      kernels(sk::sqrtKernel, sk::locComplexSqrt), "square root")                                  \
+    X(Exp,   loop,      loop,      inter, asComplex, maybeComplex, sk::expLanes,   nullptr,        \
+      realOnLine(sk::expKernel, sk::complexExpKernel), "e^x; complex: e^re * (cos im + i sin im)") \
+    X(Expm1, loop,      loop,      none,  none,      plain,        sk::expm1Lanes, nullptr,        \
+      kernels(sk::expm1Kernel, sk::locComplexExpm1), "e^x - 1, accurate near 0")                   \
+    X(Log,   maybe,     maybe,     inter, asComplex, maybeComplex, sk::logLanes,   "x < 0",        \
+      kernels(sk::logKernel, sk::locComplexLog), "natural logarithm")                              \
+    X(Log2,  maybe,     maybe,     none,  none,      maybeComplex, noLanes,        "x < 0",        \
+      kernels(sk::log2Kernel, sk::locComplexLog2), "base-2 logarithm, exact at powers of two")     \
+    X(Log10, maybe,     maybe,     inter, asComplex, maybeComplex, sk::log10Lanes, "x < 0",        \
+      kernels(sk::log10Kernel, sk::locComplexLog10), "base-10 logarithm")                          \
+    X(Log1p, maybeTemp, maybeTemp, none,  none,      maybeComplex, sk::log1pLanes, "x < -1",       \
+      kernels(sk::log1pKernel, sk::complexLog1pKernel), "ln(1 + x), accurate near 0")
 
-#define VXKIT_TRIG_HYPERBOLIC_OPERATIONS(X)                                                                       \
-    X(Sin,  loop, loop, inter, realResult, plain, sk::sinLanes, nullptr, "sine of radians")                                 \
-    X(Cos,  loop, loop, inter, realResult, plain, sk::cosLanes, nullptr, "cosine of radians")                               \
-    X(Tan,  loop, loop, inter, realResult, plain, sk::tanLanes, nullptr, "tangent of radians")                              \
-    X(Sec,  loop, loop, none,  none,       plain, noLanes,      nullptr, "1 / cos x")                     \
-    X(Csc,  loop, loop, none,  none,       plain, noLanes,      nullptr, "1 / sin x; csc(+-0) = +-inf")                   \
-    X(Cot,  loop, loop, none,  none,       plain, noLanes,      nullptr, "1 / tan x; cot(+-0) = +-inf")                  \
-    X(Sinh, loop, loop, inter, realResult, plain, noLanes,      nullptr, "hyperbolic sine; complex parts finite where representable")                      \
-    X(Cosh, loop, loop, inter, realResult, plain, noLanes,      nullptr, "hyperbolic cosine; complex parts finite where representable")                    \
-    X(Tanh, loop, loop, inter, realResult, plain, noLanes,      nullptr, "hyperbolic tangent")                   \
-    X(Sech, loop, loop, none,  none,       plain, noLanes,      nullptr, "1 / cosh x")         \
-    X(Csch, loop, loop, none,  none,       plain, noLanes,      nullptr, "1 / sinh x; csch(+-0) = +-inf")       \
-    X(Coth, loop, loop, none,  none,       plain, noLanes,      nullptr, "1 / tanh x; coth(+-0) = +-inf")
+#define VXKIT_TRIG_HYPERBOLIC_OPERATIONS(X)                                                                          \
+    X(Sin,  loop, loop, inter, realResult, plain, sk::sinLanes, nullptr,                                             \
+      kernels(sk::wholeArgumentSin, sk::locComplexSin), "sine of radians")                                           \
+    X(Cos,  loop, loop, inter, realResult, plain, sk::cosLanes, nullptr,                                             \
+      kernels(sk::wholeArgumentCos, sk::locComplexCos), "cosine of radians")                                         \
+    X(Tan,  loop, loop, inter, realResult, plain, sk::tanLanes, nullptr,                                             \
+      kernels(sk::wholeArgumentTan, sk::locComplexTan), "tangent of radians")                                        \
+    X(Sec,  loop, loop, none,  none,       plain, noLanes,      nullptr,                                             \
+      reciprocalOf(Cos, sk::wholeArgumentCos, sk::locComplexCos), "1 / cos x")                                       \
+    X(Csc,  loop, loop, none,  none,       plain, noLanes,      nullptr,                                             \
+      reciprocalOf(Sin, sk::wholeArgumentSin, sk::locComplexSin), "1 / sin x; csc(+-0) = +-inf")                     \
+    X(Cot,  loop, loop, none,  none,       plain, noLanes,      nullptr,                                             \
+      reciprocalOf(Tan, sk::wholeArgumentTan, sk::locComplexTan), "1 / tan x; cot(+-0) = +-inf")                     \
+    X(Sinh, loop, loop, inter, realResult, plain, noLanes,      nullptr,                                             \
+      kernels(sk::sinhKernel, sk::complexSinhKernel), "hyperbolic sine; complex parts finite where representable")   \
+    X(Cosh, loop, loop, inter, realResult, plain, noLanes,      nullptr,                                             \
+      kernels(sk::coshKernel, sk::complexCoshKernel), "hyperbolic cosine; complex parts finite where representable") \
+    X(Tanh, loop, loop, inter, realResult, plain, noLanes,      nullptr,                                             \
+      kernels(sk::tanhKernel, sk_scalar::ComplexTanh), "hyperbolic tangent")                                         \
+    X(Sech, loop, loop, none,  none,       plain, noLanes,      nullptr,                                             \
+      inverseOf(sk::coshKernel, sk::locComplexSech), "1 / cosh x")                                                   \
+    X(Csch, loop, loop, none,  none,       plain, noLanes,      nullptr,                                             \
+      kernels(sk::cschKernel, sk::locComplexCsch), "1 / sinh x; csch(+-0) = +-inf")                                  \
+    X(Coth, loop, loop, none,  none,       plain, noLanes,      nullptr,                                             \
+      inverseOf(sk::tanhKernel, sk::locComplexCoth), "1 / tanh x; coth(+-0) = +-inf")
 
-#define VXKIT_DEGREE_OPERATIONS(X)                                                                                \
-    X(SinD, loop, loopConst, none, none, plain, noLanes, nullptr, "sine of degrees, exact at multiples of 45; sind(-180) = -0")   \
-    X(CosD, loop, loopConst, none, none, plain, noLanes, nullptr, "cosine of degrees, exact at multiples of 45; cosd(90) = +0") \
-    X(TanD, loop, loopConst, none, none, plain, noLanes, nullptr, "tangent of degrees; tand(45) = 1, tand(+-90) = +-inf, tand(180) = -0")                          \
-    X(CscD, loop, loopConst, none, none, plain, noLanes, nullptr, "1 / sind x; cscd(180) = +inf")              \
-    X(SecD, loop, loopConst, none, none, plain, noLanes, nullptr, "1 / cosd x; secd(90) = +inf")                \
-    X(CotD, loop, loopConst, none, none, plain, noLanes, nullptr, "1 / tand x; cotd(90) = +0")
+#define VXKIT_DEGREE_OPERATIONS(X)                                                                                         \
+    X(SinD, loop, loopConst, none, none, plain, noLanes, nullptr,                                                          \
+      kernels(sk::sindKernel, sk::locComplexSinD), "sine of degrees, exact at multiples of 45; sind(-180) = -0")           \
+    X(CosD, loop, loopConst, none, none, plain, noLanes, nullptr,                                                          \
+      kernels(sk::cosdKernel, sk::locComplexCosD), "cosine of degrees, exact at multiples of 45; cosd(90) = +0")           \
+    X(TanD, loop, loopConst, none, none, plain, noLanes, nullptr,                                                          \
+      kernels(sk::tandKernel, sk::locComplexTanD), "tangent of degrees; tand(45) = 1, tand(+-90) = +-inf, tand(180) = -0") \
+    X(CscD, loop, loopConst, none, none, plain, noLanes, nullptr,                                                          \
+      reciprocalOf(SinD, sk::sindKernel, sk::locComplexSinD), "1 / sind x; cscd(180) = +inf")                              \
+    X(SecD, loop, loopConst, none, none, plain, noLanes, nullptr,                                                          \
+      reciprocalOf(CosD, sk::cosdKernel, sk::locComplexCosD), "1 / cosd x; secd(90) = +inf")                               \
+    X(CotD, loop, loopConst, none, none, plain, noLanes, nullptr,                                                          \
+      inverseOf(sk::tandKernel, sk::locComplexCotD), "1 / tand x; cotd(90) = +0")
 
-#define VXKIT_INVERSE_OPERATIONS(X)                                                                               \
-    X(Asin,  maybe,      maybe,           inter, zeroImag, flagged,  noLanes,       "|x| > 1",        "arcsine") \
-    X(Acos,  maybe,      maybe,           inter, zeroImag, flagged,  noLanes,       "|x| > 1",                   \
-      "arccosine, real part in [0, pi]")                                                                          \
-    X(Atan,  loop,       loop,            inter, zeroImag, internal, sk::atanLanes, nullptr,    "arctangent")    \
-    X(Asec,  maybe,      maybe,           none,  none,     flagged,  noLanes,       "|x| < 1",                   \
-      "arcsecant, of w = 1/x")                                                                                    \
-    X(Acsc,  maybe,      maybe,           none,  none,     flagged,  noLanes,       "|x| < 1",                   \
-      "arccosecant, of w = 1/x")                                                                                  \
-    X(Acot,  loop,       loop,            none,  none,     internal, noLanes,       nullptr,                     \
-      "arccotangent, of w = 1/x")                                                                                 \
-    X(AsinD, maybe,      maybe,           none,  none,     flagged,  noLanes,       "|x| > 1",  "arcsine in degrees") \
-    X(AcosD, maybe,      maybe,           none,  none,     flagged,  noLanes,       "|x| > 1",                   \
-      "arccosine in degrees")                                                                                     \
-    X(AtanD, loop,       customConst,     none,  none,     internal, noLanes,       nullptr,                     \
-      "arctangent in degrees")                                                                                    \
-    X(AsecD, maybeLocal, maybeLocalConst, none,  none,     flagged,  noLanes,       "|x| < 1",                   \
-      "arcsecant in degrees")                                                                                     \
-    X(AcscD, maybeLocal, maybeLocalConst, none,  none,     flagged,  noLanes,       "|x| < 1",                   \
-      "arccosecant in degrees")                                                                                   \
-    X(AcotD, loop,       loopConst,       none,  none,     internal, noLanes,       nullptr,                     \
-      "arccotangent in degrees")                                                                                  \
-    X(Asinh, loop,       loop,            inter, zeroImag, internal, noLanes,       nullptr,                     \
-      "inverse hyperbolic sine")                                                                                  \
-    X(Acosh, maybe,      maybe,           inter, zeroImag, flagged,  noLanes,       "x < 1",                     \
-      "inverse hyperbolic cosine")                                                                                \
-    X(Atanh, maybe,      maybe,           inter, zeroImag, flagged,  noLanes,       "|x| > 1",                   \
-      "inverse hyperbolic tangent")                                                                               \
-    X(Asech, maybe,      maybe,           none,  none,     flagged,  noLanes,       "x < 0 or x > 1",            \
-      "inverse hyperbolic secant")                                                                                \
-    X(Acsch, loop,       loop,            none,  none,     internal, noLanes,       nullptr,                     \
-      "inverse hyperbolic cosecant, of w = 1/x")                                                                  \
-    X(Acoth, maybe,      maybe,           none,  none,     flagged,  noLanes,       "|x| < 1",                   \
-      "inverse hyperbolic cotangent")
+#define VXKIT_INVERSE_OPERATIONS(X)                                                                   \
+    X(Asin,  maybe,      maybe,           inter, zeroImag, flagged,  noLanes,       "|x| > 1",        \
+      custom, "arcsine")                                                                              \
+    X(Acos,  maybe,      maybe,           inter, zeroImag, flagged,  noLanes,       "|x| > 1",        \
+      custom, "arccosine, real part in [0, pi]")                                                      \
+    X(Atan,  loop,       loop,            inter, zeroImag, internal, sk::atanLanes, nullptr,          \
+      custom, "arctangent")                                                                           \
+    X(Asec,  maybe,      maybe,           none,  none,     flagged,  noLanes,       "|x| < 1",        \
+      custom, "arcsecant, of w = 1/x")                                                                \
+    X(Acsc,  maybe,      maybe,           none,  none,     flagged,  noLanes,       "|x| < 1",        \
+      custom, "arccosecant, of w = 1/x")                                                              \
+    X(Acot,  loop,       loop,            none,  none,     internal, noLanes,       nullptr,          \
+      custom, "arccotangent, of w = 1/x")                                                             \
+    X(AsinD, maybe,      maybe,           none,  none,     flagged,  noLanes,       "|x| > 1",        \
+      custom, "arcsine in degrees")                                                                   \
+    X(AcosD, maybe,      maybe,           none,  none,     flagged,  noLanes,       "|x| > 1",        \
+      custom, "arccosine in degrees")                                                                 \
+    X(AtanD, loop,       customConst,     none,  none,     internal, noLanes,       nullptr,          \
+      custom, "arctangent in degrees")                                                                \
+    X(AsecD, maybeLocal, maybeLocalConst, none,  none,     flagged,  noLanes,       "|x| < 1",        \
+      custom, "arcsecant in degrees")                                                                 \
+    X(AcscD, maybeLocal, maybeLocalConst, none,  none,     flagged,  noLanes,       "|x| < 1",        \
+      custom, "arccosecant in degrees")                                                               \
+    X(AcotD, loop,       loopConst,       none,  none,     internal, noLanes,       nullptr,          \
+      custom, "arccotangent in degrees")                                                              \
+    X(Asinh, loop,       loop,            inter, zeroImag, internal, noLanes,       nullptr,          \
+      custom, "inverse hyperbolic sine")                                                              \
+    X(Acosh, maybe,      maybe,           inter, zeroImag, flagged,  noLanes,       "x < 1",          \
+      custom, "inverse hyperbolic cosine")                                                            \
+    X(Atanh, maybe,      maybe,           inter, zeroImag, flagged,  noLanes,       "|x| > 1",        \
+      custom, "inverse hyperbolic tangent")                                                           \
+    X(Asech, maybe,      maybe,           none,  none,     flagged,  noLanes,       "x < 0 or x > 1", \
+      custom, "inverse hyperbolic secant")                                                            \
+    X(Acsch, loop,       loop,            none,  none,     internal, noLanes,       nullptr,          \
+      custom, "inverse hyperbolic cosecant, of w = 1/x")                                              \
+    X(Acoth, maybe,      maybe,           none,  none,     flagged,  noLanes,       "|x| < 1",        \
+      custom, "inverse hyperbolic cotangent")
 // clang-format on
 
 // Every generated unary operation, family by family.

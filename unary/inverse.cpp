@@ -193,7 +193,7 @@ struct AcschFtor {
     int Name##Ftor<T>::operator()(T* outRe, T* outIm, T re, T im) const {       \
         return flaggedCall<Name##Rule<T>>(outRe, outIm, re, im);                \
     }
-#define VXKIT_FLAGGED_CALL(Name, real, split, inter, rc, ftor, lanes, domain, what) VXKIT_FLAGGED_CALL_##ftor(Name)
+#define VXKIT_FLAGGED_CALL(Name, real, split, inter, rc, ftor, lanes, domain, rule, what) VXKIT_FLAGGED_CALL_##ftor(Name)
 VXKIT_INVERSE_OPERATIONS(VXKIT_FLAGGED_CALL)
 #undef VXKIT_FLAGGED_CALL
 #undef VXKIT_FLAGGED_CALL_flagged

@@ -45,7 +45,7 @@ namespace {
     r.loop<Unary<Pair<T>, Pair<T>, &vx::ComplexInterleaved##Name<T>>>(name.c_str());
 #define VXPY_COMPLEX_none(Name, split) r.loop<VXPY_SPLIT_LOOP_##split<T, &vx::Name<T>>>(name.c_str());
 
-#define VXPY_LOOPS(Name, real, split, inter, rc, ftor, lanes, domain, what) \
+#define VXPY_LOOPS(Name, real, split, inter, rc, ftor, lanes, domain, rule, what) \
     {                                                                        \
         const std::string name = ufuncName(#Name);                           \
         VXPY_REAL_##real(Name, split, ftor) VXPY_COMPLEX_##inter(Name, split) \
@@ -66,7 +66,7 @@ void declare(Registry& r, const char* op, const char* domain, const char* what) 
     r.ufunc(name.c_str(), 1, (doc + ".").c_str());
 }
 
-#define VXPY_DECLARE(Name, real, split, inter, rc, ftor, lanes, domain, what) declare(r, #Name, domain, what);
+#define VXPY_DECLARE(Name, real, split, inter, rc, ftor, lanes, domain, rule, what) declare(r, #Name, domain, what);
 
 }  // namespace
 

@@ -70,7 +70,7 @@ SplitEntry<T> constSplit(ul (*f)(T*, T*, const T*, const T*, ul, ul, ul)) {
 #define VXTEST_RC_realResult VXTEST_RC_ANY
 #define VXTEST_RC_asComplex VXTEST_RC_ANY
 #define VXTEST_RC_zeroImag VXTEST_RC_ANY
-#define VXTEST_TABLE_ENTRY(Name, real, split, inter, rc, ftor, lanes, domain, what)                            \
+#define VXTEST_TABLE_ENTRY(Name, real, split, inter, rc, ftor, lanes, domain, rule, what)                            \
     TableEntry<T>{#Name, VXTEST_REAL_##real(Name), VXTEST_SPLIT_##split(Name), VXTEST_INTER_##inter(Name), \
                   VXTEST_RC_##rc(Name), domain},
 

@@ -36,7 +36,7 @@ namespace {
 
 #define VXCLI_ROW(Name, T, type, real, split, inter, domain, what) \
     {commandName(#Name), 1, Type::type, true, tableSummary(what, domain), VXCLI_EVALUATE_##inter(Name, T, real, split)}
-#define VXCLI_ROWS(Name, real, split, inter, rc, ftor, lanes, domain, what) \
+#define VXCLI_ROWS(Name, real, split, inter, rc, ftor, lanes, domain, rule, what) \
     VXCLI_ROW(Name, double, Double, real, split, inter, domain, what),      \
         VXCLI_ROW(Name, float, Single, real, split, inter, domain, what),
 
