@@ -1,6 +1,8 @@
-// Multi-lane helpers for the lane forms of the real kernels. Lanes<T> is one 128-bit register of T
-// (2 doubles or 4 singles) with the IEEE operations, masks and bit-pattern access the kernels use;
-// Pack<L, R> is R such registers run stage by stage, so that R independent chains are in flight.
+// Multi-lane helpers for the lane forms of the real kernels. Lanes<T, Target> is one register of T
+// of the target (SSE2: 2 doubles or 4 singles; the wider targets in lane_registers_<target>.hpp) with
+// the IEEE operations, masks, word operations and bit-pattern access the kernels use; Pack<L, R> is R
+// such registers run stage by stage, so that R independent chains are in flight. The intrinsics of
+// the lane forms are all here and in the wider targets' headers.
 // Every operation is the plain lane-wise IEEE operation: nothing is fused or reordered, so a lane
 // form written step by step as its scalar kernel gives each lane the scalar kernel's bits.
 //
@@ -14,13 +16,45 @@
 
 #include <cstdint>
 
+#include "targets/tags.hpp"
+
 namespace sk_scalar::detail {
 
-template <class T>
+template <class T, class Target = vx::targets::Sse2>
 struct Lanes;
 
+// The word operations of the 128-bit registers, shared by both element types.
+struct Sse2Words {
+    typedef __m128i I;
+    static I splatWord(std::int32_t w) { return _mm_set1_epi32(w); }
+    static I addWords(I a, I b) { return _mm_add_epi32(a, b); }
+    static I subWords(I a, I b) { return _mm_sub_epi32(a, b); }
+    static I andWords(I a, I b) { return _mm_and_si128(a, b); }
+    static I orWords(I a, I b) { return _mm_or_si128(a, b); }
+    static I xorWords(I a, I b) { return _mm_xor_si128(a, b); }
+    static I ltWords(I a, I b) { return _mm_cmplt_epi32(a, b); }
+    static I gtWords(I a, I b) { return _mm_cmpgt_epi32(a, b); }
+    static I eqWords(I a, I b) { return _mm_cmpeq_epi32(a, b); }
+    static I notWords(I a) { return _mm_xor_si128(a, _mm_set1_epi32(-1)); }
+    template <int N>
+    static I shiftRightWords(I a) {
+        return _mm_srai_epi32(a, N);
+    }
+    template <int N>
+    static I shiftLeftWords(I a) {
+        return _mm_slli_epi32(a, N);
+    }
+    static I selectWords(I m, I a, I b) { return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b)); }
+    // 2^e for 0 <= e <= 30, through the exponent field of a single.
+    static I powerOfTwoWords(I e) {
+        return _mm_cvttps_epi32(_mm_castsi128_ps(_mm_slli_epi32(_mm_add_epi32(e, _mm_set1_epi32(127)), 23)));
+    }
+    static void storeWords(std::int32_t* p, I w) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), w); }
+    static I loadWords(const std::int32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+};
+
 template <>
-struct Lanes<double> {
+struct Lanes<double, vx::targets::Sse2> : Sse2Words {
     typedef double T;
     typedef __m128d V;
     typedef __m128i I;
@@ -66,7 +100,7 @@ struct Lanes<double> {
 };
 
 template <>
-struct Lanes<float> {
+struct Lanes<float, vx::targets::Sse2> : Sse2Words {
     typedef float T;
     typedef __m128 V;
     typedef __m128i I;
@@ -130,7 +164,7 @@ struct WordPack {
     typename L::I v[R];
     static WordPack splat(std::int32_t w) {
         WordPack r;
-        const __m128i c = _mm_set1_epi32(w);
+        const typename L::I c = L::splatWord(w);
         VXKIT_EACH_REG r.v[i_] = c;
         return r;
     }
@@ -201,7 +235,7 @@ inline Pack<L, R> withSignOf(typename L::T c, const Pack<L, R>& s) {
 template <class L, int R>
 inline Pack<L, R> invert(const Pack<L, R>& m) {
     Pack<L, R> r;
-    VXKIT_EACH_REG r.v[i_] = L::bitXor(m.v[i_], L::wordMask(_mm_set1_epi32(-1)));
+    VXKIT_EACH_REG r.v[i_] = L::bitXor(m.v[i_], L::wordMask(L::splatWord(-1)));
     return r;
 }
 
@@ -228,7 +262,7 @@ inline bool anyLane(const Pack<L, R>& m) {
     template <class L, int R>                                                          \
     inline WordPack<L, R> op(const WordPack<L, R>& a, const WordPack<L, R>& b) {       \
         WordPack<L, R> r;                                                              \
-        VXKIT_EACH_REG r.v[i_] = fn(a.v[i_], b.v[i_]);                                 \
+        VXKIT_EACH_REG r.v[i_] = L::fn(a.v[i_], b.v[i_]);                              \
         return r;                                                                      \
     }                                                                                  \
     template <class L, int R>                                                          \
@@ -239,11 +273,11 @@ inline bool anyLane(const Pack<L, R>& m) {
     inline WordPack<L, R> op(std::int32_t a, const WordPack<L, R>& b) {                \
         return op(WordPack<L, R>::splat(a), b);                                        \
     }
-VXKIT_WORDS_BINARY(operator+, _mm_add_epi32)
-VXKIT_WORDS_BINARY(operator-, _mm_sub_epi32)
-VXKIT_WORDS_BINARY(operator&, _mm_and_si128)
-VXKIT_WORDS_BINARY(operator|, _mm_or_si128)
-VXKIT_WORDS_BINARY(operator^, _mm_xor_si128)
+VXKIT_WORDS_BINARY(operator+, addWords)
+VXKIT_WORDS_BINARY(operator-, subWords)
+VXKIT_WORDS_BINARY(operator&, andWords)
+VXKIT_WORDS_BINARY(operator|, orWords)
+VXKIT_WORDS_BINARY(operator^, xorWords)
 #undef VXKIT_WORDS_BINARY
 
 // Signed compares of words, as value masks.
@@ -258,33 +292,30 @@ VXKIT_WORDS_BINARY(operator^, _mm_xor_si128)
     inline Pack<L, R> name(const WordPack<L, R>& a, std::int32_t b) {                     \
         return name(a, WordPack<L, R>::splat(b));                                         \
     }
-VXKIT_WORDS_COMPARE(lt, _mm_cmplt_epi32(a.v[i_], b.v[i_]))
-VXKIT_WORDS_COMPARE(gt, _mm_cmpgt_epi32(a.v[i_], b.v[i_]))
-VXKIT_WORDS_COMPARE(eq, _mm_cmpeq_epi32(a.v[i_], b.v[i_]))
-VXKIT_WORDS_COMPARE(le, _mm_xor_si128(_mm_cmpgt_epi32(a.v[i_], b.v[i_]), _mm_set1_epi32(-1)))
-VXKIT_WORDS_COMPARE(ge, _mm_xor_si128(_mm_cmplt_epi32(a.v[i_], b.v[i_]), _mm_set1_epi32(-1)))
+VXKIT_WORDS_COMPARE(lt, L::ltWords(a.v[i_], b.v[i_]))
+VXKIT_WORDS_COMPARE(gt, L::gtWords(a.v[i_], b.v[i_]))
+VXKIT_WORDS_COMPARE(eq, L::eqWords(a.v[i_], b.v[i_]))
+VXKIT_WORDS_COMPARE(le, L::notWords(L::gtWords(a.v[i_], b.v[i_])))
+VXKIT_WORDS_COMPARE(ge, L::notWords(L::ltWords(a.v[i_], b.v[i_])))
 #undef VXKIT_WORDS_COMPARE
 
 template <int N, class L, int R>
 inline WordPack<L, R> shiftRight(const WordPack<L, R>& a) {  // arithmetic
     WordPack<L, R> r;
-    VXKIT_EACH_REG r.v[i_] = _mm_srai_epi32(a.v[i_], N);
+    VXKIT_EACH_REG r.v[i_] = L::template shiftRightWords<N>(a.v[i_]);
     return r;
 }
 template <int N, class L, int R>
 inline WordPack<L, R> shiftLeft(const WordPack<L, R>& a) {
     WordPack<L, R> r;
-    VXKIT_EACH_REG r.v[i_] = _mm_slli_epi32(a.v[i_], N);
+    VXKIT_EACH_REG r.v[i_] = L::template shiftLeftWords<N>(a.v[i_]);
     return r;
 }
 // Words under a mask: m ? a : b.
 template <class L, int R>
 inline WordPack<L, R> select(const Pack<L, R>& m, const WordPack<L, R>& a, const WordPack<L, R>& b) {
     WordPack<L, R> r;
-    VXKIT_EACH_REG {
-        const __m128i mi = L::maskBits(m.v[i_]);
-        r.v[i_] = _mm_or_si128(_mm_and_si128(mi, a.v[i_]), _mm_andnot_si128(mi, b.v[i_]));
-    }
+    VXKIT_EACH_REG r.v[i_] = L::selectWords(L::maskBits(m.v[i_]), a.v[i_], b.v[i_]);
     return r;
 }
 
@@ -318,7 +349,7 @@ inline Pack<L, R> addExponent(const Pack<L, R>& y, const WordPack<L, R>& k) {
 template <class L, int R>
 inline WordPack<L, R> powerOfTwo(const WordPack<L, R>& e) {
     WordPack<L, R> r;
-    VXKIT_EACH_REG r.v[i_] = _mm_cvttps_epi32(_mm_castsi128_ps(_mm_slli_epi32(_mm_add_epi32(e.v[i_], _mm_set1_epi32(127)), 23)));
+    VXKIT_EACH_REG r.v[i_] = L::powerOfTwoWords(e.v[i_]);
     return r;
 }
 
@@ -330,7 +361,7 @@ inline void redoLanes(const Pack<L, R>& rare, const Pack<L, R>& x, typename L::T
     for (int i = 0; i < R; ++i) {
         int m = L::movemask(rare.v[i]);
         if (m == 0) continue;
-        alignas(16) typename L::T xs[L::W];
+        alignas(sizeof(typename L::V)) typename L::T xs[L::W];
         L::store(xs, x.v[i]);
         for (unsigned long j = 0; m != 0; ++j, m >>= 1) {
             if (m & 1) out[i * L::W + j] = f(xs[j]);
@@ -343,7 +374,7 @@ inline void redoLanes(const Pack<L, R>& rare, const Pack<L, R>& x, const Pack<L,
     for (int i = 0; i < R; ++i) {
         int m = L::movemask(rare.v[i]);
         if (m == 0) continue;
-        alignas(16) typename L::T xs[L::W], ys[L::W];
+        alignas(sizeof(typename L::V)) typename L::T xs[L::W], ys[L::W];
         L::store(xs, x.v[i]);
         L::store(ys, y.v[i]);
         for (unsigned long j = 0; m != 0; ++j, m >>= 1) {
