@@ -8,8 +8,8 @@ namespace vx {
 
 using namespace integer;
 
-VXKIT_INT_COMMON_ENTRIES(IntVectorMin, kNarrow<T>, IntMinSSE2Ftor, IntMinFtor<T>)
-VXKIT_INT_COMMON_ENTRIES(IntVectorMax, kNarrow<T>, IntMaxSSE2Ftor, IntMaxFtor<T>)
+VXKIT_INT_COMMON_OPERATION(IntVectorMin, kNarrow<T>, IntMinSSE2Ftor, IntMinFtor, VXKIT_INT_EACH_NARROW)
+VXKIT_INT_COMMON_OPERATION(IntVectorMax, kNarrow<T>, IntMaxSSE2Ftor, IntMaxFtor, VXKIT_INT_EACH_NARROW)
 
 template <class T>
 void IntVectorAbs(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
@@ -31,16 +31,12 @@ void IntVectorSign(T* dst, T* src, unsigned long strideDst, unsigned long stride
     sameTypeUnary<kNarrow<T>>(dst, src, strideDst, strideSrc, count, IntSignSSE2Ftor(), SignFtor<T>());
 }
 
-VXKIT_INT_BINARY_ENTRIES(IntVectorMin)
-VXKIT_INT_BINARY_ENTRIES(IntVectorMax)
 #define VXKIT_SIGN_ABS_UMINUS_INSTANCES(T)    \
     VXKIT_INT_UNARY_INSTANCE(IntVectorAbs, T)  \
     VXKIT_INT_UNARY_INSTANCE(IntVectorSign, T) \
     VXKIT_INT_UNARY_INSTANCE(IntVectorUminus, T)
 VXKIT_INT_ALL_TYPES(VXKIT_SIGN_ABS_UMINUS_INSTANCES)
 
-VXKIT_INT_BINARY_DRIVERS(VXKIT_INT_EACH_NARROW, IntMinSSE2Ftor, IntMinFtor)
-VXKIT_INT_BINARY_DRIVERS(VXKIT_INT_EACH_NARROW, IntMaxSSE2Ftor, IntMaxFtor)
 VXKIT_INT_UNARY_DRIVERS(VXKIT_INT_EACH_NARROW, IntSignSSE2Ftor, SignFtor)
 VXKIT_INT_UNARY_DRIVERS(VXKIT_INT_EACH_SIGNED_NARROW, IntAbsSSE2Ftor, IntAbsFtor)
 VXKIT_INT_UNARY_DRIVERS(VXKIT_INT_EACH_SIGNED_NARROW, IntUminusSSE2Ftor, IntUminusFtor)

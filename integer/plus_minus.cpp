@@ -142,31 +142,36 @@ bool minusFirstBroadcast(T* dst, T* b, unsigned long sD, unsigned long sB, unsig
     return true;
 }
 
+// A with-double entry: a broadcast double takes `broadcast` (a op x, or x op b) where that applies,
+// everything else runs f element by element.
+template <class T, class A, class B, class Broadcast, class F>
+void withDouble(T* dst, A* a, B* b, unsigned long sD, unsigned long sA, unsigned long sB, unsigned long count,
+                Broadcast broadcast, F f) {
+    if (count == 0) return;
+    if constexpr (std::is_same_v<B, double>) {
+        if (sB == 0 && broadcast(dst, a, sD, sA, count, *b)) return;
+    } else {
+        if (sA == 0 && broadcast(dst, b, sD, sB, count, *a)) return;
+    }
+    entryLoop(dst, a, b, sD, sA, sB, count, f);
+}
+
 }  // namespace
 
-// The with-double entries of Name: a broadcast double takes secondBroadcast (a op x) or firstBroadcast
-// (x op b) where that applies, everything else runs Ftor element by element.
-#define VXKIT_PLUS_MINUS_DOUBLE_ENTRIES(Name, Ftor, secondBroadcast, firstBroadcast)                         \
-    template <class T>                                                                                     \
-    void Name(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB, \
-              unsigned long count) {                                                                       \
-        if (count == 0) return;                                                                            \
-        if (strideB == 0 && secondBroadcast(dst, a, strideDst, strideA, count, *b)) return;                \
-        entryLoop(dst, a, b, strideDst, strideA, strideB, count, Ftor<T>());                               \
-    }                                                                                                      \
-    template <class T>                                                                                     \
-    void Name(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB, \
-              unsigned long count) {                                                                       \
-        if (count == 0) return;                                                                            \
-        if (strideA == 0 && firstBroadcast(dst, b, strideDst, strideB, count, *a)) return;                 \
-        entryLoop(dst, a, b, strideDst, strideA, strideB, count, Ftor<T>());                               \
+#define VXKIT_PLUS_MINUS_DOUBLE_ENTRY(Name, Ftor, TA, TB, broadcast)                                     \
+    template <class T>                                                                                   \
+    void Name(T* dst, TA* a, TB* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB, \
+              unsigned long count) {                                                                     \
+        withDouble(dst, a, b, strideDst, strideA, strideB, count, broadcast<T>, Ftor<T>());              \
     }
 
 VXKIT_INT_SAME_TYPE_ENTRY(IntVectorPlus, kNarrow<T>, IntPlusSSE2Ftor, IntPlusFtor<T>)
 VXKIT_INT_SAME_TYPE_ENTRY(IntVectorMinus, kNarrow<T>, IntMinusSSE2Ftor, IntMinusFtor<T>)
-VXKIT_PLUS_MINUS_DOUBLE_ENTRIES(IntVectorPlus, IntPlusFtor, plusBroadcast, plusBroadcast)
-VXKIT_PLUS_MINUS_DOUBLE_ENTRIES(IntVectorMinus, IntMinusFtor, minusSecondBroadcast, minusFirstBroadcast)
-#undef VXKIT_PLUS_MINUS_DOUBLE_ENTRIES
+VXKIT_PLUS_MINUS_DOUBLE_ENTRY(IntVectorPlus, IntPlusFtor, T, double, plusBroadcast)
+VXKIT_PLUS_MINUS_DOUBLE_ENTRY(IntVectorPlus, IntPlusFtor, double, T, plusBroadcast)
+VXKIT_PLUS_MINUS_DOUBLE_ENTRY(IntVectorMinus, IntMinusFtor, T, double, minusSecondBroadcast)
+VXKIT_PLUS_MINUS_DOUBLE_ENTRY(IntVectorMinus, IntMinusFtor, double, T, minusFirstBroadcast)
+#undef VXKIT_PLUS_MINUS_DOUBLE_ENTRY
 
 VXKIT_INT_BINARY_ENTRIES(IntVectorPlus)
 VXKIT_INT_BINARY_ENTRIES(IntVectorMinus)

@@ -30,12 +30,7 @@ long long SignedIntModFtor<long long>::operator()(double x, long long b) const {
     return x > 0 ? b + i64(r) - step : b - i64(r) + step;
 }
 
-VXKIT_INT_COMMON_ENTRIES(IntVectorRem, kDivisionLanes<T>, IntRemSSE2Ftor, RemFtorOf<T>)
-VXKIT_INT_COMMON_ENTRIES(IntVectorMod, kDivisionLanes<T>, IntModSSE2Ftor, ModFtorOf<T>)
-
-VXKIT_INT_BINARY_ENTRIES(IntVectorRem)
-VXKIT_INT_BINARY_ENTRIES(IntVectorMod)
-VXKIT_INT_BINARY_DRIVERS(VXKIT_INT_EACH_DIVISION_LANES, IntRemSSE2Ftor, RemFtorOf)
-VXKIT_INT_BINARY_DRIVERS(VXKIT_INT_EACH_DIVISION_LANES, IntModSSE2Ftor, ModFtorOf)
+VXKIT_INT_COMMON_OPERATION(IntVectorRem, kDivisionLanes<T>, IntRemSSE2Ftor, RemFtorOf, VXKIT_INT_EACH_DIVISION_LANES)
+VXKIT_INT_COMMON_OPERATION(IntVectorMod, kDivisionLanes<T>, IntModSSE2Ftor, ModFtorOf, VXKIT_INT_EACH_DIVISION_LANES)
 
 }  // namespace vx

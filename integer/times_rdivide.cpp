@@ -8,12 +8,8 @@ namespace vx {
 
 using namespace integer;
 
-VXKIT_INT_COMMON_ENTRIES(IntVectorTimes, (sizeof(T) <= 2), IntTimesSSE2Ftor, IntTimesFtor<T>)
-VXKIT_INT_COMMON_ENTRIES(IntVectorRdivide, kDivisionLanes<T>, IntRdivideSSE2Ftor, RdivideFtorOf<T>)
-
-VXKIT_INT_BINARY_ENTRIES(IntVectorTimes)
-VXKIT_INT_BINARY_ENTRIES(IntVectorRdivide)
-VXKIT_INT_BINARY_DRIVERS(VXKIT_INT_EACH_8_16, IntTimesSSE2Ftor, IntTimesFtor)
-VXKIT_INT_BINARY_DRIVERS(VXKIT_INT_EACH_DIVISION_LANES, IntRdivideSSE2Ftor, RdivideFtorOf)
+VXKIT_INT_COMMON_OPERATION(IntVectorTimes, (sizeof(T) <= 2), IntTimesSSE2Ftor, IntTimesFtor, VXKIT_INT_EACH_8_16)
+VXKIT_INT_COMMON_OPERATION(IntVectorRdivide, kDivisionLanes<T>, IntRdivideSSE2Ftor, RdivideFtorOf,
+                           VXKIT_INT_EACH_DIVISION_LANES)
 
 }  // namespace vx
