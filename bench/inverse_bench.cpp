@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.hpp"
 #include "vxkit/kernels/inverse_trig.hpp"
 #include "vxkit/unary/complex_inverse.hpp"
 #include "vxkit/unary/inverse.hpp"
@@ -29,18 +30,12 @@ namespace sk = sk_scalar::detail;
 
 constexpr std::size_t kCount = 100000;
 
-void perElement(benchmark::State& state, std::size_t n) {
-    state.counters["per_elem"] = benchmark::Counter(static_cast<double>(n),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
-}
+using vxbench::perElement;
 
 template <class T>
 std::shared_ptr<std::vector<T>> uniform(std::size_t n, double lo, double hi, unsigned seed) {
-    std::mt19937_64 g(seed);
-    std::uniform_real_distribution<double> u(lo, hi);
     auto v = std::make_shared<std::vector<T>>(n);
-    for (auto& x : *v) x = static_cast<T>(u(g));
+    vxbench::fillUniform(v->data(), n, lo, hi, seed);
     return v;
 }
 

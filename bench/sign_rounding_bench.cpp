@@ -13,6 +13,7 @@
 #include <string>
 #include <vxkit/unary/sign_rounding.hpp>
 
+#include "bench_support.hpp"
 #include "sse_lanes.hpp"
 
 #pragma GCC optimize("align-loops=32")
@@ -35,9 +36,7 @@ struct Buffer {
 template <class T>
 std::shared_ptr<Buffer<T>> uniform(std::size_t n, double lo, double hi, unsigned seed) {
     auto b = std::make_shared<Buffer<T>>(n);
-    std::mt19937_64 g(seed);
-    std::uniform_real_distribution<double> u(lo, hi);
-    for (std::size_t i = 0; i < n; ++i) b->data[i] = static_cast<T>(u(g));
+    vxbench::fillUniform(b->data, n, lo, hi, seed);
     return b;
 }
 
@@ -95,42 +94,26 @@ inline __m128 floorV(__m128 x) {
     return blend(RoundLanes::small(a), _mm_or_ps(t, _mm_and_ps(sign, x)), x);
 }
 
-struct AbsOp {
-    static constexpr const char* name = "Abs";
-    template <class T>
-    static void array(T* d, T* s, std::size_t n) { vx::Abs<T>(d, s, 1, 1, n); }
-    template <class V>
-    static V sse2(V x) { return absV(x); }
-    template <class T>
-    static T libm(T x) { return std::fabs(x); }
-};
-struct UminusOp {
-    static constexpr const char* name = "Uminus";
-    template <class T>
-    static void array(T* d, T* s, std::size_t n) { vx::Uminus<T>(d, s, 1, 1, n); }
-    template <class V>
-    static V sse2(V x) { return negV(x); }
-    template <class T>
-    static T libm(T x) { return -x; }
-};
-struct RoundOp {
-    static constexpr const char* name = "Round";
-    template <class T>
-    static void array(T* d, T* s, std::size_t n) { vx::Round<T>(d, s, 1, 1, n); }
-    template <class V>
-    static V sse2(V x) { return roundV(x); }
-    template <class T>
-    static T libm(T x) { return std::round(x); }
-};
-struct FloorOp {
-    static constexpr const char* name = "Floor";
-    template <class T>
-    static void array(T* d, T* s, std::size_t n) { vx::Floor<T>(d, s, 1, 1, n); }
-    template <class V>
-    static V sse2(V x) { return floorV(x); }
-    template <class T>
-    static T libm(T x) { return std::floor(x); }
-};
+// One operation: its name, the library entry, the SSE2 form above and the C library's form.
+#define VX_SIGN_ROUNDING_OP(Op, Name, sse2Form, libmForm)                             \
+    struct Op {                                                                      \
+        static constexpr const char* name = #Name;                                   \
+        template <class T>                                                           \
+        static void array(T* d, T* s, std::size_t n) { vx::Name<T>(d, s, 1, 1, n); } \
+        template <class V>                                                           \
+        static V sse2(V x) { return sse2Form(x); }                                   \
+        template <class T>                                                           \
+        static T libm(T x) { return libmForm(x); }                                   \
+    };
+template <class T>
+T negate(T x) { return -x; }
+
+//                  Op        Name    SSE2     C library
+VX_SIGN_ROUNDING_OP(AbsOp,    Abs,    absV,    std::fabs)
+VX_SIGN_ROUNDING_OP(UminusOp, Uminus, negV,    negate)
+VX_SIGN_ROUNDING_OP(RoundOp,  Round,  roundV,  std::round)
+VX_SIGN_ROUNDING_OP(FloorOp,  Floor,  floorV,  std::floor)
+#undef VX_SIGN_ROUNDING_OP
 
 template <class T>
 const char* typeName() {
@@ -139,8 +122,7 @@ const char* typeName() {
 
 void bytes(benchmark::State& s, std::size_t n, std::size_t size) {
     s.SetBytesProcessed(static_cast<int64_t>(s.iterations()) * int64_t(2 * n * size));
-    s.counters["per_elem"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                                             benchmark::Counter::kInvert);
+    vxbench::perElement(s, n);
 }
 
 template <class Op, class T>
@@ -148,43 +130,26 @@ void registerOp(std::size_t n, const char* countName, bool withCopy) {
     typedef Sse<T> L;
     const std::string base = std::string("SignRounding/") + Op::name + "/" + typeName<T>() + "/" + countName;
     auto src = uniform<T>(n, -1e6, 1e6, 7);
-    benchmark::RegisterBenchmark((base + "/library").c_str(), [src](benchmark::State& s) {
-        Buffer<T> dst(src->size);
-        for (auto _ : s) {
-            Op::array(dst.data, src->data, src->size);
-            benchmark::DoNotOptimize(dst.data);
-            benchmark::ClobberMemory();
-        }
-        bytes(s, src->size, sizeof(T));
+    // Each row times body(dst, src, n) over the whole buffer per iteration.
+    const auto row = [src](const std::string& name, auto body) {
+        benchmark::RegisterBenchmark(name.c_str(), [src, body](benchmark::State& s) {
+            Buffer<T> dst(src->size);
+            for (auto _ : s) {
+                body(dst.data, src->data, src->size);
+                benchmark::DoNotOptimize(dst.data);
+                benchmark::ClobberMemory();
+            }
+            bytes(s, src->size, sizeof(T));
+        });
+    };
+    row(base + "/library", [](T* d, T* x, std::size_t n) { Op::array(d, x, n); });
+    row(base + "/sse2", [](T* d, T* x, std::size_t n) {
+        for (std::size_t i = 0; i < n; i += L::width) L::store(d + i, Op::sse2(L::load(x + i)));
     });
-    benchmark::RegisterBenchmark((base + "/sse2").c_str(), [src](benchmark::State& s) {
-        Buffer<T> dst(src->size);
-        for (auto _ : s) {
-            for (std::size_t i = 0; i < src->size; i += L::width) L::store(dst.data + i, Op::sse2(L::load(src->data + i)));
-            benchmark::DoNotOptimize(dst.data);
-            benchmark::ClobberMemory();
-        }
-        bytes(s, src->size, sizeof(T));
+    row(base + "/libm", [](T* d, T* x, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) d[i] = Op::libm(x[i]);
     });
-    benchmark::RegisterBenchmark((base + "/libm").c_str(), [src](benchmark::State& s) {
-        Buffer<T> dst(src->size);
-        for (auto _ : s) {
-            for (std::size_t i = 0; i < src->size; ++i) dst.data[i] = Op::libm(src->data[i]);
-            benchmark::DoNotOptimize(dst.data);
-            benchmark::ClobberMemory();
-        }
-        bytes(s, src->size, sizeof(T));
-    });
-    if (!withCopy) return;
-    benchmark::RegisterBenchmark((base + "/memcpy").c_str(), [src](benchmark::State& s) {
-        Buffer<T> dst(src->size);
-        for (auto _ : s) {
-            std::memcpy(dst.data, src->data, src->size * sizeof(T));
-            benchmark::DoNotOptimize(dst.data);
-            benchmark::ClobberMemory();
-        }
-        bytes(s, src->size, sizeof(T));
-    });
+    if (withCopy) row(base + "/memcpy", [](T* d, T* x, std::size_t n) { std::memcpy(d, x, n * sizeof(T)); });
 }
 
 template <class T>

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 #include "vxkit/scalar.h"
 #include "vxkit/unary/sqrt_exp_log.hpp"
@@ -28,18 +29,12 @@ namespace sk = sk_scalar::detail;
 constexpr std::size_t kCount = 1000000;
 constexpr std::size_t kLarge = 10000000;
 
-void perElement(benchmark::State& state, std::size_t n) {
-    state.counters["per_elem"] = benchmark::Counter(static_cast<double>(n),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
-}
+using vxbench::perElement;
 
 template <class T>
 std::vector<T> uniform(std::size_t n, double lo, double hi, unsigned seed) {
-    std::mt19937_64 g(seed);
-    std::uniform_real_distribution<double> u(lo, hi);
     std::vector<T> v(n);
-    for (auto& x : v) x = static_cast<T>(u(g));
+    vxbench::fillUniform(v.data(), n, lo, hi, seed);
     return v;
 }
 

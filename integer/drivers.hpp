@@ -210,4 +210,22 @@ inline void sameTypeUnary(T* dst, T* src, unsigned long sD, unsigned long sS, un
 
 }  // namespace vx::integer
 
+// The same-type entry Name<T> of a binary operation: the SIMD driver with VF where Simd holds for T,
+// else the entry's own loop with SF.
+#define VXKIT_INT_SAME_TYPE_ENTRY(Name, Simd, VF, SF)                                                      \
+    template <class T>                                                                                     \
+    void Name(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,   \
+              unsigned long count) {                                                                       \
+        integer::sameType<Simd>(dst, a, b, strideDst, strideA, strideB, count, VF(), SF());                \
+    }
+
+// A binary operation on the common paths, whole: its same-type entry, the two common with-double
+// entries with the scalar functor SF<T>, their instances for all eight types, and the driver instances
+// for the types of the list Each (see integer/instances.hpp).
+#define VXKIT_INT_COMMON_OPERATION(Name, Simd, VF, SF, Each) \
+    VXKIT_INT_SAME_TYPE_ENTRY(Name, Simd, VF, SF<T>)         \
+    VXKIT_INT_COMMON_DOUBLE_ENTRIES(Name, SF<T>)             \
+    VXKIT_INT_BINARY_ENTRIES(Name)                           \
+    VXKIT_INT_BINARY_DRIVERS(Each, VF, SF)
+
 #endif

@@ -8,20 +8,8 @@ namespace vx {
 
 using namespace integer;
 
-template <class T>
-void IntVectorMin(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                  unsigned long count) {
-    sameType<kNarrow<T>>(dst, a, b, strideDst, strideA, strideB, count, IntMinSSE2Ftor(), IntMinFtor<T>());
-}
-
-template <class T>
-void IntVectorMax(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                  unsigned long count) {
-    sameType<kNarrow<T>>(dst, a, b, strideDst, strideA, strideB, count, IntMaxSSE2Ftor(), IntMaxFtor<T>());
-}
-
-VXKIT_INT_COMMON_DOUBLE_ENTRIES(IntVectorMin, IntMinFtor<T>)
-VXKIT_INT_COMMON_DOUBLE_ENTRIES(IntVectorMax, IntMaxFtor<T>)
+VXKIT_INT_COMMON_OPERATION(IntVectorMin, kNarrow<T>, IntMinSSE2Ftor, IntMinFtor, VXKIT_INT_EACH_NARROW)
+VXKIT_INT_COMMON_OPERATION(IntVectorMax, kNarrow<T>, IntMaxSSE2Ftor, IntMaxFtor, VXKIT_INT_EACH_NARROW)
 
 template <class T>
 void IntVectorAbs(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
@@ -43,25 +31,14 @@ void IntVectorSign(T* dst, T* src, unsigned long strideDst, unsigned long stride
     sameTypeUnary<kNarrow<T>>(dst, src, strideDst, strideSrc, count, IntSignSSE2Ftor(), SignFtor<T>());
 }
 
-#define VXKIT_MIN_MAX_SIGN_INSTANCES(T)         \
-    VXKIT_INT_BINARY_INSTANCES(IntVectorMin, T) \
-    VXKIT_INT_BINARY_INSTANCES(IntVectorMax, T) \
-    VXKIT_INT_UNARY_INSTANCE(IntVectorAbs, T)   \
-    VXKIT_INT_UNARY_INSTANCE(IntVectorSign, T)  \
+#define VXKIT_SIGN_ABS_UMINUS_INSTANCES(T)    \
+    VXKIT_INT_UNARY_INSTANCE(IntVectorAbs, T)  \
+    VXKIT_INT_UNARY_INSTANCE(IntVectorSign, T) \
     VXKIT_INT_UNARY_INSTANCE(IntVectorUminus, T)
-VXKIT_INT_ALL_TYPES(VXKIT_MIN_MAX_SIGN_INSTANCES)
+VXKIT_INT_ALL_TYPES(VXKIT_SIGN_ABS_UMINUS_INSTANCES)
 
-#define VXKIT_MIN_MAX_SIGN_DRIVERS(T)                                  \
-    VXKIT_INT_BINARY_DRIVER_INSTANCE(T, IntMinSSE2Ftor, IntMinFtor<T>) \
-    VXKIT_INT_BINARY_DRIVER_INSTANCE(T, IntMaxSSE2Ftor, IntMaxFtor<T>) \
-    VXKIT_INT_UNARY_DRIVER_INSTANCE(T, IntSignSSE2Ftor, SignFtor<T>)
-VXKIT_INT_NARROW_TYPES(VXKIT_MIN_MAX_SIGN_DRIVERS)
-
-#define VXKIT_ABS_UMINUS_DRIVERS(T)                                     \
-    VXKIT_INT_UNARY_DRIVER_INSTANCE(T, IntAbsSSE2Ftor, IntAbsFtor<T>) \
-    VXKIT_INT_UNARY_DRIVER_INSTANCE(T, IntUminusSSE2Ftor, IntUminusFtor<T>)
-VXKIT_ABS_UMINUS_DRIVERS(signed char)
-VXKIT_ABS_UMINUS_DRIVERS(short)
-VXKIT_ABS_UMINUS_DRIVERS(int)
+VXKIT_INT_UNARY_DRIVERS(VXKIT_INT_EACH_NARROW, IntSignSSE2Ftor, SignFtor)
+VXKIT_INT_UNARY_DRIVERS(VXKIT_INT_EACH_SIGNED_NARROW, IntAbsSSE2Ftor, IntAbsFtor)
+VXKIT_INT_UNARY_DRIVERS(VXKIT_INT_EACH_SIGNED_NARROW, IntUminusSSE2Ftor, IntUminusFtor)
 
 }  // namespace vx

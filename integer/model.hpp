@@ -200,26 +200,16 @@ inline bool asInteger(double x, T& k) {
 
 // With-double entries on the common broadcast path: an integral broadcast double runs the same-type
 // operation `same` with that integer in its place; everything else runs f element by element.
-template <class T, class Same, class F>
-inline void entryDoubleB(T* dst, T* a, double* b, unsigned long sD, unsigned long sA, unsigned long sB,
-                           unsigned long count, Same same, F f) {
+template <class T, class A, class B, class Same, class F>
+inline void entryDouble(T* dst, A* a, B* b, unsigned long sD, unsigned long sA, unsigned long sB,
+                        unsigned long count, Same same, F f) {
+    static_assert(std::is_same_v<A, double> != std::is_same_v<B, double>, "one double operand");
     if (count == 0) return;
     T k;
-    if (sB == 0 && asInteger(*b, k)) {
-        same(dst, a, &k, sD, sA, 0ul, count);
-        return;
-    }
-    entryLoop(dst, a, b, sD, sA, sB, count, f);
-}
-
-template <class T, class Same, class F>
-inline void entryDoubleA(T* dst, double* a, T* b, unsigned long sD, unsigned long sA, unsigned long sB,
-                           unsigned long count, Same same, F f) {
-    if (count == 0) return;
-    T k;
-    if (sA == 0 && asInteger(*a, k)) {
-        same(dst, &k, b, sD, 0ul, sB, count);
-        return;
+    if constexpr (std::is_same_v<A, double>) {
+        if (sA == 0 && asInteger(*a, k)) return same(dst, &k, b, sD, 0ul, sB, count);
+    } else {
+        if (sB == 0 && asInteger(*b, k)) return same(dst, a, &k, sD, sA, 0ul, count);
     }
     entryLoop(dst, a, b, sD, sA, sB, count, f);
 }
@@ -228,20 +218,16 @@ inline void entryDoubleA(T* dst, double* a, T* b, unsigned long sD, unsigned lon
 
 // The two with-double entries of an operation on the common broadcast path: Ftor is its scalar
 // functor for T, the same-type entry Name<T> runs when the broadcast double is an integral value.
-#define VXKIT_INT_COMMON_DOUBLE_ENTRIES(Name, Ftor)                                                         \
+#define VXKIT_INT_COMMON_DOUBLE_ENTRY(Name, Ftor, TA, TB)                                                  \
     template <class T>                                                                                     \
-    void Name(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB, \
+    void Name(T* dst, TA* a, TB* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,  \
               unsigned long count) {                                                                       \
-        integer::entryDoubleB(                                                                             \
-            dst, a, b, strideDst, strideA, strideB, count,                                                 \
-            [](T* d, T* x, T* y, auto... s) { Name<T>(d, x, y, s...); }, Ftor());                          \
-    }                                                                                                      \
-    template <class T>                                                                                     \
-    void Name(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB, \
-              unsigned long count) {                                                                       \
-        integer::entryDoubleA(                                                                             \
+        integer::entryDouble(                                                                              \
             dst, a, b, strideDst, strideA, strideB, count,                                                 \
             [](T* d, T* x, T* y, auto... s) { Name<T>(d, x, y, s...); }, Ftor());                          \
     }
+#define VXKIT_INT_COMMON_DOUBLE_ENTRIES(Name, Ftor)   \
+    VXKIT_INT_COMMON_DOUBLE_ENTRY(Name, Ftor, T, double) \
+    VXKIT_INT_COMMON_DOUBLE_ENTRY(Name, Ftor, double, T)
 
 #endif

@@ -44,24 +44,13 @@ bool integerPathFits(double x) {
     return isFinite(x) && inRange<T>(x) && clearOfTie<T>(x);
 }
 
-template <class T>
-void plusSameType(T* dst, T* a, T* b, unsigned long sD, unsigned long sA, unsigned long sB, unsigned long count) {
-    sameType<kNarrow<T>>(dst, a, b, sD, sA, sB, count, IntPlusSSE2Ftor(), IntPlusFtor<T>());
-}
-
-template <class T>
-void minusSameType(T* dst, T* a, T* b, unsigned long sD, unsigned long sA, unsigned long sB,
-                   unsigned long count) {
-    sameType<kNarrow<T>>(dst, a, b, sD, sA, sB, count, IntMinusSSE2Ftor(), IntMinusFtor<T>());
-}
-
 // other + x (and x + other) with x broadcast; false when the element-wise loop must run.
 template <class T>
 bool plusBroadcast(T* dst, T* other, unsigned long sD, unsigned long sO, unsigned long count, double x) {
     if constexpr (kSigned<T>) {
         if (integerPathFits<T>(x) && !isTie(x)) {
             T k = toInteger<T>(x);
-            plusSameType(dst, other, &k, sD, sO, 0, count);
+            IntVectorPlus<T>(dst, other, &k, sD, sO, 0, count);
         } else if (x != x) {
             fill(dst, sD, count, T(0));
         } else if (x == -kInf) {
@@ -76,7 +65,7 @@ bool plusBroadcast(T* dst, T* other, unsigned long sD, unsigned long sO, unsigne
         if (isFinite(x) && x >= 0) {
             if (inRange<T>(x) && !clearOfTie<T>(x)) return false;
             T k = inRange<T>(x) ? toInteger<T>(x) : kMax<T>;
-            plusSameType(dst, other, &k, sD, sO, 0, count);
+            IntVectorPlus<T>(dst, other, &k, sD, sO, 0, count);
         } else if (isFinite(x)) {
             double m = -x;
             IntVectorMinus<T>(dst, other, &m, sD, sO, 0, count);
@@ -94,7 +83,7 @@ template <class T>
 bool minusSecondBroadcast(T* dst, T* a, unsigned long sD, unsigned long sA, unsigned long count, double x) {
     if (integerPathFits<T>(x) && !isTie(x)) {
         T k = toInteger<T>(x);
-        minusSameType(dst, a, &k, sD, sA, 0, count);
+        IntVectorMinus<T>(dst, a, &k, sD, sA, 0, count);
         return true;
     }
     if (x < 0) {
@@ -125,7 +114,7 @@ bool minusSecondBroadcast(T* dst, T* a, unsigned long sD, unsigned long sA, unsi
         } else {
             return false;
         }
-        minusSameType(dst, a, &k, sD, sA, 0, count);
+        IntVectorMinus<T>(dst, a, &k, sD, sA, 0, count);
     }
     return true;
 }
@@ -140,7 +129,7 @@ bool minusFirstBroadcast(T* dst, T* b, unsigned long sD, unsigned long sB, unsig
     // Unsigned: both operands non-negative, ties need no test.
     if (integerPathFits<T>(x) && (!kSigned<T> || !isTie(x))) {
         T k = toInteger<T>(x);
-        minusSameType(dst, &k, b, sD, 0, sB, count);
+        IntVectorMinus<T>(dst, &k, b, sD, 0, sB, count);
         return true;
     }
     if (x == -kInf) {
@@ -153,60 +142,40 @@ bool minusFirstBroadcast(T* dst, T* b, unsigned long sD, unsigned long sB, unsig
     return true;
 }
 
+// A with-double entry: a broadcast double takes `broadcast` (a op x, or x op b) where that applies,
+// everything else runs f element by element.
+template <class T, class A, class B, class Broadcast, class F>
+void withDouble(T* dst, A* a, B* b, unsigned long sD, unsigned long sA, unsigned long sB, unsigned long count,
+                Broadcast broadcast, F f) {
+    if (count == 0) return;
+    if constexpr (std::is_same_v<B, double>) {
+        if (sB == 0 && broadcast(dst, a, sD, sA, count, *b)) return;
+    } else {
+        if (sA == 0 && broadcast(dst, b, sD, sB, count, *a)) return;
+    }
+    entryLoop(dst, a, b, sD, sA, sB, count, f);
+}
+
 }  // namespace
 
-template <class T>
-void IntVectorPlus(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                   unsigned long count) {
-    plusSameType(dst, a, b, strideDst, strideA, strideB, count);
-}
+#define VXKIT_PLUS_MINUS_DOUBLE_ENTRY(Name, Ftor, TA, TB, broadcast)                                     \
+    template <class T>                                                                                   \
+    void Name(T* dst, TA* a, TB* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB, \
+              unsigned long count) {                                                                     \
+        withDouble(dst, a, b, strideDst, strideA, strideB, count, broadcast<T>, Ftor<T>());              \
+    }
 
-template <class T>
-void IntVectorPlus(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,
-                   unsigned long strideB, unsigned long count) {
-    if (count == 0) return;
-    if (strideB == 0 && plusBroadcast(dst, a, strideDst, strideA, count, *b)) return;
-    entryLoop(dst, a, b, strideDst, strideA, strideB, count, IntPlusFtor<T>());
-}
+VXKIT_INT_SAME_TYPE_ENTRY(IntVectorPlus, kNarrow<T>, IntPlusSSE2Ftor, IntPlusFtor<T>)
+VXKIT_INT_SAME_TYPE_ENTRY(IntVectorMinus, kNarrow<T>, IntMinusSSE2Ftor, IntMinusFtor<T>)
+VXKIT_PLUS_MINUS_DOUBLE_ENTRY(IntVectorPlus, IntPlusFtor, T, double, plusBroadcast)
+VXKIT_PLUS_MINUS_DOUBLE_ENTRY(IntVectorPlus, IntPlusFtor, double, T, plusBroadcast)
+VXKIT_PLUS_MINUS_DOUBLE_ENTRY(IntVectorMinus, IntMinusFtor, T, double, minusSecondBroadcast)
+VXKIT_PLUS_MINUS_DOUBLE_ENTRY(IntVectorMinus, IntMinusFtor, double, T, minusFirstBroadcast)
+#undef VXKIT_PLUS_MINUS_DOUBLE_ENTRY
 
-template <class T>
-void IntVectorPlus(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,
-                   unsigned long strideB, unsigned long count) {
-    if (count == 0) return;
-    if (strideA == 0 && plusBroadcast(dst, b, strideDst, strideB, count, *a)) return;
-    entryLoop(dst, a, b, strideDst, strideA, strideB, count, IntPlusFtor<T>());
-}
-
-template <class T>
-void IntVectorMinus(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                    unsigned long count) {
-    minusSameType(dst, a, b, strideDst, strideA, strideB, count);
-}
-
-template <class T>
-void IntVectorMinus(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,
-                    unsigned long strideB, unsigned long count) {
-    if (count == 0) return;
-    if (strideB == 0 && minusSecondBroadcast(dst, a, strideDst, strideA, count, *b)) return;
-    entryLoop(dst, a, b, strideDst, strideA, strideB, count, IntMinusFtor<T>());
-}
-
-template <class T>
-void IntVectorMinus(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,
-                    unsigned long strideB, unsigned long count) {
-    if (count == 0) return;
-    if (strideA == 0 && minusFirstBroadcast(dst, b, strideDst, strideB, count, *a)) return;
-    entryLoop(dst, a, b, strideDst, strideA, strideB, count, IntMinusFtor<T>());
-}
-
-#define VXKIT_PLUS_MINUS_INSTANCES(T)          \
-    VXKIT_INT_BINARY_INSTANCES(IntVectorPlus, T) \
-    VXKIT_INT_BINARY_INSTANCES(IntVectorMinus, T)
-VXKIT_INT_ALL_TYPES(VXKIT_PLUS_MINUS_INSTANCES)
-
-#define VXKIT_PLUS_MINUS_DRIVERS(T)                                     \
-    VXKIT_INT_BINARY_DRIVER_INSTANCE(T, IntPlusSSE2Ftor, IntPlusFtor<T>) \
-    VXKIT_INT_BINARY_DRIVER_INSTANCE(T, IntMinusSSE2Ftor, IntMinusFtor<T>)
-VXKIT_INT_NARROW_TYPES(VXKIT_PLUS_MINUS_DRIVERS)
+VXKIT_INT_BINARY_ENTRIES(IntVectorPlus)
+VXKIT_INT_BINARY_ENTRIES(IntVectorMinus)
+VXKIT_INT_BINARY_DRIVERS(VXKIT_INT_EACH_NARROW, IntPlusSSE2Ftor, IntPlusFtor)
+VXKIT_INT_BINARY_DRIVERS(VXKIT_INT_EACH_NARROW, IntMinusSSE2Ftor, IntMinusFtor)
 
 }  // namespace vx

@@ -47,38 +47,20 @@ void IntVectorPower(T* dst, T* a, T* b, unsigned long strideDst, unsigned long s
     }
 }
 
+// A broadcast integral exponent is checked once, then the unchecked carrier runs.
 template <class T>
 void IntVectorPower(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,
                     unsigned long strideB, unsigned long count) {
-    if (count == 0) return;
-    T k;
-    if (strideB == 0 && asInteger(*b, k)) {
-        checkExponent(k);
-        powerUnchecked(dst, a, &k, strideDst, strideA, 0, count);
-        return;
-    }
-    entryLoop(dst, a, b, strideDst, strideA, strideB, count, IntPowerFtor<T>());
+    const auto checkedOnce = [](T* d, T* x, T* k, auto... s) {
+        checkExponent(*k);
+        powerUnchecked(d, x, k, s...);
+    };
+    entryDouble(dst, a, b, strideDst, strideA, strideB, count, checkedOnce, IntPowerFtor<T>());
 }
 
-template <class T>
-void IntVectorPower(T* dst, double* a, T* b, unsigned long strideDst, unsigned long strideA,
-                    unsigned long strideB, unsigned long count) {
-    if (count == 0) return;
-    T k;
-    if (strideA == 0 && asInteger(*a, k)) {
-        IntVectorPower<T>(dst, &k, b, strideDst, 0, strideB, count);
-        return;
-    }
-    entryLoop(dst, a, b, strideDst, strideA, strideB, count, IntPowerFtor<T>());
-}
+VXKIT_INT_COMMON_DOUBLE_ENTRY(IntVectorPower, IntPowerFtor<T>, double, T)
 
-#define VXKIT_POWER_INSTANCES(T) VXKIT_INT_BINARY_INSTANCES(IntVectorPower, T)
-VXKIT_INT_ALL_TYPES(VXKIT_POWER_INSTANCES)
-
-#define VXKIT_POWER_DRIVER(T) VXKIT_INT_BINARY_DRIVER_INSTANCE(T, IntPowerSSE2NoCheckFtor, IntPowerNoCheckFtor<T>)
-VXKIT_POWER_DRIVER(signed char)
-VXKIT_POWER_DRIVER(unsigned char)
-VXKIT_POWER_DRIVER(short)
-VXKIT_POWER_DRIVER(unsigned short)
+VXKIT_INT_BINARY_ENTRIES(IntVectorPower)
+VXKIT_INT_BINARY_DRIVERS(VXKIT_INT_EACH_8_16, IntPowerSSE2NoCheckFtor, IntPowerNoCheckFtor)
 
 }  // namespace vx

@@ -30,35 +30,7 @@ long long SignedIntModFtor<long long>::operator()(double x, long long b) const {
     return x > 0 ? b + i64(r) - step : b - i64(r) + step;
 }
 
-template <class T>
-void IntVectorRem(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                  unsigned long count) {
-    sameType<integer::kDivisionLanes<T>>(dst, a, b, strideDst, strideA, strideB, count,
-                                         IntRemSSE2Ftor(), RemFtorOf<T>());
-}
-
-template <class T>
-void IntVectorMod(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
-                  unsigned long count) {
-    sameType<integer::kDivisionLanes<T>>(dst, a, b, strideDst, strideA, strideB, count,
-                                         IntModSSE2Ftor(), ModFtorOf<T>());
-}
-
-VXKIT_INT_COMMON_DOUBLE_ENTRIES(IntVectorRem, RemFtorOf<T>)
-VXKIT_INT_COMMON_DOUBLE_ENTRIES(IntVectorMod, ModFtorOf<T>)
-
-#define VXKIT_REM_MOD_INSTANCES(T)              \
-    VXKIT_INT_BINARY_INSTANCES(IntVectorRem, T) \
-    VXKIT_INT_BINARY_INSTANCES(IntVectorMod, T)
-VXKIT_INT_ALL_TYPES(VXKIT_REM_MOD_INSTANCES)
-
-#define VXKIT_REM_MOD_DRIVERS(T)                                          \
-    VXKIT_INT_BINARY_DRIVER_INSTANCE(T, IntRemSSE2Ftor, RemFtorOf<T>) \
-    VXKIT_INT_BINARY_DRIVER_INSTANCE(T, IntModSSE2Ftor, ModFtorOf<T>)
-VXKIT_REM_MOD_DRIVERS(signed char)
-VXKIT_REM_MOD_DRIVERS(unsigned char)
-VXKIT_REM_MOD_DRIVERS(short)
-VXKIT_REM_MOD_DRIVERS(unsigned short)
-VXKIT_REM_MOD_DRIVERS(int)
+VXKIT_INT_COMMON_OPERATION(IntVectorRem, kDivisionLanes<T>, IntRemSSE2Ftor, RemFtorOf, VXKIT_INT_EACH_DIVISION_LANES)
+VXKIT_INT_COMMON_OPERATION(IntVectorMod, kDivisionLanes<T>, IntModSSE2Ftor, ModFtorOf, VXKIT_INT_EACH_DIVISION_LANES)
 
 }  // namespace vx
