@@ -27,8 +27,8 @@ constexpr double kTwo54 = fromBits(0x4350000000000000);  // 2^54
 constexpr float kTwo25F = fromBits32(0x4C000000);        // 2^25
 
 // The screening of log and log10: sets result and returns true for zero (-Inf), a set sign bit
-// (default NaN), +Inf and NaN (x unchanged). Otherwise scales a subnormal x by 2^54 (k = -54, else
-// k = 0) and sets hx to the upper word of the normal x.
+// (default NaN), +Inf and NaN (x unchanged). Otherwise scales a subnormal x by 2^54, sets hx to the
+// upper word of the normal x and k to the exponent of the original x.
 bool screenLogArgument(double& x, std::int32_t& hx, int& k, double& result) {
     hx = highWord(x);
     const std::uint32_t lx = lowWord(x);
@@ -50,6 +50,7 @@ bool screenLogArgument(double& x, std::int32_t& hx, int& k, double& result) {
         result = x;
         return true;
     }
+    k += (hx >> 20) - 1023;
     return false;
 }
 
@@ -68,7 +69,6 @@ double skFdlibm_log(double x) {
     int k;
     double special;
     if (screenLogArgument(x, hx, k, special)) return special;
-    k += (hx >> 20) - 1023;
     hx &= 0x000FFFFF;
     const std::int32_t i = (hx + 0x95F64) & 0x100000;  // set when the mantissa is >= sqrt(2)
     x = withHighWord(x, hx | (i ^ 0x3FF00000));        // x or x/2 in [sqrt(2)/2, sqrt(2))
@@ -154,7 +154,6 @@ double log10Kernel(double x) {
     int k;
     double special;
     if (screenLogArgument(x, hx, k, special)) return special;
-    k += (hx >> 20) - 1023;
     const int i = k < 0 ? 1 : 0;
     const double y = k + i;
     x = withHighWord(x, (hx & 0x000FFFFF) | ((0x3FF - i) << 20));
