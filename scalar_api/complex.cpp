@@ -92,102 +92,45 @@ float vxSingleComplexScalarAbs(float x, float y) { return sk::hypotKernel(x, y);
 double vxDoubleComplexScalarHypot(double x1, double y1, double x2, double y2) { return complexHypot(x1, y1, x2, y2); }
 float vxSingleComplexScalarHypot(float x1, float y1, float x2, float y2) { return complexHypot(x1, y1, x2, y2); }
 
-void vxDoubleComplexScalarExp(double x, double y, double* re, double* im) {
-    forward<sk::complexExpKernel<double>>(x, y, re, im);
-}
-void vxSingleComplexScalarExp(float x, float y, float* re, float* im) {
-    forward<sk::complexExpKernel<float>>(x, y, re, im);
-}
-void vxDoubleComplexScalarLog(double x, double y, double* re, double* im) {
-    forward<sk::locComplexLog<double>>(x, y, re, im);
-}
-void vxSingleComplexScalarLog(float x, float y, float* re, float* im) {
-    forward<sk::locComplexLog<float>>(x, y, re, im);
-}
-void vxDoubleComplexScalarSqrt(double x, double y, double* re, double* im) {
-    forward<sk::locComplexSqrt<double>>(x, y, re, im);
-}
-void vxSingleComplexScalarSqrt(float x, float y, float* re, float* im) {
-    forward<sk::locComplexSqrt<float>>(x, y, re, im);
-}
+// The one-value form of a complex function: its kernel in each precision.
+#define VX_COMPLEX_UNARY(name, kernel)                                                   \
+    void vxDoubleComplexScalar##name(double x, double y, double* re, double* im) {       \
+        forward<kernel<double>>(x, y, re, im);                                           \
+    }                                                                                    \
+    void vxSingleComplexScalar##name(float x, float y, float* re, float* im) {           \
+        forward<kernel<float>>(x, y, re, im);                                            \
+    }
+
+VX_COMPLEX_UNARY(Exp,   sk::complexExpKernel)
+VX_COMPLEX_UNARY(Log,   sk::locComplexLog)
+VX_COMPLEX_UNARY(Sqrt,  sk::locComplexSqrt)
+VX_COMPLEX_UNARY(Sign,  sk::complexSignKernel)
+VX_COMPLEX_UNARY(Sin,   sk::locComplexSin)
+VX_COMPLEX_UNARY(Cos,   sk::locComplexCos)
+VX_COMPLEX_UNARY(Tan,   sk::locComplexTan)
+VX_COMPLEX_UNARY(Tanh,  sk_scalar::ComplexTanh)
+VX_COMPLEX_UNARY(Sinh,  sk::complexSinhKernel)
+VX_COMPLEX_UNARY(Cosh,  sk::complexCoshKernel)
+VX_COMPLEX_UNARY(Asin,  sk::locComplexAsin)
+VX_COMPLEX_UNARY(Acos,  sk::locComplexAcos)
+VX_COMPLEX_UNARY(Acosh, sk::locComplexAcosh)
+VX_COMPLEX_UNARY(Atan,  complexAtan)
+VX_COMPLEX_UNARY(Asinh, complexAsinh)
+
+#undef VX_COMPLEX_UNARY
+
 void vxDoubleComplexScalarPower(double x1, double y1, double x2, double y2, double* re, double* im) {
     complexPower(x1, y1, x2, y2, re, im);
 }
 void vxSingleComplexScalarPower(float x1, float y1, float x2, float y2, float* re, float* im) {
     complexPower(x1, y1, x2, y2, re, im);
 }
-void vxDoubleComplexScalarSign(double x, double y, double* re, double* im) {
-    forward<sk::complexSignKernel<double>>(x, y, re, im);
-}
-void vxSingleComplexScalarSign(float x, float y, float* re, float* im) { forward<sk::complexSignKernel<float>>(x, y, re, im); }
 
-void vxDoubleComplexScalarSin(double x, double y, double* re, double* im) {
-    forward<sk::locComplexSin<double>>(x, y, re, im);
-}
-void vxSingleComplexScalarSin(float x, float y, float* re, float* im) {
-    forward<sk::locComplexSin<float>>(x, y, re, im);
-}
-void vxDoubleComplexScalarCos(double x, double y, double* re, double* im) {
-    forward<sk::locComplexCos<double>>(x, y, re, im);
-}
-void vxSingleComplexScalarCos(float x, float y, float* re, float* im) {
-    forward<sk::locComplexCos<float>>(x, y, re, im);
-}
-void vxDoubleComplexScalarTan(double x, double y, double* re, double* im) {
-    forward<sk::locComplexTan<double>>(x, y, re, im);
-}
-void vxSingleComplexScalarTan(float x, float y, float* re, float* im) {
-    forward<sk::locComplexTan<float>>(x, y, re, im);
-}
 void vxDoubleComplexScalarSinCos(double x, double y, double* sinRe, double* sinIm, double* cosRe, double* cosIm) {
     complexSinCos(x, y, sinRe, sinIm, cosRe, cosIm);
 }
 void vxSingleComplexScalarSinCos(float x, float y, float* sinRe, float* sinIm, float* cosRe, float* cosIm) {
     complexSinCos(x, y, sinRe, sinIm, cosRe, cosIm);
-}
-
-void vxDoubleComplexScalarTanh(double x, double y, double* re, double* im) {
-    forward<sk_scalar::ComplexTanh<double>>(x, y, re, im);
-}
-void vxSingleComplexScalarTanh(float x, float y, float* re, float* im) {
-    forward<sk_scalar::ComplexTanh<float>>(x, y, re, im);
-}
-void vxDoubleComplexScalarSinh(double x, double y, double* re, double* im) {
-    forward<sk::complexSinhKernel<double>>(x, y, re, im);
-}
-void vxSingleComplexScalarSinh(float x, float y, float* re, float* im) { forward<sk::complexSinhKernel<float>>(x, y, re, im); }
-void vxDoubleComplexScalarCosh(double x, double y, double* re, double* im) {
-    forward<sk::complexCoshKernel<double>>(x, y, re, im);
-}
-void vxSingleComplexScalarCosh(float x, float y, float* re, float* im) { forward<sk::complexCoshKernel<float>>(x, y, re, im); }
-
-void vxDoubleComplexScalarAsin(double x, double y, double* re, double* im) {
-    forward<sk::locComplexAsin<double>>(x, y, re, im);
-}
-void vxSingleComplexScalarAsin(float x, float y, float* re, float* im) {
-    forward<sk::locComplexAsin<float>>(x, y, re, im);
-}
-void vxDoubleComplexScalarAcos(double x, double y, double* re, double* im) {
-    forward<sk::locComplexAcos<double>>(x, y, re, im);
-}
-void vxSingleComplexScalarAcos(float x, float y, float* re, float* im) {
-    forward<sk::locComplexAcos<float>>(x, y, re, im);
-}
-void vxDoubleComplexScalarAcosh(double x, double y, double* re, double* im) {
-    forward<sk::locComplexAcosh<double>>(x, y, re, im);
-}
-void vxSingleComplexScalarAcosh(float x, float y, float* re, float* im) {
-    forward<sk::locComplexAcosh<float>>(x, y, re, im);
-}
-void vxDoubleComplexScalarAtan(double x, double y, double* re, double* im) {
-    forward<complexAtan<double>>(x, y, re, im);
-}
-void vxSingleComplexScalarAtan(float x, float y, float* re, float* im) { forward<complexAtan<float>>(x, y, re, im); }
-void vxDoubleComplexScalarAsinh(double x, double y, double* re, double* im) {
-    forward<complexAsinh<double>>(x, y, re, im);
-}
-void vxSingleComplexScalarAsinh(float x, float y, float* re, float* im) {
-    forward<complexAsinh<float>>(x, y, re, im);
 }
 
 bool vxDoubleComplexScalarIsFinite(double x, double y) { return isFinitePart(x) && isFinitePart(y); }

@@ -26,6 +26,34 @@ namespace {
 constexpr double kTwo54 = fromBits(0x4350000000000000);  // 2^54
 constexpr float kTwo25F = fromBits32(0x4C000000);        // 2^25
 
+// The screening of log and log10: sets result and returns true for zero (-Inf), a set sign bit
+// (default NaN), +Inf and NaN (x unchanged). Otherwise scales a subnormal x by 2^54, sets hx to the
+// upper word of the normal x and k to the exponent of the original x.
+bool screenLogArgument(double& x, std::int32_t& hx, int& k, double& result) {
+    hx = highWord(x);
+    const std::uint32_t lx = lowWord(x);
+    k = 0;
+    if (hx < 0x00100000) {  // zero, subnormal or sign bit set
+        if (((hx & 0x7FFFFFFF) | static_cast<std::int32_t>(lx)) == 0) {
+            result = -kInf;
+            return true;
+        }
+        if (hx < 0) {
+            result = defaultNaN();
+            return true;
+        }
+        k -= 54;
+        x *= kTwo54;
+        hx = highWord(x);
+    }
+    if (hx >= 0x7FF00000) {
+        result = x;
+        return true;
+    }
+    k += (hx >> 20) - 1023;
+    return false;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -37,18 +65,10 @@ constexpr float kTwo25F = fromBits32(0x4C000000);        // 2^25
 // Special cases: +-0 -> -Inf; sign bit set otherwise -> default NaN; +Inf and a positive NaN
 //         -> unchanged; log(1) = +0.
 double skFdlibm_log(double x) {
-    std::int32_t hx = highWord(x);
-    const std::uint32_t lx = lowWord(x);
-    int k = 0;
-    if (hx < 0x00100000) {  // zero, subnormal or sign bit set
-        if (((hx & 0x7FFFFFFF) | static_cast<std::int32_t>(lx)) == 0) return -kInf;
-        if (hx < 0) return defaultNaN();
-        k -= 54;
-        x *= kTwo54;
-        hx = highWord(x);
-    }
-    if (hx >= 0x7FF00000) return x;
-    k += (hx >> 20) - 1023;
+    std::int32_t hx;
+    int k;
+    double special;
+    if (screenLogArgument(x, hx, k, special)) return special;
     hx &= 0x000FFFFF;
     const std::int32_t i = (hx + 0x95F64) & 0x100000;  // set when the mantissa is >= sqrt(2)
     x = withHighWord(x, hx | (i ^ 0x3FF00000));        // x or x/2 in [sqrt(2)/2, sqrt(2))
@@ -130,18 +150,10 @@ float skSingleLibm_log(float x) {
 //         log(m) and y have the same sign); log10(x) = (log(m)*ivln10 + y*log10_2lo) + y*log10_2hi.
 // Special cases: as log.
 double log10Kernel(double x) {
-    std::int32_t hx = highWord(x);
-    const std::uint32_t lx = lowWord(x);
-    int k = 0;
-    if (hx < 0x00100000) {
-        if (((hx & 0x7FFFFFFF) | static_cast<std::int32_t>(lx)) == 0) return -kInf;
-        if (hx < 0) return defaultNaN();
-        k -= 54;
-        x *= kTwo54;
-        hx = highWord(x);
-    }
-    if (hx >= 0x7FF00000) return x;
-    k += (hx >> 20) - 1023;
+    std::int32_t hx;
+    int k;
+    double special;
+    if (screenLogArgument(x, hx, k, special)) return special;
     const int i = k < 0 ? 1 : 0;
     const double y = k + i;
     x = withHighWord(x, (hx & 0x000FFFFF) | ((0x3FF - i) << 20));

@@ -8,160 +8,141 @@
 
 namespace sk_scalar::detail {
 
-using bits::defaultNaN;
-using bits::defaultNaNf;
 using bits::fromWord;
 using bits::highWord;
-using bits::kInf;
-using bits::kInfF;
 using bits::withHighWord;
 using bits::wordOf;
+
+namespace {
+
+// The two precisions differ in the word they test (the upper word of a double, the pattern of a
+// float), its field widths, the thresholds and the series; the algorithm is written once below.
+struct Log1pDouble {
+    using T = double;
+    static std::int32_t word(double x) { return highWord(x); }
+    static double withWord(double x, std::int32_t w) { return withHighWord(x, w); }
+    static constexpr int kExpShift = 20;
+    static constexpr int kBias = 1023;
+    static constexpr std::int32_t kFracMask = 0x000FFFFF;
+    static constexpr std::int32_t kOneWord = 0x3FF00000;
+    static constexpr std::int32_t kHalfWord = 0x3FE00000;
+    static constexpr std::int32_t kInfWord = 0x7FF00000;
+    static constexpr std::int32_t kSqrt2M1Word = 0x3FDA827A;   // x < sqrt(2) - 1 below this
+    static constexpr std::int32_t kTinyWord = 0x3E200000;      // 2^-29
+    static constexpr std::int32_t kNegligibleWord = 0x3C900000;  // 2^-54
+    static constexpr std::int32_t kDirectLowWord = static_cast<std::int32_t>(0xBFD2BEC3);  // -0.2929
+    static constexpr std::int32_t kExactSumWord = 0x43400000;  // 2^53
+    static constexpr std::int32_t kSqrt2Frac = 0x6A09E;        // fraction of sqrt(2) in the word
+    static constexpr double kLn2Hi = sk_scalar::detail::kLn2Hi[0];
+    static constexpr double kLn2Lo = sk_scalar::detail::kLn2Lo[0];
+    static constexpr double kTwoThirds = sk_scalar::detail::kTwoThirds;
+    static double series(double z) {
+        return z * (kLg1 + z * (kLg2 + z * (kLg3 + z * (kLg4 + z * (kLg5 + z * (kLg6 + z * kLg7))))));
+    }
+};
+
+struct Log1pSingle {
+    using T = float;
+    static std::int32_t word(float x) { return wordOf(x); }
+    static float withWord(float, std::int32_t w) { return fromWord(w); }
+    static constexpr int kExpShift = 23;
+    static constexpr int kBias = 127;
+    static constexpr std::int32_t kFracMask = 0x007FFFFF;
+    static constexpr std::int32_t kOneWord = 0x3F800000;
+    static constexpr std::int32_t kHalfWord = 0x3F000000;
+    static constexpr std::int32_t kInfWord = 0x7F800000;
+    static constexpr std::int32_t kSqrt2M1Word = 0x3ED413D0;   // x < sqrt(2) - 1 below this
+    static constexpr std::int32_t kTinyWord = 0x31000000;      // 2^-29
+    static constexpr std::int32_t kNegligibleWord = 0x24800000;  // 2^-54
+    static constexpr std::int32_t kDirectLowWord = static_cast<std::int32_t>(0xBE95F618);  // -0.2928931
+    static constexpr std::int32_t kExactSumWord = 0x4C000000;  // 2^25
+    static constexpr std::int32_t kSqrt2Frac = 0x3504F7;       // fraction of sqrt(2) in the word, rounded up
+    static constexpr float kLn2Hi = kLn2HiLogF;
+    static constexpr float kLn2Lo = kLn2LoLogF;
+    static constexpr float kTwoThirds = kTwoThirdsF;
+    static float series(float z) { return z * (kLg1F + z * (kLg2F + z * (kLg3F + z * kLg4F))); }
+};
 
 // ---------------------------------------------------------------------------------------------
 // log1p(x) = log(1 + x)
 // Method: as log on u = 1 + x, with the rounding error of 1 + x carried as c/u; for
 //         -0.2929 < x < 0.41422 the series runs on f = x directly (k = 0). Near f = 0 a short series.
+//         The single has the single log's constants and a four-term series.
 // Special cases: x = -1 -> -Inf; x < -1, -Inf and a NaN with the sign bit set -> default NaN;
 //         +Inf and a positive NaN -> unchanged; |x| < 2^-54 -> x.
-double skFdlibm_log1p(double x) {
-    const std::int32_t hx = highWord(x);
+template <class P>
+typename P::T log1pKernel(typename P::T x) {
+    using T = typename P::T;
+    const std::int32_t hx = P::word(x);
     const std::int32_t ax = hx & 0x7FFFFFFF;
 
     int k = 1;
-    double f = 0.0;
-    double c = 0.0;
+    T f = T(0);
+    T c = T(0);
     std::int32_t hu = 0;
-    if (hx < 0x3FDA827A) {       // x < sqrt(2) - 1
-        if (ax >= 0x3FF00000) {  // x <= -1
-            if (x == -1.0) return -kInf;
-            return defaultNaN();
+    if (hx < P::kSqrt2M1Word) {
+        if (ax >= P::kOneWord) {  // x <= -1
+            if (x == T(-1)) return -bits::infinityOf<T>();
+            return bits::defaultNaNOf<T>();
         }
-        if (ax < 0x3E200000) {  // |x| < 2^-29
-            if (ax < 0x3C900000) return x;
-            return x - (x * x) * 0.5;
+        if (ax < P::kTinyWord) {
+            if (ax < P::kNegligibleWord) return x;
+            return x - (x * x) * T(0.5);
         }
-        if (hx > 0 || hx <= static_cast<std::int32_t>(0xBFD2BEC3)) {  // -0.2929 < x < 0.41422
+        if (hx > 0 || hx <= P::kDirectLowWord) {
             k = 0;
             f = x;
             hu = 1;
         }
     }
-    if (hx >= 0x7FF00000) return x;
+    if (hx >= P::kInfWord) return x;
 
     if (k != 0) {
-        double u;
-        if (hx < 0x43400000) {  // x < 2^53: 1 + x rounds, keep its error
-            u = 1.0 + x;
-            hu = highWord(u);
-            k = (hu >> 20) - 1023;
-            c = (k > 0) ? 1.0 - (u - x) : x - (u - 1.0);
+        T u;
+        if (hx < P::kExactSumWord) {  // 1 + x rounds, keep its error
+            u = T(1) + x;
+            hu = P::word(u);
+            k = (hu >> P::kExpShift) - P::kBias;
+            c = (k > 0) ? T(1) - (u - x) : x - (u - T(1));
             c = c / u;
         } else {
             u = x;
-            hu = highWord(u);
-            k = (hu >> 20) - 1023;
-            c = 0.0;
+            hu = P::word(u);
+            k = (hu >> P::kExpShift) - P::kBias;
+            c = T(0);
         }
-        hu &= 0x000FFFFF;
-        if (hu < 0x6A09E) {  // u in [1, sqrt(2))
-            u = withHighWord(u, hu | 0x3FF00000);
+        hu &= P::kFracMask;
+        if (hu < P::kSqrt2Frac) {  // u in [1, sqrt(2))
+            u = P::withWord(u, hu | P::kOneWord);
         } else {  // u/2 in [sqrt(2)/2, 1)
             k += 1;
-            u = withHighWord(u, hu | 0x3FE00000);
-            hu = (0x00100000 - hu) >> 2;
+            u = P::withWord(u, hu | P::kHalfWord);
+            hu = ((P::kFracMask + 1) - hu) >> 2;
         }
-        f = u - 1.0;
+        f = u - T(1);
     }
 
-    const double dk = k;
-    const double hfsq = (0.5 * f) * f;
-    if (hu == 0) {  // |f| < 2^-20
-        if (f == 0.0) {
-            if (k == 0) return 0.0;
-            return dk * kLn2Hi[0] + (c + dk * kLn2Lo[0]);
-        }
-        const double R = hfsq * (1.0 - kTwoThirds * f);
-        if (k == 0) return f - R;
-        return dk * kLn2Hi[0] - ((R - (dk * kLn2Lo[0] + c)) - f);
-    }
-    const double s = f / (2.0 + f);
-    const double z = s * s;
-    const double R = z * (kLg1 + z * (kLg2 + z * (kLg3 + z * (kLg4 + z * (kLg5 + z * (kLg6 + z * kLg7))))));
-    if (k == 0) return f - (hfsq - s * (hfsq + R));
-    return dk * kLn2Hi[0] - ((hfsq - (s * (hfsq + R) + (dk * kLn2Lo[0] + c))) - f);
-}
-
-// ---------------------------------------------------------------------------------------------
-// log1p(x) in single precision
-// Method: as the double kernel with the single log's constants and a four-term series.
-// Special cases: x = -1 -> -Inf; x < -1, -Inf and a NaN with the sign bit set -> default NaN;
-//         +Inf and a positive NaN -> unchanged; |x| < 2^-54 -> x.
-float skSingleLibm_log1p(float x) {
-    const std::int32_t hx = wordOf(x);
-    const std::int32_t ax = hx & 0x7FFFFFFF;
-
-    int k = 1;
-    float f = 0.0f;
-    float c = 0.0f;
-    std::int32_t hu = 0;
-    if (hx <= 0x3ED413CF) {      // x < sqrt(2) - 1
-        if (ax >= 0x3F800000) {  // x <= -1
-            if (x == -1.0f) return -kInfF;
-            return defaultNaNf();
-        }
-        if (ax < 0x31000000) {  // |x| < 2^-29
-            if (ax < 0x24800000) return x;
-            return x - (x * x) * 0.5f;
-        }
-        if (hx > 0 || hx <= static_cast<std::int32_t>(0xBE95F618)) {  // -0.2928931 <= x < 0.4142136
-            k = 0;
-            f = x;
-            hu = 1;
-        }
-    }
-    if (hx > 0x7F7FFFFF) return x;
-
-    if (k != 0) {
-        float u;
-        if (hx < 0x4C000000) {  // x < 2^25: 1 + x rounds, keep its error
-            u = 1.0f + x;
-            hu = wordOf(u);
-            k = (hu >> 23) - 127;
-            c = (k > 0) ? 1.0f - (u - x) : x - (u - 1.0f);
-            c = c / u;
-        } else {
-            u = x;
-            hu = wordOf(u);
-            k = (hu >> 23) - 127;
-            c = 0.0f;
-        }
-        hu &= 0x007FFFFF;
-        if (hu <= 0x3504F6) {  // u in [1, sqrt(2))
-            u = fromWord(hu | 0x3F800000);
-        } else {  // u/2 in [sqrt(2)/2, 1)
-            k += 1;
-            u = fromWord(hu | 0x3F000000);
-            hu = (0x00800000 - hu) >> 2;
-        }
-        f = u - 1.0f;
-    }
-
-    const float dk = static_cast<float>(k);
-    const float hfsq = (0.5f * f) * f;
+    const T dk = static_cast<T>(k);
+    const T hfsq = (T(0.5) * f) * f;
     if (hu == 0) {  // |f| tiny
-        if (f == 0.0f) {
-            if (k == 0) return 0.0f;
-            return dk * kLn2HiLogF + (c + dk * kLn2LoLogF);
+        if (f == T(0)) {
+            if (k == 0) return T(0);
+            return dk * P::kLn2Hi + (c + dk * P::kLn2Lo);
         }
-        const float R = hfsq * (1.0f - kTwoThirdsF * f);
+        const T R = hfsq * (T(1) - P::kTwoThirds * f);
         if (k == 0) return f - R;
-        return dk * kLn2HiLogF - ((R - (c + dk * kLn2LoLogF)) - f);
+        return dk * P::kLn2Hi - ((R - (c + dk * P::kLn2Lo)) - f);
     }
-    const float s = f / (2.0f + f);
-    const float z = s * s;
-    const float R = z * (kLg1F + z * (kLg2F + z * (kLg3F + z * kLg4F)));
+    const T s = f / (T(2) + f);
+    const T z = s * s;
+    const T R = P::series(z);
     if (k == 0) return f - (hfsq - s * (hfsq + R));
-    return dk * kLn2HiLogF - ((hfsq - (s * (hfsq + R) + (c + dk * kLn2LoLogF))) - f);
+    return dk * P::kLn2Hi - ((hfsq - (s * (hfsq + R) + (c + dk * P::kLn2Lo))) - f);
 }
+
+}  // namespace
+
+double skFdlibm_log1p(double x) { return log1pKernel<Log1pDouble>(x); }
+float skSingleLibm_log1p(float x) { return log1pKernel<Log1pSingle>(x); }
 
 }  // namespace sk_scalar::detail

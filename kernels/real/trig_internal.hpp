@@ -12,6 +12,7 @@
 #define VXKIT_KERNELS_REAL_TRIG_INTERNAL_HPP
 
 #include <cstdint>
+#include <type_traits>
 
 #include "kernels/real/bits.hpp"
 #include "vxkit/kernels/reduction.hpp"
@@ -201,68 +202,111 @@ struct TrigSteps : TrigPolynomials<T> {
     }
 };
 
-// ---- double ----
+// TrigBounds<T>: the thresholds of the kernels below on hx (the upper word of a double, the pattern
+// of a float) and the word operations each precision builds its heads with.
+template <class T>
+struct TrigBounds;
+
+template <>
+struct TrigBounds<double> {
+    static std::int32_t word(double x) { return bits::highWord(x); }
+    static bool isZero(double x) {
+        return ((static_cast<std::uint32_t>(word(x)) & 0x7FFFFFFF) | bits::lowWord(x)) == 0;
+    }
+    static constexpr std::int32_t kTinyHighWord = 0x3E400000;    // 2^-27
+    static constexpr std::int32_t kCosNearZeroHighWord = 0x3FD33333;  // 0.3
+    static constexpr std::int32_t kQxMaxHighWord = 0x3FE90001;   // 0.78125
+    static constexpr std::int32_t kTanTinyHighWord = 0x3E300000;  // 2^-28
+    static constexpr std::int32_t kTanBigHighWord = 0x3FE59428;  // 0.6744
+    static constexpr double kQxMax = trig_coef::kQxMax;
+    // About |x|/4 from the word of |x|, x in [0.3, 0.78125].
+    static double quarter(std::int32_t ix) { return bits::fromWords(ix - 0x00200000, 0); }
+    // A head whose product with another head is exact: the lower word cleared.
+    static double head(double x) { return bits::withLowWord(x, 0); }
+};
+
+template <>
+struct TrigBounds<float> {
+    static std::int32_t word(float x) { return bits::wordOf(x); }
+    static bool isZero(float x) { return (word(x) & 0x7FFFFFFF) == 0; }
+    static constexpr std::int32_t kTinyHighWord = 0x32000000;    // 2^-27
+    static constexpr std::int32_t kCosNearZeroHighWord = 0x3E99999A;  // 0.3
+    static constexpr std::int32_t kQxMaxHighWord = 0x3F480001;   // 0.78125
+    static constexpr std::int32_t kTanTinyHighWord = 0x31800016;  // 3.7253e-9: the tail is below the rounding of x
+    static constexpr std::int32_t kTanBigHighWord = 0x3F2CA57A;  // 0.6744
+    static constexpr float kQxMax = trig_coef::kQxMaxF;
+    static float quarter(std::int32_t ix) { return bits::fromWord((ix & 0x7FFFF000) - 0x01000000); }
+    // The upper 12 bits of the significand.
+    static float head(float x) { return bits::fromWord(bits::wordOf(x) & static_cast<std::int32_t>(0xFFFFF000)); }
+};
 
 // sin(x), |x| <= pi/4, no tail.
-inline double sinKernel(double x) {
-    if ((bits::highWord(x) & 0x7FFFFFFF) < 0x3E400000) return x;  // |x| < 2^-27
-    return TrigSteps<double>::sinOf(x);
+template <class T>
+inline T sinKernel(T x) {
+    if ((TrigBounds<T>::word(x) & 0x7FFFFFFF) < TrigBounds<T>::kTinyHighWord) return x;
+    return TrigSteps<T>::sinOf(x);
 }
 
 // sin(x + y), |x + y| <~ pi/4; y is the tail of a reduced argument.
-inline double sinKernel(double x, double y) {
-    if ((bits::highWord(x) & 0x7FFFFFFF) < 0x3E400000) return x;  // |x| < 2^-27
-    return TrigSteps<double>::sinOfSum(x, y);
+template <class T>
+inline T sinKernel(T x, T y) {
+    if ((TrigBounds<T>::word(x) & 0x7FFFFFFF) < TrigBounds<T>::kTinyHighWord) return x;
+    return TrigSteps<T>::sinOfSum(x, y);
 }
 
 // cos(x + y), |x + y| <~ pi/4. Beyond 0.3, 1 - x^2/2 is computed as (1 - qx) - (x^2/2 - qx) with qx
 // about |x|/4 (at most 0.28125) so that the leading subtraction is exact.
-inline double cosKernel(double x, double y) {
-    using namespace trig_coef;
-    const std::int32_t ix = bits::highWord(x) & 0x7FFFFFFF;
-    if (ix < 0x3E400000) return 1.0;  // |x| < 2^-27
-    const double z = x * x;
-    const double r = TrigSteps<double>::cosR(z);
-    if (ix <= 0x3FD33332) return TrigSteps<double>::cosNearZero(x, y, z, r);  // |x| < 0.3
-    const double qx = ix > 0x3FE90000 ? kQxMax : bits::fromWords(ix - 0x00200000, 0);
-    return TrigSteps<double>::cosWithQx(x, y, z, r, qx);
+template <class T>
+inline T cosKernel(T x, T y) {
+    using W = TrigBounds<T>;
+    const std::int32_t ix = W::word(x) & 0x7FFFFFFF;
+    if (ix < W::kTinyHighWord) return T(1);
+    const T z = x * x;
+    const T r = TrigSteps<T>::cosR(z);
+    if (ix < W::kCosNearZeroHighWord) return TrigSteps<T>::cosNearZero(x, y, z, r);
+    const T qx = ix >= W::kQxMaxHighWord ? W::kQxMax : W::quarter(ix);
+    return TrigSteps<T>::cosWithQx(x, y, z, r, qx);
 }
 
-// -1/(x + y) with the quotient split so the result is accurate to about one ulp: heads with cleared
-// lower words make t*z exact.
-inline double carefulNegReciprocal(double x, double y) {
-    const double w = x + y;
-    const double z = bits::withLowWord(w, 0);
-    const double a = -1.0 / w;
-    const double t = bits::withLowWord(a, 0);
-    return TrigSteps<double>::negReciprocalTail(x, y, z, a, t);
+// -1/(x + y) with the quotient split so the result is accurate to about one ulp: heads make t*z exact.
+template <class T>
+inline T carefulNegReciprocal(T x, T y) {
+    const T w = x + y;
+    const T z = TrigBounds<T>::head(w);
+    const T a = T(-1) / w;
+    const T t = TrigBounds<T>::head(a);
+    return TrigSteps<T>::negReciprocalTail(x, y, z, a, t);
 }
 
 // tan(x + y) (iy = 1) or -1/tan(x + y) (iy = -1), |x| <~ pi/4. From 0.6744 on the argument is
 // replaced by pi/4 - |x| and the result recovered from tan(pi/4 - u) = (1 - tan u)/(1 + tan u).
-inline double tanKernel(double x, double y, int iy) {
-    const std::int32_t hx = bits::highWord(x);
+// Below the tiny bound the double still carries the tail into -1/x; the single drops it.
+template <class T>
+inline T tanKernel(T x, T y, int iy) {
+    using W = TrigBounds<T>;
+    const std::int32_t hx = W::word(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
-    if (ix < 0x3E300000) {  // |x| < 2^-28
-        if ((static_cast<std::uint32_t>(ix) | bits::lowWord(x)) == 0 && iy == -1) return 1.0 / bits::fromWords(ix, 0);  // 1/|x| = +Inf
+    if (ix < W::kTanTinyHighWord) {
+        if (W::isZero(x) && iy == -1) return T(1) / T(+0.0);  // 1/|x| = +Inf
         if (iy == 1) return x;
-        return carefulNegReciprocal(x, y);
+        if constexpr (std::is_same_v<T, double>) return carefulNegReciprocal(x, y);
+        return T(-1) / x;
     }
-    const bool big = ix >= 0x3FE59428;  // |x| >= 0.6744
+    const bool big = ix >= W::kTanBigHighWord;
     if (big) {
         if (hx < 0) {
             x = -x;
             y = -y;
         }
-        x = TrigSteps<double>::tanComplement(x, y);
-        y = 0.0;
+        x = TrigSteps<T>::tanComplement(x, y);
+        y = T(0);
     }
-    const double r = TrigSteps<double>::tanR(x, y);
-    const double wt = x + r;
+    const T r = TrigSteps<T>::tanR(x, y);
+    const T wt = x + r;
     if (big) {
-        const double fiy = static_cast<double>(iy);
-        const double sign = hx < 0 ? -1.0 : 1.0;
-        return TrigSteps<double>::tanOfComplement(x, r, wt, fiy, sign);
+        const T fiy = static_cast<T>(iy);
+        const T sign = hx < 0 ? T(-1) : T(1);
+        return TrigSteps<T>::tanOfComplement(x, r, wt, fiy, sign);
     }
     if (iy == 1) return wt;
     return carefulNegReciprocal(x, r);
@@ -278,66 +322,6 @@ inline double wholeArgumentTan(double x) {
     double y[2];
     const int n = fdlibm_rem_pio2(x, y);
     return tanKernel(y[0], y[1], 1 - ((n & 1) << 1));
-}
-
-// ---- single ----
-
-inline float sinKernel(float x) {
-    if ((bits::wordOf(x) & 0x7FFFFFFF) < 0x32000000) return x;  // |x| < 2^-27
-    return TrigSteps<float>::sinOf(x);
-}
-
-inline float sinKernel(float x, float y) {
-    if ((bits::wordOf(x) & 0x7FFFFFFF) < 0x32000000) return x;  // |x| < 2^-27
-    return TrigSteps<float>::sinOfSum(x, y);
-}
-
-inline float cosKernel(float x, float y) {
-    using namespace trig_coef;
-    const std::int32_t ix = bits::wordOf(x) & 0x7FFFFFFF;
-    if (ix < 0x32000000) return 1.0f;  // |x| < 2^-27
-    const float z = x * x;
-    const float r = TrigSteps<float>::cosR(z);
-    if (ix <= 0x3E999999) return TrigSteps<float>::cosNearZero(x, y, z, r);  // |x| < 0.3
-    const float qx = ix > 0x3F480000 ? kQxMaxF : bits::fromWord((ix & 0x7FFFF000) - 0x01000000);
-    return TrigSteps<float>::cosWithQx(x, y, z, r, qx);
-}
-
-// -1/(x + r) as in double; the heads keep the upper 12 bits of the significand.
-inline float carefulNegReciprocal(float x, float r) {
-    const float w = x + r;
-    const float z = bits::fromWord(bits::wordOf(w) & static_cast<std::int32_t>(0xFFFFF000));
-    const float a = -1.0f / w;
-    const float t = bits::fromWord(bits::wordOf(a) & static_cast<std::int32_t>(0xFFFFF000));
-    return TrigSteps<float>::negReciprocalTail(x, r, z, a, t);
-}
-
-inline float tanKernel(float x, float y, int iy) {
-    const std::int32_t hx = bits::wordOf(x);
-    const std::int32_t ix = hx & 0x7FFFFFFF;
-    if (ix <= 0x31800015) {  // |x| <~ 3.7253e-9: the tail is below the rounding of x
-        if (ix == 0 && iy == -1) return 1.0f / bits::fromWord(ix);  // 1/|x| = +Inf
-        if (iy == 1) return x;
-        return -1.0f / x;
-    }
-    const bool big = ix >= 0x3F2CA57A;  // |x| >= 0.6744
-    if (big) {
-        if (hx < 0) {
-            x = -x;
-            y = -y;
-        }
-        x = TrigSteps<float>::tanComplement(x, y);
-        y = 0.0f;
-    }
-    const float r = TrigSteps<float>::tanR(x, y);
-    const float wt = x + r;
-    if (big) {
-        const float fiy = static_cast<float>(iy);
-        const float sign = hx < 0 ? -1.0f : 1.0f;
-        return TrigSteps<float>::tanOfComplement(x, r, wt, fiy, sign);
-    }
-    if (iy == 1) return wt;
-    return carefulNegReciprocal(x, r);
 }
 
 // ---- whole-argument functions by precision, for code written once for both ----
