@@ -12,6 +12,25 @@ function(vxkit_kernel_flags target)
     -Wall -Wextra)
 endfunction()
 
+# A wide target's units: the kernel flags with that target's registers instead of SSE2/SSE3 alone,
+# and still no fused multiply-add (clang drops AVX-512F with -mno-fma, so there the contraction flag
+# and the disassembly check keep multiply-adds out).
+function(vxkit_wide_flags target isa)
+  if(isa STREQUAL "avx2")
+    set(isa_flags -mavx2 -mno-fma)
+  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(isa_flags -mavx512f -mno-fma)
+  else()
+    set(isa_flags -mavx512f)
+  endif()
+  target_compile_options(${target} PRIVATE
+    -O2 ${isa_flags}
+    -ffp-contract=off -fno-fast-math -fno-math-errno -ftrapping-math
+    -falign-loops=32
+    -fvisibility=hidden -fvisibility-inlines-hidden
+    -Wall -Wextra)
+endfunction()
+
 # Test, tool and benchmark code: same floating-point discipline, no visibility games.
 function(vxkit_client_flags target)
   target_compile_options(${target} PRIVATE

@@ -1,7 +1,7 @@
-// Lane forms of the exponential and logarithm kernels (exp_log_lanes.cpp): apply(in, out) gives
-// out[i] = kernel(in[i]) for i < kBlock, bit for bit, in and out contiguous (they may be the same
-// buffer, no alignment needed). Lanes that take a rare branch of the kernel are recomputed by the
-// kernel itself.
+// Lane forms of the exponential and logarithm kernels (steps in exp_log_lane_steps.hpp): apply(in,
+// out) gives out[i] = kernel(in[i]) for i < kBlock, bit for bit, in and out contiguous (they may be
+// the same buffer, no alignment needed), in the registers of the target chosen for the process
+// (lane_table.hpp). Lanes that take a rare branch of the kernel are recomputed by the kernel itself.
 #ifndef VXKIT_KERNELS_REAL_EXP_LOG_LANES_HPP
 #define VXKIT_KERNELS_REAL_EXP_LOG_LANES_HPP
 
@@ -10,11 +10,11 @@
 namespace sk_scalar::detail {
 
 #define VXKIT_UNARY_LANES(name, regsDouble, regsFloat)                                  \
-    template <class T, class L = Lanes<T>>                                              \
+    template <class T>                                                                  \
     struct name {                                                                       \
         typedef T Value;                                                                \
         static constexpr int kRegs = sizeof(T) == 8 ? (regsDouble) : (regsFloat);      \
-        static constexpr unsigned long kBlock = kRegs * L::W;                          \
+        static constexpr unsigned long kBlock = kRegs * kLaneBlockWidth<T>;            \
         static void apply(const T* in, T* out);                                         \
     };
 VXKIT_UNARY_LANES(expLanes, 8, 8)

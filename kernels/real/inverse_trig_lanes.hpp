@@ -14,7 +14,7 @@ inline constexpr int kAtanLaneRegisters = 8;
 template <class T>
 struct atanLanes {
     typedef T Value;
-    static constexpr unsigned long kBlock = kAtanLaneRegisters * Lanes<T>::W;
+    static constexpr unsigned long kBlock = kAtanLaneRegisters * kLaneBlockWidth<T>;
     static void apply(const T* in, T* out);
 };
 

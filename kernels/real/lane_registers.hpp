@@ -23,6 +23,11 @@ namespace sk_scalar::detail {
 template <class T, class Target = vx::targets::Sse2>
 struct Lanes;
 
+// The elements of one register of the widest target. A lane form's block is its register count
+// times this, so that every target runs whole packs of its own registers over the same block.
+template <class T>
+inline constexpr unsigned long kLaneBlockWidth = 32 / sizeof(T);
+
 // The word operations of the 128-bit registers, shared by both element types.
 struct Sse2Words {
     typedef __m128i I;

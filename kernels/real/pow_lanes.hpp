@@ -10,11 +10,11 @@
 
 namespace sk_scalar::detail {
 
-template <class T, class L = Lanes<T>>
+template <class T>
 struct powLanes {
     typedef T Value;
     static constexpr int kRegs = 4;
-    static constexpr unsigned long kBlock = kRegs * L::W;
+    static constexpr unsigned long kBlock = kRegs * kLaneBlockWidth<T>;
     static void apply(const T* a, const T* b, T* out);
 };
 

@@ -17,21 +17,21 @@ inline constexpr int kTrigLaneRegisters = 4;
 template <class T>
 struct sinLanes {
     typedef T Value;
-    static constexpr unsigned long kBlock = kTrigLaneRegisters * Lanes<T>::W;
+    static constexpr unsigned long kBlock = kTrigLaneRegisters * kLaneBlockWidth<T>;
     static void apply(const T* in, T* out);
 };
 
 template <class T>
 struct cosLanes {
     typedef T Value;
-    static constexpr unsigned long kBlock = kTrigLaneRegisters * Lanes<T>::W;
+    static constexpr unsigned long kBlock = kTrigLaneRegisters * kLaneBlockWidth<T>;
     static void apply(const T* in, T* out);
 };
 
 template <class T>
 struct tanLanes {
     typedef T Value;
-    static constexpr unsigned long kBlock = kTrigLaneRegisters * Lanes<T>::W;
+    static constexpr unsigned long kBlock = kTrigLaneRegisters * kLaneBlockWidth<T>;
     static void apply(const T* in, T* out);
 };
 

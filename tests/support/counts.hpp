@@ -13,7 +13,7 @@
 
 namespace vxtest {
 
-constexpr unsigned long kWidestBlock = 32;
+constexpr unsigned long kWidestBlock = 64;
 
 template <class Ln>
 constexpr bool fitsWidestBlock() {

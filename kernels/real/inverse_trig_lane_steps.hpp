@@ -1,9 +1,12 @@
-// Lane form of atanKernel (inverse_trig_internal.hpp): the range of |x| picks the reduction
+// Lane form of atanKernel (inverse_trig_internal.hpp) over the registers of any target: the range of |x| picks the reduction
 // t = (num)/(den) and the head and tail of atan(c) by selects, one division for all ranges, then
 // the series of the precision's traits (atanSeries) as in the scalar kernel.
-#include "kernels/real/inverse_trig_lanes.hpp"
+#ifndef VXKIT_KERNELS_REAL_INVERSE_TRIG_LANE_STEPS_HPP
+#define VXKIT_KERNELS_REAL_INVERSE_TRIG_LANE_STEPS_HPP
 
 #include "kernels/real/inverse_trig_internal.hpp"
+#include "kernels/real/inverse_trig_lanes.hpp"
+#include "kernels/real/lane_table.hpp"
 
 namespace sk_scalar::detail {
 
@@ -31,18 +34,16 @@ P byRange(const P& below1, const P& below2, const P& below3, const T (&c)[4]) {
     return ((c3 ^ (below3 & d2)) ^ (below2 & d1)) ^ (below1 & d0);
 }
 
-}  // namespace
-
 // atan(x)
 // Method: as atanKernel: |x| < 7/16 takes the series directly (id = -1); otherwise |x| is reduced
 //         around 0.5, 1, 1.5 or infinity (id 0 to 3), the series added to atan(c), the sign restored.
-template <class T>
-[[gnu::flatten]] void atanLanes<T>::apply(const T* in, T* out) {
+template <class L, class T>
+[[gnu::flatten]] void atanPack(const T* in, T* out) {
     typedef typename ArcOf<T>::type A;
-    typedef Pack<Lanes<T>, kAtanLaneRegisters> P;
+    typedef Pack<L, kAtanLaneRegisters> P;
     const P x0 = P::load(in);
-    const WordPack<Lanes<T>, kAtanLaneRegisters> hx = highWord(x0);
-    const WordPack<Lanes<T>, kAtanLaneRegisters> ix = hx & 0x7FFFFFFF;
+    const WordPack<L, kAtanLaneRegisters> hx = highWord(x0);
+    const WordPack<L, kAtanLaneRegisters> ix = hx & 0x7FFFFFFF;
     const P rare = ge(ix, A::kAtanHuge) | lt(ix, A::kAtanTiny);
     const P direct = lt(ix, A::kAtanRange[0]);  // id = -1
     const P below1 = lt(ix, A::kAtanRange[1]);  // id 0 (or -1)
@@ -64,10 +65,19 @@ template <class T>
     const P r = hi - ((x * (s1 + s2) - lo) - x);
     const P result = select(direct, x - x * (s1 + s2), r ^ signOf(x0));
     result.store(out);
-    redoLanes(rare, x0, out, [](T v) { return atanKernel(v); });
+    redoLanes(rare, x0, out, [](T v) { return laneScalar::atan(v); });
 }
 
-template struct atanLanes<double>;
-template struct atanLanes<float>;
+// One block of the lane form in packs of L's registers.
+template <class L, class T>
+void atanBlock(const T* in, T* out) {
+    constexpr unsigned long n = kAtanLaneRegisters * L::W;
+    static_assert(atanLanes<T>::kBlock % n == 0, "whole packs");
+    for (unsigned long i = 0; i < atanLanes<T>::kBlock; i += n) atanPack<L>(in + i, out + i);
+}
+
+}  // namespace
 
 }  // namespace sk_scalar::detail
+
+#endif

@@ -1,15 +1,19 @@
-// Lane forms of exp, expm1, log, log1p and log10 (exp.cpp, log.cpp, log1p.cpp): the same steps
+// Lane forms of exp, expm1, log, log1p and log10 (exp.cpp, log.cpp, log1p.cpp) over the registers
+// of any target (included by each target's unit, internal to it): the same steps
 // under the same names, branches turned into masks. Where the kernel picks one of several formulas every formula is
 // computed and the lane's own is selected; the screened arguments (NaN, infinities, the overflow and
 // underflow ranges, tiny and subnormal arguments, subnormal results, arguments within 2^-20 of a
 // power of two for the logarithms) are marked rare and recomputed by the scalar kernel.
-#include "kernels/real/exp_log_lanes.hpp"
+#ifndef VXKIT_KERNELS_REAL_EXP_LOG_LANE_STEPS_HPP
+#define VXKIT_KERNELS_REAL_EXP_LOG_LANE_STEPS_HPP
 
 #include <cstdint>
 #include <type_traits>
 
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/exp_log_lanes.hpp"
+#include "kernels/real/lane_table.hpp"
 
 namespace sk_scalar::detail {
 
@@ -239,41 +243,36 @@ inline P log10Eval(const P& x, P& rare) {
     return z + y * byPrecision<T>(kLog10_2Hi, kLog10_2HiF);
 }
 
-// One block: load, evaluate every lane, store, then the scalar kernel for the rare lanes.
-template <class Ln, class T, class Eval, class Kernel>
+// One block of Ln::kBlock elements in packs of Ln::kRegs registers of L: load, evaluate every lane,
+// store, then the scalar kernel for the rare lanes.
+template <class Ln, class L, class T, class Eval, class Kernel>
 inline void applyUnary(const T* in, T* out, Eval eval, Kernel kernel) {
-    typedef Pack<Lanes<T>, Ln::kRegs> P;
-    const P x = P::load(in);
-    P rare;
-    eval(x, rare).store(out);
-    redoLanes(rare, x, out, kernel);
+    typedef Pack<L, Ln::kRegs> P;
+    static_assert(Ln::kBlock % P::kCount == 0, "a block is whole packs of every target");
+    for (unsigned long i = 0; i < Ln::kBlock; i += P::kCount) {
+        const P x = P::load(in + i);
+        P rare;
+        eval(x, rare).store(out + i);
+        redoLanes(rare, x, out + i, kernel);
+    }
 }
+
+#define VXKIT_APPLY_UNARY(name, eval, kernel)                                                      \
+    template <class L, class T>                                                                     \
+    void name##Block(const T* in, T* out) {                                                         \
+        typedef Pack<L, name##Lanes<T>::kRegs> P;                                                   \
+        applyUnary<name##Lanes<T>, L>(                                                              \
+            in, out, [](const P& x, P& rare) { return eval<T>(x, rare); }, [](T v) { return kernel(v); }); \
+    }
+VXKIT_APPLY_UNARY(exp, expEval, laneScalar::exp)
+VXKIT_APPLY_UNARY(expm1, expm1Eval, laneScalar::expm1)
+VXKIT_APPLY_UNARY(log, logEval, laneScalar::log)
+VXKIT_APPLY_UNARY(log1p, log1pEval, laneScalar::log1p)
+VXKIT_APPLY_UNARY(log10, log10Eval, laneScalar::log10)
+#undef VXKIT_APPLY_UNARY
 
 }  // namespace
 
-#define VXKIT_APPLY_UNARY(name, eval, kernel)                                                       \
-    template <class T, class L>                                                                      \
-    void name<T, L>::apply(const T* in, T* out) {                                                    \
-        typedef Pack<L, kRegs> P;                                                                    \
-        applyUnary<name>(                                                                            \
-            in, out, [](const P& x, P& rare) { return eval<T>(x, rare); }, [](T v) { return kernel(v); }); \
-    }
-VXKIT_APPLY_UNARY(expLanes, expEval, expKernel)
-VXKIT_APPLY_UNARY(expm1Lanes, expm1Eval, expm1Kernel)
-VXKIT_APPLY_UNARY(logLanes, logEval, logKernel)
-VXKIT_APPLY_UNARY(log1pLanes, log1pEval, log1pKernel)
-VXKIT_APPLY_UNARY(log10Lanes, log10Eval, log10Kernel)
-#undef VXKIT_APPLY_UNARY
-
-template struct expLanes<double>;
-template struct expLanes<float>;
-template struct expm1Lanes<double>;
-template struct expm1Lanes<float>;
-template struct logLanes<double>;
-template struct logLanes<float>;
-template struct log1pLanes<double>;
-template struct log1pLanes<float>;
-template struct log10Lanes<double>;
-template struct log10Lanes<float>;
-
 }  // namespace sk_scalar::detail
+
+#endif

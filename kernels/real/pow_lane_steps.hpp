@@ -1,15 +1,18 @@
-// Lane form of pow (pow.cpp) for positive normal bases: the same steps under the same names, the
+// Lane form of pow (pow.cpp) for positive normal bases, over the registers of any target: the same steps under the same names, the
 // choice of b = 1 or 1.5 and the rounding of z to the nearest integer n turned into selects. The
 // variable shifts of the scalar code become exact conversions: 0x00100000 >> (k + 1) is 2^(19 - k),
 // and the integer part cut out of m by masks is the truncation of the value of m.
-#include "kernels/real/pow_lanes.hpp"
+#ifndef VXKIT_KERNELS_REAL_POW_LANE_STEPS_HPP
+#define VXKIT_KERNELS_REAL_POW_LANE_STEPS_HPP
 
 #include <cstdint>
 #include <type_traits>
 
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/lane_table.hpp"
 #include "kernels/real/pow_internal.hpp"
+#include "kernels/real/pow_lanes.hpp"
 
 namespace sk_scalar::detail {
 
@@ -133,19 +136,22 @@ inline P powEval(const P& x, const P& y, P& rare) {
     return withHighWord(z, jr);  // s = 1 for a positive base
 }
 
-}  // namespace
-
-template <class T, class L>
-void powLanes<T, L>::apply(const T* a, const T* b, T* out) {
-    typedef Pack<L, kRegs> P;
-    const P x = P::load(a);
-    const P y = P::load(b);
-    P rare;
-    powEval(x, y, rare).store(out);
-    redoLanes(rare, x, y, out, [](T u, T v) { return powKernel(u, v); });
+// One block of the lane form in packs of L's registers.
+template <class L, class T>
+void powBlock(const T* a, const T* b, T* out) {
+    typedef Pack<L, powLanes<T>::kRegs> P;
+    static_assert(powLanes<T>::kBlock % P::kCount == 0, "whole packs");
+    for (unsigned long i = 0; i < powLanes<T>::kBlock; i += P::kCount) {
+        const P x = P::load(a + i);
+        const P y = P::load(b + i);
+        P rare;
+        powEval(x, y, rare).store(out + i);
+        redoLanes(rare, x, y, out + i, [](T u, T v) { return laneScalar::pow(u, v); });
+    }
 }
 
-template struct powLanes<double>;
-template struct powLanes<float>;
+}  // namespace
 
 }  // namespace sk_scalar::detail
+
+#endif

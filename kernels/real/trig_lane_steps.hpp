@@ -1,12 +1,16 @@
-// Lane forms of sin, cos and tan: the reduction modulo pi/2 of reduction.cpp up to the medium bound
+// Lane forms of sin, cos and tan over the registers of any target (included by each target's unit,
+// internal to it): the reduction modulo pi/2 of reduction.cpp up to the medium bound
 // and the kernels of trig_internal.hpp, step by step as the scalar code, its branches turned into
 // masks and selects. The straight-line steps are the scalar code's own (TrigSteps, nextPiece).
-#include "kernels/real/trig_lanes.hpp"
+#ifndef VXKIT_KERNELS_REAL_TRIG_LANE_STEPS_HPP
+#define VXKIT_KERNELS_REAL_TRIG_LANE_STEPS_HPP
 
 #include <cstdint>
 
 #include "kernels/real/reduction_internal.hpp"
+#include "kernels/real/lane_table.hpp"
 #include "kernels/real/trig_internal.hpp"
+#include "kernels/real/trig_lanes.hpp"
 
 namespace sk_scalar::detail {
 
@@ -42,20 +46,21 @@ struct TrigLaneTraits<float> {
     static constexpr std::int32_t kHeadMask = static_cast<std::int32_t>(0xFFFFF000);  // upper 12 significand bits
 };
 
-template <class T>
-using TrigPack = Pack<Lanes<T>, kTrigLaneRegisters>;
-template <class T>
-using TrigWords = WordPack<Lanes<T>, kTrigLaneRegisters>;
+template <class L>
+using TrigPack = Pack<L, kTrigLaneRegisters>;
+template <class L>
+using TrigWords = WordPack<L, kTrigLaneRegisters>;
 
 // table[index & 31] lane by lane.
 template <class L, int R>
 WordPack<L, R> lookUp(const std::int32_t* table, const WordPack<L, R>& index) {
     WordPack<L, R> out;
+    constexpr int kWords = sizeof(typename L::I) / 4;
     for (int i = 0; i < R; ++i) {
-        alignas(16) std::int32_t w[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(w), index.v[i]);
-        for (int k = 0; k < 4; ++k) w[k] = table[w[k] & 31];
-        out.v[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(w));
+        std::int32_t w[kWords];
+        L::storeWords(w, index.v[i]);
+        for (int k = 0; k < kWords; ++k) w[k] = table[w[k] & 31];
+        out.v[i] = L::loadWords(w);
     }
     return out;
 }
@@ -69,18 +74,18 @@ WordPack<L, R> exponentOf(const Pack<L, R>& v) {
 // x = n*pi/2 + y0 + y1 lane by lane, as remPio2 gives them for |x| up to the medium bound; small marks
 // the lanes left unreduced (|x| <~ pi/4: y0 = x, y1 = 0, n = 0). rare marks the lanes the scalar
 // function must redo: beyond the medium bound, Inf, NaN, and a cancellation that needs the third piece.
-template <class T>
+template <class L>
 struct Reduced {
-    TrigPack<T> y0, y1, small, rare;
-    TrigWords<T> n;
+    TrigPack<L> y0, y1, small, rare;
+    TrigWords<L> n;
 };
 
-template <class T>
-Reduced<T> remPio2Lanes(const TrigPack<T>& x) {
+template <class L, class T = typename L::T>
+Reduced<L> remPio2Lanes(const TrigPack<L>& x) {
     typedef typename TrigLaneTraits<T>::Rem Rm;
-    typedef TrigPack<T> P;
-    typedef TrigWords<T> Wd;
-    Reduced<T> out;
+    typedef TrigPack<L> P;
+    typedef TrigWords<L> Wd;
+    Reduced<L> out;
     const Wd hx = highWord(x);
     const Wd ix = hx & 0x7FFFFFFF;
     out.small = le(ix, Rm::kPio4HighWord);
@@ -131,18 +136,18 @@ Reduced<T> remPio2Lanes(const TrigPack<T>& x) {
 
 // sinKernel(x, y) and cosKernel(x, y) beyond their tiny arguments (the caller marks those rare), and
 // sinKernel(x) in the lanes set in noTail.
-template <class T>
-void sinCosKernelLanes(const TrigPack<T>& x, const TrigPack<T>& y, const TrigPack<T>& noTail, TrigPack<T>& s,
-                       TrigPack<T>& c) {
+template <class L, class T = typename L::T>
+void sinCosKernelLanes(const TrigPack<L>& x, const TrigPack<L>& y, const TrigPack<L>& noTail, TrigPack<L>& s,
+                       TrigPack<L>& c) {
     typedef TrigLaneTraits<T> Tr;
     typedef TrigSteps<T> St;
-    typedef TrigPack<T> P;
+    typedef TrigPack<L> P;
     if (anyLane(noTail)) {
         s = select(noTail, St::sinOf(x), St::sinOfSum(x, y));
     } else {
         s = St::sinOfSum(x, y);
     }
-    const TrigWords<T> ix = highWord(x) & 0x7FFFFFFF;
+    const TrigWords<L> ix = highWord(x) & 0x7FFFFFFF;
     const P z = x * x;
     const P r = St::cosR(z);
     const P qx = select(gt(ix, Tr::kQxMaxFrom), Tr::kQxMax, fromHighWord((ix & Tr::kQxMask) - Tr::kQxStep));
@@ -151,69 +156,67 @@ void sinCosKernelLanes(const TrigPack<T>& x, const TrigPack<T>& y, const TrigPac
 
 // The value of quadrant n from the kernels' sin and cos: sin for even n, cos for odd, negated for
 // n mod 4 = 2 or 3.
-template <class T>
-TrigPack<T> byQuadrant(const TrigWords<T>& n, const TrigPack<T>& s, const TrigPack<T>& c) {
-    const TrigPack<T> odd = eq(n & 1, 1);
-    const TrigPack<T> negate = eq(n & 2, 2);
+template <class L, class T = typename L::T>
+TrigPack<L> byQuadrant(const TrigWords<L>& n, const TrigPack<L>& s, const TrigPack<L>& c) {
+    const TrigPack<L> odd = eq(n & 1, 1);
+    const TrigPack<L> negate = eq(n & 2, 2);
     return select(odd, c, s) ^ signOf(negate);
 }
 
-template <class T>
-TrigPack<T> tinyOrRare(const Reduced<T>& red, std::int32_t tiny) {
+template <class L, class T = typename L::T>
+TrigPack<L> tinyOrRare(const Reduced<L>& red, std::int32_t tiny) {
     return red.rare | lt(highWord(red.y0) & 0x7FFFFFFF, tiny);
 }
 
 // A block whose every argument lies beyond the medium bound (Inf and NaN included) goes to the scalar
 // function whole, without the lane work it would discard.
-template <class T, class F>
-bool allBeyondMedium(const TrigPack<T>& x, const T* in, T* out, F f) {
-    const TrigPack<T> beyond = gt(highWord(x) & 0x7FFFFFFF, TrigLaneTraits<T>::Rem::kMedium);
+template <class L, class T, class F>
+bool allBeyondMedium(const TrigPack<L>& x, const T* in, T* out, F f) {
+    const TrigPack<L> beyond = gt(highWord(x) & 0x7FFFFFFF, TrigLaneTraits<T>::Rem::kMedium);
     for (int i = 0; i < kTrigLaneRegisters; ++i) {
-        if (Lanes<T>::movemask(beyond.v[i]) != (1 << Lanes<T>::W) - 1) return false;
+        if (L::movemask(beyond.v[i]) != (1 << L::W) - 1) return false;
     }
-    for (unsigned long i = 0; i < TrigPack<T>::kCount; ++i) out[i] = f(in[i]);
+    for (unsigned long i = 0; i < TrigPack<L>::kCount; ++i) out[i] = f(in[i]);
     return true;
 }
 
-}  // namespace
-
 // sin: sinKernel(x) up to pi/4, then +-sin or +-cos of the reduced argument by n mod 4.
-template <class T>
-[[gnu::flatten]] void sinLanes<T>::apply(const T* in, T* out) {
-    const TrigPack<T> x = TrigPack<T>::load(in);
-    if (allBeyondMedium(x, in, out, [](T v) { return wholeArgumentSin(v); })) return;
-    const Reduced<T> red = remPio2Lanes<T>(x);
-    TrigPack<T> s, c;
-    sinCosKernelLanes<T>(red.y0, red.y1, red.small, s, c);
-    byQuadrant<T>(red.n, s, c).store(out);
-    redoLanes(tinyOrRare(red, TrigLaneTraits<T>::kTiny), x, out, [](T v) { return wholeArgumentSin(v); });
+template <class L, class T>
+[[gnu::flatten]] void sinPack(const T* in, T* out) {
+    const TrigPack<L> x = TrigPack<L>::load(in);
+    if (allBeyondMedium(x, in, out, [](T v) { return laneScalar::sin(v); })) return;
+    const Reduced<L> red = remPio2Lanes<L>(x);
+    TrigPack<L> s, c;
+    sinCosKernelLanes<L>(red.y0, red.y1, red.small, s, c);
+    byQuadrant<L>(red.n, s, c).store(out);
+    redoLanes(tinyOrRare(red, TrigLaneTraits<T>::kTiny), x, out, [](T v) { return laneScalar::sin(v); });
 }
 
 // cos: the sine of the next quadrant.
-template <class T>
-[[gnu::flatten]] void cosLanes<T>::apply(const T* in, T* out) {
-    const TrigPack<T> x = TrigPack<T>::load(in);
-    if (allBeyondMedium(x, in, out, [](T v) { return wholeArgumentCos(v); })) return;
-    const Reduced<T> red = remPio2Lanes<T>(x);
-    TrigPack<T> s, c;
-    sinCosKernelLanes<T>(red.y0, red.y1, TrigPack<T>::splat(T(0)), s, c);
-    byQuadrant<T>(red.n + 1, s, c).store(out);
-    redoLanes(tinyOrRare(red, TrigLaneTraits<T>::kTiny), x, out, [](T v) { return wholeArgumentCos(v); });
+template <class L, class T>
+[[gnu::flatten]] void cosPack(const T* in, T* out) {
+    const TrigPack<L> x = TrigPack<L>::load(in);
+    if (allBeyondMedium(x, in, out, [](T v) { return laneScalar::cos(v); })) return;
+    const Reduced<L> red = remPio2Lanes<L>(x);
+    TrigPack<L> s, c;
+    sinCosKernelLanes<L>(red.y0, red.y1, TrigPack<L>::splat(T(0)), s, c);
+    byQuadrant<L>(red.n + 1, s, c).store(out);
+    redoLanes(tinyOrRare(red, TrigLaneTraits<T>::kTiny), x, out, [](T v) { return laneScalar::cos(v); });
 }
 
 // tan: tanKernel(y0, y1, iy) with iy = 1 for even n, -1 for odd n (then -1/tan by the careful
 // reciprocal); from 0.6744 on, tan(pi/4 - |y|) recovered by the addition formula.
-template <class T>
-[[gnu::flatten]] void tanLanes<T>::apply(const T* in, T* out) {
+template <class L, class T>
+[[gnu::flatten]] void tanPack(const T* in, T* out) {
     typedef TrigLaneTraits<T> Tr;
     typedef TrigSteps<T> St;
-    typedef TrigPack<T> P;
+    typedef TrigPack<L> P;
     const P x0 = P::load(in);
-    if (allBeyondMedium(x0, in, out, [](T v) { return wholeArgumentTan(v); })) return;
-    const Reduced<T> red = remPio2Lanes<T>(x0);
+    if (allBeyondMedium(x0, in, out, [](T v) { return laneScalar::tan(v); })) return;
+    const Reduced<L> red = remPio2Lanes<L>(x0);
     const P odd = eq(red.n & 1, 1);
-    const TrigWords<T> hx = highWord(red.y0);
-    const TrigWords<T> ix = hx & 0x7FFFFFFF;
+    const TrigWords<L> hx = highWord(red.y0);
+    const TrigWords<L> ix = hx & 0x7FFFFFFF;
     const P big = ge(ix, Tr::kTanBig);
     const P flip = big & signOf(red.y0);
     const P x = select(big, St::tanComplement(red.y0 ^ flip, red.y1 ^ flip), red.y0);
@@ -233,14 +236,25 @@ template <class T>
     }
     if (anyLane(big)) result = select(big, St::tanOfComplement(x, r, wt, fiy, sign), result);
     result.store(out);
-    redoLanes(red.rare | lt(ix, Tr::kTanTiny), x0, out, [](T v) { return wholeArgumentTan(v); });
+    redoLanes(red.rare | lt(ix, Tr::kTanTiny), x0, out, [](T v) { return laneScalar::tan(v); });
 }
 
-template struct sinLanes<double>;
-template struct sinLanes<float>;
-template struct cosLanes<double>;
-template struct cosLanes<float>;
-template struct tanLanes<double>;
-template struct tanLanes<float>;
+// One block of the lane form in packs of L's registers.
+#define VXKIT_TRIG_BLOCK(name)                                                    \
+    template <class L, class T>                                                   \
+    void name##Block(const T* in, T* out) {                                       \
+        static_assert(name##Lanes<T>::kBlock % TrigPack<L>::kCount == 0, "whole packs"); \
+        for (unsigned long i = 0; i < name##Lanes<T>::kBlock; i += TrigPack<L>::kCount) { \
+            name##Pack<L>(in + i, out + i);                                       \
+        }                                                                         \
+    }
+VXKIT_TRIG_BLOCK(sin)
+VXKIT_TRIG_BLOCK(cos)
+VXKIT_TRIG_BLOCK(tan)
+#undef VXKIT_TRIG_BLOCK
+
+}  // namespace
 
 }  // namespace sk_scalar::detail
+
+#endif

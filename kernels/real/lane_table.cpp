@@ -1,0 +1,78 @@
+// The baseline lane forms, the scalar kernels of every target's rare lanes, the one choice of table,
+// and the lane forms' apply() through it.
+#include "kernels/real/lane_table.hpp"
+
+#include "kernels/real/by_precision.hpp"
+#include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/inverse_trig_internal.hpp"
+#include "kernels/real/lane_forms_of.hpp"
+#include "kernels/real/trig_internal.hpp"
+#include "targets/target.hpp"
+
+namespace sk_scalar::detail {
+
+namespace laneScalar {
+double exp(double x) { return expKernel(x); }
+float exp(float x) { return expKernel(x); }
+double expm1(double x) { return expm1Kernel(x); }
+float expm1(float x) { return expm1Kernel(x); }
+double log(double x) { return logKernel(x); }
+float log(float x) { return logKernel(x); }
+double log1p(double x) { return log1pKernel(x); }
+float log1p(float x) { return log1pKernel(x); }
+double log10(double x) { return log10Kernel(x); }
+float log10(float x) { return log10Kernel(x); }
+double sin(double x) { return wholeArgumentSin(x); }
+float sin(float x) { return wholeArgumentSin(x); }
+double cos(double x) { return wholeArgumentCos(x); }
+float cos(float x) { return wholeArgumentCos(x); }
+double tan(double x) { return wholeArgumentTan(x); }
+float tan(float x) { return wholeArgumentTan(x); }
+double atan(double x) { return atanKernel(x); }
+float atan(float x) { return atanKernel(x); }
+double pow(double x, double y) { return powKernel(x, y); }
+float pow(float x, float y) { return powKernel(x, y); }
+}  // namespace laneScalar
+
+namespace {
+
+const LaneTable& chooseLaneTable() {
+    using vx::targets::Target;
+    if (vx::targets::activeTarget() != Target::sse2) return vx::targets::avx2::laneTable();
+    static const LaneTable sse2 = laneTableOf<vx::targets::Sse2>();
+    return sse2;
+}
+
+}  // namespace
+
+const LaneTable& activeLaneTable() {
+    static const LaneTable& active = chooseLaneTable();
+    return active;
+}
+
+#define VXKIT_LANE_APPLY(name)                                  \
+    template <class T>                                          \
+    void name##Lanes<T>::apply(const T* in, T* out) {           \
+        activeLaneTable().of<T>().name(in, out);                \
+    }                                                           \
+    template struct name##Lanes<double>;                        \
+    template struct name##Lanes<float>;
+VXKIT_LANE_APPLY(exp)
+VXKIT_LANE_APPLY(expm1)
+VXKIT_LANE_APPLY(log)
+VXKIT_LANE_APPLY(log1p)
+VXKIT_LANE_APPLY(log10)
+VXKIT_LANE_APPLY(sin)
+VXKIT_LANE_APPLY(cos)
+VXKIT_LANE_APPLY(tan)
+VXKIT_LANE_APPLY(atan)
+#undef VXKIT_LANE_APPLY
+
+template <class T>
+void powLanes<T>::apply(const T* a, const T* b, T* out) {
+    activeLaneTable().of<T>().pow(a, b, out);
+}
+template struct powLanes<double>;
+template struct powLanes<float>;
+
+}  // namespace sk_scalar::detail
