@@ -3,7 +3,6 @@
 // over arrays beside a plain loop over the library's kernel. per_elem is the time per element.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -68,28 +67,10 @@ void registerComplex(const char* op, void (*kernel)(T, T, T&, T&),
         perElement(s, kCount);
     });
     benchmark::RegisterBenchmark((base + "/interleaved").c_str(), [src, entry](benchmark::State& s) {
-        std::vector<T> dst(src->size());
-        for (auto _ : s) {
-            entry(dst.data(), src->data(), 1, 1, kCount);
-            benchmark::DoNotOptimize(dst.data());
-            benchmark::ClobberMemory();
-        }
-        perElement(s, kCount);
+        vxbench::entryRow(s, *src, kCount, [entry](T* d, T* x, std::size_t n) { entry(d, x, 1, 1, n); });
     });
-    benchmark::RegisterBenchmark((base + "/libc").c_str(), [src, libm](benchmark::State& s) {
-        std::vector<T> dst(src->size());
-        for (auto _ : s) {
-            for (std::size_t i = 0; i < kCount; ++i) {
-                C z;
-                std::memcpy(&z, src->data() + 2 * i, sizeof z);
-                const C w = libm(z);
-                std::memcpy(dst.data() + 2 * i, &w, sizeof w);
-            }
-            benchmark::DoNotOptimize(dst.data());
-            benchmark::ClobberMemory();
-        }
-        perElement(s, kCount);
-    });
+    benchmark::RegisterBenchmark((base + "/libc").c_str(),
+                                 [src, libm](benchmark::State& s) { vxbench::complexLibmRow(s, *src, kCount, libm); });
 }
 
 // Real data in [-1, 1]: the array entry beside a loop over the kernel.
@@ -99,23 +80,10 @@ void registerReal(const char* op, unsigned long (*entry)(T*, T*, unsigned long, 
     const std::string base = std::string("Inverse/") + op + "/" + Names<T>::type;
     auto src = uniform<T>(10 * kCount, -1, 1, 47);
     benchmark::RegisterBenchmark((base + "/array").c_str(), [src, entry](benchmark::State& s) {
-        std::vector<T> dst(src->size());
-        for (auto _ : s) {
-            entry(dst.data(), src->data(), 1, 1, src->size());
-            benchmark::DoNotOptimize(dst.data());
-            benchmark::ClobberMemory();
-        }
-        perElement(s, src->size());
+        vxbench::entryRow(s, *src, src->size(), [entry](T* d, T* x, std::size_t n) { entry(d, x, 1, 1, n); });
     });
-    benchmark::RegisterBenchmark((base + "/kernel_loop").c_str(), [src, kernel](benchmark::State& s) {
-        std::vector<T> dst(src->size());
-        for (auto _ : s) {
-            for (std::size_t i = 0; i < src->size(); ++i) dst[i] = kernel((*src)[i]);
-            benchmark::DoNotOptimize(dst.data());
-            benchmark::ClobberMemory();
-        }
-        perElement(s, src->size());
-    });
+    benchmark::RegisterBenchmark((base + "/kernel_loop").c_str(),
+                                 [src, kernel](benchmark::State& s) { vxbench::loopRow(s, *src, kernel); });
 }
 
 const bool registered = [] {
