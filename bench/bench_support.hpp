@@ -27,6 +27,14 @@ void fillUniform(T* p, std::size_t n, double lo, double hi, unsigned seed) {
     for (std::size_t i = 0; i < n; ++i) p[i] = static_cast<T>(u(g));
 }
 
+// n values filled as by fillUniform.
+template <class T>
+std::vector<T> uniform(std::size_t n, double lo, double hi, unsigned seed) {
+    std::vector<T> v(n);
+    fillUniform(v.data(), n, lo, hi, seed);
+    return v;
+}
+
 // Times dst[i] = f(src[i]) over the whole buffer per iteration.
 template <class T, class F>
 void loopRow(benchmark::State& state, const std::vector<T>& src, F f) {

@@ -32,13 +32,6 @@ constexpr std::size_t kCount = 100000;
 using vxbench::perElement;
 
 template <class T>
-std::shared_ptr<std::vector<T>> uniform(std::size_t n, double lo, double hi, unsigned seed) {
-    auto v = std::make_shared<std::vector<T>>(n);
-    vxbench::fillUniform(v->data(), n, lo, hi, seed);
-    return v;
-}
-
-template <class T>
 struct Names;
 template <>
 struct Names<double> {
@@ -54,7 +47,7 @@ template <class T, class C>
 void registerComplex(const char* op, void (*kernel)(T, T, T&, T&),
                      void (*entry)(T*, T*, unsigned long, unsigned long, unsigned long), C (*libm)(C)) {
     const std::string base = std::string("Inverse/Complex") + op + "/" + Names<T>::type;
-    auto src = uniform<T>(2 * kCount, -4, 4, 46);
+    auto src = std::make_shared<std::vector<T>>(vxbench::uniform<T>(2 * kCount, -4, 4, 46));
     benchmark::RegisterBenchmark((base + "/kernel_loop").c_str(), [src, kernel](benchmark::State& s) {
         std::vector<T> dst(src->size());
         for (auto _ : s) {
@@ -78,7 +71,7 @@ template <class T>
 void registerReal(const char* op, unsigned long (*entry)(T*, T*, unsigned long, unsigned long, unsigned long),
                   T (*kernel)(T)) {
     const std::string base = std::string("Inverse/") + op + "/" + Names<T>::type;
-    auto src = uniform<T>(10 * kCount, -1, 1, 47);
+    auto src = std::make_shared<std::vector<T>>(vxbench::uniform<T>(10 * kCount, -1, 1, 47));
     benchmark::RegisterBenchmark((base + "/array").c_str(), [src, entry](benchmark::State& s) {
         vxbench::entryRow(s, *src, src->size(), [entry](T* d, T* x, std::size_t n) { entry(d, x, 1, 1, n); });
     });

@@ -30,13 +30,7 @@ constexpr std::size_t kCount = 1000000;
 constexpr std::size_t kLarge = 10000000;
 
 using vxbench::perElement;
-
-template <class T>
-std::vector<T> uniform(std::size_t n, double lo, double hi, unsigned seed) {
-    std::vector<T> v(n);
-    vxbench::fillUniform(v.data(), n, lo, hi, seed);
-    return v;
-}
+using vxbench::uniform;
 
 template <class T>
 struct Real;
