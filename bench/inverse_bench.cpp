@@ -3,7 +3,6 @@
 // over arrays beside a plain loop over the library's kernel. per_elem is the time per element.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -33,13 +32,6 @@ constexpr std::size_t kCount = 100000;
 using vxbench::perElement;
 
 template <class T>
-std::shared_ptr<std::vector<T>> uniform(std::size_t n, double lo, double hi, unsigned seed) {
-    auto v = std::make_shared<std::vector<T>>(n);
-    vxbench::fillUniform(v->data(), n, lo, hi, seed);
-    return v;
-}
-
-template <class T>
 struct Names;
 template <>
 struct Names<double> {
@@ -55,7 +47,7 @@ template <class T, class C>
 void registerComplex(const char* op, void (*kernel)(T, T, T&, T&),
                      void (*entry)(T*, T*, unsigned long, unsigned long, unsigned long), C (*libm)(C)) {
     const std::string base = std::string("Inverse/Complex") + op + "/" + Names<T>::type;
-    auto src = uniform<T>(2 * kCount, -4, 4, 46);
+    auto src = std::make_shared<std::vector<T>>(vxbench::uniform<T>(2 * kCount, -4, 4, 46));
     benchmark::RegisterBenchmark((base + "/kernel_loop").c_str(), [src, kernel](benchmark::State& s) {
         std::vector<T> dst(src->size());
         for (auto _ : s) {
@@ -68,28 +60,10 @@ void registerComplex(const char* op, void (*kernel)(T, T, T&, T&),
         perElement(s, kCount);
     });
     benchmark::RegisterBenchmark((base + "/interleaved").c_str(), [src, entry](benchmark::State& s) {
-        std::vector<T> dst(src->size());
-        for (auto _ : s) {
-            entry(dst.data(), src->data(), 1, 1, kCount);
-            benchmark::DoNotOptimize(dst.data());
-            benchmark::ClobberMemory();
-        }
-        perElement(s, kCount);
+        vxbench::entryRow(s, *src, kCount, [entry](T* d, T* x, std::size_t n) { entry(d, x, 1, 1, n); });
     });
-    benchmark::RegisterBenchmark((base + "/libc").c_str(), [src, libm](benchmark::State& s) {
-        std::vector<T> dst(src->size());
-        for (auto _ : s) {
-            for (std::size_t i = 0; i < kCount; ++i) {
-                C z;
-                std::memcpy(&z, src->data() + 2 * i, sizeof z);
-                const C w = libm(z);
-                std::memcpy(dst.data() + 2 * i, &w, sizeof w);
-            }
-            benchmark::DoNotOptimize(dst.data());
-            benchmark::ClobberMemory();
-        }
-        perElement(s, kCount);
-    });
+    benchmark::RegisterBenchmark((base + "/libc").c_str(),
+                                 [src, libm](benchmark::State& s) { vxbench::complexLibmRow(s, *src, kCount, libm); });
 }
 
 // Real data in [-1, 1]: the array entry beside a loop over the kernel.
@@ -97,25 +71,12 @@ template <class T>
 void registerReal(const char* op, unsigned long (*entry)(T*, T*, unsigned long, unsigned long, unsigned long),
                   T (*kernel)(T)) {
     const std::string base = std::string("Inverse/") + op + "/" + Names<T>::type;
-    auto src = uniform<T>(10 * kCount, -1, 1, 47);
+    auto src = std::make_shared<std::vector<T>>(vxbench::uniform<T>(10 * kCount, -1, 1, 47));
     benchmark::RegisterBenchmark((base + "/array").c_str(), [src, entry](benchmark::State& s) {
-        std::vector<T> dst(src->size());
-        for (auto _ : s) {
-            entry(dst.data(), src->data(), 1, 1, src->size());
-            benchmark::DoNotOptimize(dst.data());
-            benchmark::ClobberMemory();
-        }
-        perElement(s, src->size());
+        vxbench::entryRow(s, *src, src->size(), [entry](T* d, T* x, std::size_t n) { entry(d, x, 1, 1, n); });
     });
-    benchmark::RegisterBenchmark((base + "/kernel_loop").c_str(), [src, kernel](benchmark::State& s) {
-        std::vector<T> dst(src->size());
-        for (auto _ : s) {
-            for (std::size_t i = 0; i < src->size(); ++i) dst[i] = kernel((*src)[i]);
-            benchmark::DoNotOptimize(dst.data());
-            benchmark::ClobberMemory();
-        }
-        perElement(s, src->size());
-    });
+    benchmark::RegisterBenchmark((base + "/kernel_loop").c_str(),
+                                 [src, kernel](benchmark::State& s) { vxbench::loopRow(s, *src, kernel); });
 }
 
 const bool registered = [] {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 #include "vxkit/kernels/inverse_trig.hpp"
 #include "vxkit/kernels/pow.hpp"
@@ -21,6 +22,7 @@
 namespace {
 
 namespace sk = sk_scalar::detail;
+using vxbench::perElement;
 
 constexpr std::size_t kCount = 1000000;
 
@@ -75,23 +77,6 @@ std::uint64_t seedOf(const std::string& s) {
     return h;
 }
 
-// Reports the time per element (seconds in the JSON output, with a unit prefix on the console).
-void perElement(benchmark::State& state, std::size_t n) {
-    state.counters["per_elem"] = benchmark::Counter(static_cast<double>(n),
-                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-template <class T, class F>
-void runUnary(benchmark::State& state, const std::vector<T>& a, F f) {
-    std::vector<T> out(a.size());
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < a.size(); ++i) out[i] = f(a[i]);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
-    perElement(state, a.size());
-}
-
 template <class T, class F>
 void runBinary(benchmark::State& state, const std::vector<T>& a, const std::vector<T>& b, F f) {
     std::vector<T> out(a.size());
@@ -111,7 +96,7 @@ void unary(const char* name, const char* range, Dist d, T (*ours)(T), T (*libm)(
     for (auto [tag, fn] : {std::pair{"/vxkit", ours}, std::pair{"/libm", libm}}) {
         benchmark::RegisterBenchmark((base + tag).c_str(), [args, fn = fn](benchmark::State& s) {
             args->ensure();
-            runUnary(s, args->a, fn);
+            vxbench::loopRow(s, args->a, fn);
         })->Unit(benchmark::kMillisecond);
     }
 }

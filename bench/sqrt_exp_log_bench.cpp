@@ -30,37 +30,7 @@ constexpr std::size_t kCount = 1000000;
 constexpr std::size_t kLarge = 10000000;
 
 using vxbench::perElement;
-
-template <class T>
-std::vector<T> uniform(std::size_t n, double lo, double hi, unsigned seed) {
-    std::vector<T> v(n);
-    vxbench::fillUniform(v.data(), n, lo, hi, seed);
-    return v;
-}
-
-// The array entry over the whole buffer per iteration.
-template <class T, class Entry>
-void arrayRow(benchmark::State& state, const std::vector<T>& src, Entry entry) {
-    std::vector<T> dst(src.size());
-    for (auto _ : state) {
-        entry(dst.data(), const_cast<T*>(src.data()), src.size());
-        benchmark::DoNotOptimize(dst.data());
-        benchmark::ClobberMemory();
-    }
-    perElement(state, src.size());
-}
-
-// A plain loop calling f per element.
-template <class T, class F>
-void loopRow(benchmark::State& state, const std::vector<T>& src, F f) {
-    std::vector<T> dst(src.size());
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < src.size(); ++i) dst[i] = f(src[i]);
-        benchmark::DoNotOptimize(dst.data());
-        benchmark::ClobberMemory();
-    }
-    perElement(state, src.size());
-}
+using vxbench::uniform;
 
 template <class T>
 struct Real;
@@ -90,11 +60,11 @@ void registerReal(const char* op, std::vector<T> data, Entry entry, Kernel kerne
     const std::string base = std::string("SqrtExpLog/") + op + "/" + Real<T>::name;
     auto src = std::make_shared<std::vector<T>>(std::move(data));
     benchmark::RegisterBenchmark((base + "/array").c_str(),
-                                 [src, entry](benchmark::State& s) { arrayRow(s, *src, entry); });
+                                 [src, entry](benchmark::State& s) { vxbench::entryRow(s, *src, src->size(), entry); });
     benchmark::RegisterBenchmark((base + "/kernel_loop").c_str(),
-                                 [src, kernel](benchmark::State& s) { loopRow(s, *src, kernel); });
+                                 [src, kernel](benchmark::State& s) { vxbench::loopRow(s, *src, kernel); });
     benchmark::RegisterBenchmark((base + "/libm").c_str(),
-                                 [src, libm](benchmark::State& s) { loopRow(s, *src, libm); });
+                                 [src, libm](benchmark::State& s) { vxbench::loopRow(s, *src, libm); });
 }
 
 template <class T>
@@ -113,30 +83,11 @@ void registerComplex() {
     auto src = std::make_shared<std::vector<double>>(uniform<double>(2 * kCount, -10, 10, 4));
     const auto entryRow = [src](void (*entry)(double*, double*, unsigned long, unsigned long, unsigned long)) {
         return [src, entry](benchmark::State& s) {
-            std::vector<double> dst(src->size());
-            for (auto _ : s) {
-                entry(dst.data(), src->data(), 1, 1, kCount);
-                benchmark::DoNotOptimize(dst.data());
-                benchmark::ClobberMemory();
-            }
-            perElement(s, kCount);
+            vxbench::entryRow(s, *src, kCount, [entry](double* d, double* x, std::size_t n) { entry(d, x, 1, 1, n); });
         };
     };
     const auto libmRow = [src](double _Complex (*f)(double _Complex)) {
-        return [src, f](benchmark::State& s) {
-            std::vector<double> dst(src->size());
-            for (auto _ : s) {
-                for (std::size_t i = 0; i < kCount; ++i) {
-                    double _Complex z;
-                    std::memcpy(&z, src->data() + 2 * i, sizeof z);
-                    const double _Complex w = f(z);
-                    std::memcpy(dst.data() + 2 * i, &w, sizeof w);
-                }
-                benchmark::DoNotOptimize(dst.data());
-                benchmark::ClobberMemory();
-            }
-            perElement(s, kCount);
-        };
+        return [src, f](benchmark::State& s) { vxbench::complexLibmRow(s, *src, kCount, f); };
     };
     benchmark::RegisterBenchmark("SqrtExpLog/ComplexExp/double/interleaved",
                                  entryRow(&vx::ComplexInterleavedExp<double>));

@@ -23,10 +23,12 @@ struct ComplexCase {
     const char* why;
 };
 
+// One row through a two-operand complex kernel at precision T (the table's values converted to T);
+// a NaN matches any NaN.
 template <class T>
-void expectProduct(const ComplexCase& c) {
+void expectKernelCase(void (*kernel)(T, T, T, T, T&, T&), const ComplexCase& c) {
     T re, im;
-    sk_scalar::detail::complexProduct<T>(T(c.ar), T(c.ai), T(c.br), T(c.bi), re, im);
+    kernel(T(c.ar), T(c.ai), T(c.br), T(c.bi), re, im);
     EXPECT_TRUE(sameBits(re, T(c.re), true)) << c.why << " (re)";
     EXPECT_TRUE(sameBits(im, T(c.im), true)) << c.why << " (im)";
 }
@@ -44,8 +46,8 @@ TEST(ComplexTimes, ShortcutAndRepairCases) {
         {1, 2, 3, 4, -5, 10, "ordinary product"},
     };
     for (const ComplexCase& c : cases) {
-        expectProduct<double>(c);
-        expectProduct<float>(c);
+        expectKernelCase<double>(&sk_scalar::detail::complexProduct<double>, c);
+        expectKernelCase<float>(&sk_scalar::detail::complexProduct<float>, c);
     }
 }
 
@@ -68,14 +70,6 @@ TEST(ComplexTimes, InfinityTimesZeroGivesSignedZerosNotNaN) {
     EXPECT_TRUE(sameBits(re, -0.0));
 }
 
-template <class T>
-void expectQuotient(const ComplexCase& c) {
-    T re, im;
-    sk_scalar::detail::locComplexRdivide<T>(T(c.ar), T(c.ai), T(c.br), T(c.bi), re, im);
-    EXPECT_TRUE(sameBits(re, T(c.re), true)) << c.why << " (re)";
-    EXPECT_TRUE(sameBits(im, T(c.im), true)) << c.why << " (im)";
-}
-
 TEST(ComplexRdivide, Cases) {
     const ComplexCase cases[] = {
         {1, 1, 1, 1, 1, 0.0, "|br| = |bi|: the halves form"},
@@ -91,8 +85,8 @@ TEST(ComplexRdivide, Cases) {
         {nan, 1, 2, 3, nan, nan, "NaN propagates"},
     };
     for (const ComplexCase& c : cases) {
-        expectQuotient<double>(c);
-        expectQuotient<float>(c);
+        expectKernelCase<double>(&sk_scalar::detail::locComplexRdivide<double>, c);
+        expectKernelCase<float>(&sk_scalar::detail::locComplexRdivide<float>, c);
     }
 }
 

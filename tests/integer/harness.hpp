@@ -106,6 +106,14 @@ void checkPairOnPaths(Entry<D, A, B> entry, A x, B y, D want, const char* why) {
     }
 }
 
+// checkPairOnPaths of a commutative operation on (a, x) and on (x, a): both give `want`.
+template <class T>
+void checkMixedPair(Entry<T, T, double> intFirst, Entry<T, double, T> doubleFirst, T a, double x, T want,
+                    const char* why) {
+    checkPairOnPaths<T, T, double>(intFirst, a, x, want, why);
+    checkPairOnPaths<T, double, T>(doubleFirst, x, a, want, why);
+}
+
 template <class T>
 std::vector<T> everyValue() {
     std::vector<T> v;

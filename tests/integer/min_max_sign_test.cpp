@@ -100,15 +100,11 @@ TEST(IntMinMaxSign, SixtyFourBitConversionIsExact) {
         {-0.0, 0, 0, "-0.0"},
     };
     for (const Case& c : cases) {
-        checkPairOnPaths<long long, long long, double>(&vx::IntVectorMin<long long>, MAX, c.x, c.s, c.why);
-        checkPairOnPaths<long long, double, long long>(&vx::IntVectorMin<long long>, c.x, MAX, c.s, c.why);
-        checkPairOnPaths<long long, long long, double>(&vx::IntVectorMax<long long>, MIN, c.x, c.s, c.why);
-        checkPairOnPaths<long long, double, long long>(&vx::IntVectorMax<long long>, c.x, MIN, c.s, c.why);
+        checkMixedPair<long long>(&vx::IntVectorMin<long long>, &vx::IntVectorMin<long long>, MAX, c.x, c.s, c.why);
+        checkMixedPair<long long>(&vx::IntVectorMax<long long>, &vx::IntVectorMax<long long>, MIN, c.x, c.s, c.why);
         typedef unsigned long long U;
-        checkPairOnPaths<U, U, double>(&vx::IntVectorMin<U>, UMAX, c.x, c.u, c.why);
-        checkPairOnPaths<U, double, U>(&vx::IntVectorMin<U>, c.x, UMAX, c.u, c.why);
-        checkPairOnPaths<U, U, double>(&vx::IntVectorMax<U>, 0, c.x, c.u, c.why);
-        checkPairOnPaths<U, double, U>(&vx::IntVectorMax<U>, c.x, 0, c.u, c.why);
+        checkMixedPair<U>(&vx::IntVectorMin<U>, &vx::IntVectorMin<U>, UMAX, c.x, c.u, c.why);
+        checkMixedPair<U>(&vx::IntVectorMax<U>, &vx::IntVectorMax<U>, 0, c.x, c.u, c.why);
         EXPECT_EQ(saturate<long long>(exactPlus(0, c.x)), c.s) << "reference: " << c.why;
         EXPECT_EQ(saturate<U>(exactPlus(0, c.x)), c.u) << "reference: " << c.why;
     }
@@ -133,10 +129,8 @@ TEST(IntMinMaxSign, SixtyFourBitNearPairs) {
         {-9007199254740992, -9007199254740991.0, -9007199254740992, -9007199254740991, "negative side"},
     };
     for (const Case& c : cases) {
-        checkPairOnPaths<long long, long long, double>(&vx::IntVectorMin<long long>, c.a, c.x, c.min, c.why);
-        checkPairOnPaths<long long, double, long long>(&vx::IntVectorMin<long long>, c.x, c.a, c.min, c.why);
-        checkPairOnPaths<long long, long long, double>(&vx::IntVectorMax<long long>, c.a, c.x, c.max, c.why);
-        checkPairOnPaths<long long, double, long long>(&vx::IntVectorMax<long long>, c.x, c.a, c.max, c.why);
+        checkMixedPair<long long>(&vx::IntVectorMin<long long>, &vx::IntVectorMin<long long>, c.a, c.x, c.min, c.why);
+        checkMixedPair<long long>(&vx::IntVectorMax<long long>, &vx::IntVectorMax<long long>, c.a, c.x, c.max, c.why);
     }
 }
 

@@ -16,6 +16,10 @@
 
 namespace vxtest {
 
+// The default NaN of each width: the result of an invalid operation.
+constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000ull;
+constexpr std::uint32_t kDefaultNaNf = 0xFFC00000u;
+
 // A kernel of one or two arguments under its name in the golden files.
 struct GoldenKernel {
     GoldenKernel(const char* n, double (*f)(double)) : name(n), unary(f) {}

@@ -12,6 +12,7 @@
 #include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
 #include "support/bits.hpp"
+#include "support/special_values.hpp"
 #include "unary/complex_inverse_internal.hpp"
 #include "vxkit/unary/complex_inverse.hpp"
 
@@ -21,13 +22,9 @@ namespace sk = sk_scalar::detail;
 using vxtest::dbl;
 using vxtest::hex;
 using vxtest::sameBits;
+using vxtest::special::dnan, vxtest::special::halfPi, vxtest::special::inf, vxtest::special::nan;
+using vxtest::special::pi, vxtest::special::quarterPi;
 
-const double inf = std::numeric_limits<double>::infinity();
-const double nan = std::numeric_limits<double>::quiet_NaN();  // +NaN, quiet
-const double dnan = dbl(0xFFF8000000000000);                  // the default NaN
-const double pi = dbl(0x400921FB54442D18);
-const double halfPi = dbl(0x3FF921FB54442D18);
-const double quarterPi = dbl(0x3FE921FB54442D18);
 const double threeQuarterPi = dbl(0x4002D97C7F3321D2);
 
 typedef void (*Kernel)(double, double, double&, double&);

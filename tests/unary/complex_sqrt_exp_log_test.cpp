@@ -9,6 +9,7 @@
 
 #include "kernels/complex/complex_exp.hpp"
 #include "support/bits.hpp"
+#include "support/special_values.hpp"
 #include "unary/complex_log1p.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
@@ -19,14 +20,10 @@ namespace sk = sk_scalar::detail;
 using vxtest::dbl;
 using vxtest::hex;
 using vxtest::sameBits;
+using vxtest::special::dnan, vxtest::special::halfPi, vxtest::special::inf, vxtest::special::nan;
+using vxtest::special::pi, vxtest::special::quarterPi;
 
-const double inf = std::numeric_limits<double>::infinity();
-const double nan = std::numeric_limits<double>::quiet_NaN();  // +NaN, quiet
-const double dnan = dbl(0xFFF8000000000000);                  // the default NaN
 const double dmax = std::numeric_limits<double>::max();
-const double pi = dbl(0x400921FB54442D18);
-const double halfPi = dbl(0x3FF921FB54442D18);
-const double quarterPi = dbl(0x3FE921FB54442D18);
 const double piOverLn2 = dbl(0x40122123045B5DEC);
 const double piOverLn10 = dbl(0x3FF5D47C4CB2FBA0);
 const double ln2 = dbl(0x3FE62E42FEFA39EF);

@@ -24,6 +24,18 @@ using ComplexBinary = void (*)(T ar, T ai, T br, T bi, T& outRe, T& outIm);
 using MpcUnary = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
 using MpcBinary = int (*)(mpc_ptr, mpc_srcptr, mpc_srcptr, mpc_rnd_t);
 
+// f(w) for w a copy of z at its precision that `adjust(w, z)` has set, for references that read a
+// signed zero or a point on a branch cut differently from MPC.
+template <class Adjust, class F>
+int onAdjustedCopy(mpc_srcptr z, Adjust adjust, F f) {
+    mpc_t w;
+    mpc_init2(w, mpfr_get_prec(mpc_realref(z)));
+    adjust(w, z);
+    const int r = f(w);
+    mpc_clear(w);
+    return r;
+}
+
 // Arguments of one input: args[0] + i·args[1], and args[2] + i·args[3] for two-argument kernels.
 using ArgRule = bool (*)(const double* args);
 using ComplexGenerator = void (*)(Stream&, const Format&, double* args);

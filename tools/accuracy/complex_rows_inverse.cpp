@@ -26,12 +26,8 @@ void onCut(mpc_ptr into, mpc_srcptr z, CutSide side) {
 }
 
 int onCutThen(MpcUnary f, CutSide side, mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) {
-    mpc_t w;
-    mpc_init2(w, mpfr_get_prec(mpc_realref(z)));
-    onCut(w, z, side);
-    const int r = f(out, w, rnd);
-    mpc_clear(w);
-    return r;
+    return onAdjustedCopy(
+        z, [side](mpc_ptr w, mpc_srcptr v) { onCut(w, v, side); }, [&](mpc_srcptr w) { return f(out, w, rnd); });
 }
 
 int refAsin(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) {
@@ -49,13 +45,11 @@ int refAtanh(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) {
 int refAcosh(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) {
     const mpfr_srcptr x = mpc_realref(z);
     if (!mpfr_zero_p(mpc_imagref(z)) || mpfr_nan_p(x) || mpfr_cmp_si(x, 1) >= 0 || mpfr_cmp_si(x, -1) < 0) return mpc_acosh(out, z, rnd);
-    mpc_t w;
-    mpc_init2(w, mpfr_get_prec(x));
-    mpc_set(w, z, MPC_RNDNN);
-    mpfr_set_zero(mpc_imagref(w), 1);
-    const int r = mpc_acosh(out, w, rnd);
-    mpc_clear(w);
-    return r;
+    const auto positiveZero = [](mpc_ptr w, mpc_srcptr v) {
+        mpc_set(w, v, MPC_RNDNN);
+        mpfr_set_zero(mpc_imagref(w), 1);
+    };
+    return onAdjustedCopy(z, positiveZero, [&](mpc_srcptr w) { return mpc_acosh(out, w, rnd); });
 }
 
 enum class Reciprocal { Asinh, Atan, AtanDegrees };

@@ -23,12 +23,8 @@ int refPower(mpc_ptr out, mpc_srcptr z, mpc_srcptr w, mpc_rnd_t rnd) {
         const bool halfInteger = mpfr_integer_p(twice) && !mpfr_integer_p(br);
         mpfr_clear(twice);
         if (halfInteger) {
-            mpc_t up;
-            mpc_init2(up, mpfr_get_prec(mpc_realref(z)));
-            mpc_conj(up, z, MPC_RNDNN);
-            const int r = mpc_pow(out, up, w, rnd);
-            mpc_clear(up);
-            return r;
+            const auto conjugate = [](mpc_ptr up, mpc_srcptr v) { mpc_conj(up, v, MPC_RNDNN); };
+            return onAdjustedCopy(z, conjugate, [&](mpc_srcptr up) { return mpc_pow(out, up, w, rnd); });
         }
     }
     return mpc_pow(out, z, w, rnd);

@@ -16,12 +16,8 @@ namespace sk = sk_scalar::detail;
 // positive imaginary axis (the usual branch takes -0 to the negative one).
 int refSqrt(mpc_ptr out, mpc_srcptr z, mpc_rnd_t rnd) {
     if (mpfr_sgn(mpc_realref(z)) < 0 && mpfr_zero_p(mpc_imagref(z)) && mpfr_signbit(mpc_imagref(z))) {
-        mpc_t up;
-        mpc_init2(up, mpfr_get_prec(mpc_realref(z)));
-        mpc_conj(up, z, MPC_RNDNN);
-        const int r = mpc_sqrt(out, up, rnd);
-        mpc_clear(up);
-        return r;
+        const auto conjugate = [](mpc_ptr up, mpc_srcptr v) { mpc_conj(up, v, MPC_RNDNN); };
+        return onAdjustedCopy(z, conjugate, [&](mpc_srcptr up) { return mpc_sqrt(out, up, rnd); });
     }
     return mpc_sqrt(out, z, rnd);
 }

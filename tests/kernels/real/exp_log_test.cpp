@@ -17,12 +17,11 @@ namespace {
 using namespace sk_scalar::detail;
 using vxtest::dbl;
 using vxtest::flt;
+using vxtest::kDefaultNaN;
+using vxtest::kDefaultNaNf;
 
 double log10D(double x) { return log10Kernel(x); }
 float log10F(float x) { return log10Kernel(x); }
-
-constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000;
-constexpr std::uint32_t kDefaultNaNF = 0xFFC00000;
 
 TEST(ExpLogGolden, DoubleKernelsMatchFdlibm) {
     vxtest::checkGoldenUnary("golden_exp_log.txt", {{"exp", skFdlibm_exp},
@@ -88,9 +87,9 @@ TEST(ExpLogSpecial, DoubleKernels) {
 
 TEST(ExpLogSpecial, SingleKernels) {
     const vxtest::UnaryCaseF cases[] = {
-        {"exp", skSingleLibm_exp, 0x7FC00000, kDefaultNaNF, "a NaN gives the default NaN"},
-        {"exp", skSingleLibm_exp, 0x7F800001, kDefaultNaNF, "a signalling NaN gives the default NaN"},
-        {"exp", skSingleLibm_exp, 0xFFC00123, kDefaultNaNF, "a negative NaN with payload gives the default NaN"},
+        {"exp", skSingleLibm_exp, 0x7FC00000, kDefaultNaNf, "a NaN gives the default NaN"},
+        {"exp", skSingleLibm_exp, 0x7F800001, kDefaultNaNf, "a signalling NaN gives the default NaN"},
+        {"exp", skSingleLibm_exp, 0xFFC00123, kDefaultNaNf, "a negative NaN with payload gives the default NaN"},
         {"exp", skSingleLibm_exp, 0x7F800000, 0x7F800000, "exp(+Inf) = +Inf"},
         {"exp", skSingleLibm_exp, 0xFF800000, 0x00000000, "exp(-Inf) = +0"},
         {"exp", skSingleLibm_exp, 0x80000000, 0x3F800000, "exp(-0) = 1"},
@@ -112,26 +111,26 @@ TEST(ExpLogSpecial, SingleKernels) {
 
         {"log", skSingleLibm_log, 0x00000000, 0xFF800000, "log(+0) = -Inf"},
         {"log", skSingleLibm_log, 0x80000000, 0xFF800000, "log(-0) = -Inf"},
-        {"log", skSingleLibm_log, 0xBF800000, kDefaultNaNF, "log(-1) is the default NaN"},
-        {"log", skSingleLibm_log, 0xFF800000, kDefaultNaNF, "log(-Inf) is the default NaN"},
-        {"log", skSingleLibm_log, 0xFFC00123, kDefaultNaNF, "a negative NaN gives the default NaN"},
-        {"log", skSingleLibm_log, 0x80000001, kDefaultNaNF, "a negative subnormal gives the default NaN"},
+        {"log", skSingleLibm_log, 0xBF800000, kDefaultNaNf, "log(-1) is the default NaN"},
+        {"log", skSingleLibm_log, 0xFF800000, kDefaultNaNf, "log(-Inf) is the default NaN"},
+        {"log", skSingleLibm_log, 0xFFC00123, kDefaultNaNf, "a negative NaN gives the default NaN"},
+        {"log", skSingleLibm_log, 0x80000001, kDefaultNaNf, "a negative subnormal gives the default NaN"},
         {"log", skSingleLibm_log, 0x7FC00123, 0x7FC00123, "a positive NaN is returned unchanged"},
         {"log", skSingleLibm_log, 0x7F800001, 0x7F800001, "a positive signalling NaN is not quieted"},
         {"log", skSingleLibm_log, 0x7F800000, 0x7F800000, "log(+Inf) = +Inf"},
         {"log", skSingleLibm_log, 0x3F800000, 0x00000000, "log(1) = +0"},
 
         {"log1p", skSingleLibm_log1p, 0xBF800000, 0xFF800000, "log1p(-1) = -Inf"},
-        {"log1p", skSingleLibm_log1p, 0xBF800001, kDefaultNaNF, "log1p(-1.0000001) is the default NaN"},
-        {"log1p", skSingleLibm_log1p, 0xFF800000, kDefaultNaNF, "log1p(-Inf) is the default NaN"},
-        {"log1p", skSingleLibm_log1p, 0xFFC00123, kDefaultNaNF, "a negative NaN gives the default NaN"},
+        {"log1p", skSingleLibm_log1p, 0xBF800001, kDefaultNaNf, "log1p(-1.0000001) is the default NaN"},
+        {"log1p", skSingleLibm_log1p, 0xFF800000, kDefaultNaNf, "log1p(-Inf) is the default NaN"},
+        {"log1p", skSingleLibm_log1p, 0xFFC00123, kDefaultNaNf, "a negative NaN gives the default NaN"},
         {"log1p", skSingleLibm_log1p, 0x7FC00123, 0x7FC00123, "a positive NaN is returned unchanged"},
         {"log1p", skSingleLibm_log1p, 0x7F800000, 0x7F800000, "log1p(+Inf) = +Inf"},
         {"log1p", skSingleLibm_log1p, 0x80000000, 0x80000000, "log1p(-0) = -0"},
         {"log1p", skSingleLibm_log1p, 0x21800000, 0x21800000, "log1p(2^-60) = 2^-60"},
 
         {"log10", log10F, 0x80000000, 0xFF800000, "log10(-0) = -Inf"},
-        {"log10", log10F, 0xC0000000, kDefaultNaNF, "log10(-2) is the default NaN"},
+        {"log10", log10F, 0xC0000000, kDefaultNaNf, "log10(-2) is the default NaN"},
         {"log10", log10F, 0x7FC00123, 0x7FC00123, "a positive NaN is returned unchanged"},
         {"log10", log10F, 0x3F800000, 0x00000000, "log10(1) = +0"},
     };

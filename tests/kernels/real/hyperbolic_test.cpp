@@ -20,6 +20,8 @@ namespace {
 using namespace sk_scalar::detail;
 using vxtest::dbl;
 using vxtest::flt;
+using vxtest::kDefaultNaN;
+using vxtest::kDefaultNaNf;
 
 double sinhD(double x) { return sinhKernel(x); }
 double tanhD(double x) { return tanhKernel(x); }
@@ -32,9 +34,6 @@ float tanhF(float x) { return tanhKernel(x); }
 float asinhF(float x) { return asinhKernel(x); }
 float acoshF(float x) { return acoshKernel(x); }
 float atanhF(float x) { return atanhKernel(x); }
-
-constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000;
-constexpr std::uint32_t kDefaultNaNF = 0xFFC00000;
 
 TEST(HyperbolicGolden, DoubleKernelsMatchFdlibm) {
     vxtest::checkGoldenUnary("golden_exp_log.txt", {{"cosh", skFdlibm_cosh}, {"sinh", sinhD}, {"tanh", tanhD}});
@@ -136,17 +135,17 @@ TEST(HyperbolicSpecial, SingleKernels) {
         {"asinh", asinhF, 0xFFC00123, 0xFFC00123, "asinh(NaN) = NaN + NaN"},
         {"asinh", asinhF, 0xB7800000, 0xB7800000, "|v| < 2^-15 gives v"},
 
-        {"acosh", acoshF, 0x3F000000, kDefaultNaNF, "acosh(0.5) is the default NaN"},
-        {"acosh", acoshF, 0x80000000, kDefaultNaNF, "acosh(-0) is the default NaN"},
-        {"acosh", acoshF, 0xFFC00123, kDefaultNaNF, "a NaN with the sign bit set gives the default NaN"},
+        {"acosh", acoshF, 0x3F000000, kDefaultNaNf, "acosh(0.5) is the default NaN"},
+        {"acosh", acoshF, 0x80000000, kDefaultNaNf, "acosh(-0) is the default NaN"},
+        {"acosh", acoshF, 0xFFC00123, kDefaultNaNf, "a NaN with the sign bit set gives the default NaN"},
         {"acosh", acoshF, 0x7F800001, 0x7F800001, "a positive NaN is returned itself"},
         {"acosh", acoshF, 0x7F800000, 0x7F800000, "acosh(+Inf) = +Inf"},
         {"acosh", acoshF, 0x3F800000, 0x00000000, "acosh(1) = +0"},
 
         {"atanh", atanhF, 0x3F800000, 0x7F800000, "atanh(1) = +Inf"},
         {"atanh", atanhF, 0xBF800000, 0xFF800000, "atanh(-1) = -Inf"},
-        {"atanh", atanhF, 0x3F800001, kDefaultNaNF, "just above 1: the default NaN"},
-        {"atanh", atanhF, 0x7FC00123, kDefaultNaNF, "a positive NaN gives the default NaN"},
+        {"atanh", atanhF, 0x3F800001, kDefaultNaNf, "just above 1: the default NaN"},
+        {"atanh", atanhF, 0x7FC00123, kDefaultNaNf, "a positive NaN gives the default NaN"},
         {"atanh", atanhF, 0x80000000, 0x80000000, "atanh(-0) = -0"},
         {"atanh", atanhF, 0x31800015, 0x31800015, "tiny v gives v"},
     };

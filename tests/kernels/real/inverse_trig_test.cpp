@@ -21,8 +21,6 @@ namespace {
 using namespace sk_scalar::detail;
 using namespace vxtest;
 
-constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000ull;
-constexpr std::uint32_t kDefaultNaNf = 0xFFC00000u;
 constexpr std::uint64_t kPi = 0x400921FB54442D18ull;
 constexpr std::uint64_t kPio2 = 0x3FF921FB54442D18ull;
 constexpr std::uint64_t kPio4 = 0x3FE921FB54442D18ull;

@@ -14,11 +14,10 @@ using sk_scalar::detail::skFdlibm_pow;
 using sk_scalar::detail::skSingleLibm_pow;
 using vxtest::dbl;
 using vxtest::flt;
+using vxtest::kDefaultNaN;
+using vxtest::kDefaultNaNf;
 
 namespace {
-
-constexpr std::uint64_t kNaN = 0xFFF8000000000000ull;
-constexpr std::uint32_t kNaNf = 0xFFC00000u;
 
 // Distance in ulps between two floats of any sign (+0 and -0 coincide; Inf is one past the largest).
 std::int64_t ulpDistance(float a, float b) {
@@ -61,24 +60,24 @@ TEST(PowDouble, ScreeningOrderAndDefaultNaN) {
     const std::uint64_t qnan = 0x7FF8000000000123ull, snan = 0x7FF0000000000001ull;
     const std::uint64_t one = 0x3FF0000000000000ull, inf = 0x7FF0000000000000ull;
     const vxtest::BinaryCase<std::uint64_t> cases[] = {
-        {qnan, 0x0000000000000000ull, kNaN, "y = 0 gives 1 only for a non-NaN x"},
-        {snan, 0x8000000000000000ull, kNaN, "y = -0 with a NaN x: the NaN test follows"},
+        {qnan, 0x0000000000000000ull, kDefaultNaN, "y = 0 gives 1 only for a non-NaN x"},
+        {snan, 0x8000000000000000ull, kDefaultNaN, "y = -0 with a NaN x: the NaN test follows"},
         {inf, 0x0000000000000000ull, one, "Inf^0 = 1"},
         {qnan, 0x4000000000000000ull, qnan, "y = 2 squares x before the NaN test"},
         {snan, 0x4000000000000000ull, 0x7FF8000000000001ull, "y = 2: x*x quiets a signaling NaN"},
         {snan, 0x3FF0000000000000ull, snan, "y = 1 returns x itself, even a signaling NaN"},
         {qnan, 0xBFF0000000000000ull, qnan, "y = -1 is 1/x before the NaN test"},
-        {one, qnan, kNaN, "1^NaN is the default NaN"},
-        {0xBFF0000000000000ull, 0xFFF8000000000000ull, kNaN, "(-1)^NaN"},
-        {qnan, 0x7FF8000000000456ull, kNaN, "NaN^NaN: no payload survives"},
-        {qnan, 0x3FE0000000000000ull, kNaN, "NaN^0.5: the NaN test precedes the square root"},
-        {one, inf, kNaN, "1^+Inf"},
-        {0xBFF0000000000000ull, 0xFFF0000000000000ull, kNaN, "(-1)^-Inf: infinite y before x = -1"},
+        {one, qnan, kDefaultNaN, "1^NaN is the default NaN"},
+        {0xBFF0000000000000ull, 0xFFF8000000000000ull, kDefaultNaN, "(-1)^NaN"},
+        {qnan, 0x7FF8000000000456ull, kDefaultNaN, "NaN^NaN: no payload survives"},
+        {qnan, 0x3FE0000000000000ull, kDefaultNaN, "NaN^0.5: the NaN test precedes the square root"},
+        {one, inf, kDefaultNaN, "1^+Inf"},
+        {0xBFF0000000000000ull, 0xFFF0000000000000ull, kDefaultNaN, "(-1)^-Inf: infinite y before x = -1"},
         {0xBFF0000000000000ull, 0x4340000000000000ull, one, "(-1)^2^53: even"},
         {0xBFF0000000000000ull, 0x433FFFFFFFFFFFFFull, 0xBFF0000000000000ull, "(-1)^(2^53 - 1): odd"},
-        {0xBFF0000000000000ull, 0x3FE0000000000000ull, kNaN, "(-1)^0.5: x = -1 with y not an integer"},
-        {0xC020000000000000ull, 0x3FD5555555555555ull, kNaN, "(-8)^(1/3)"},
-        {0xC000000000000000ull, 0x3FE0000000000000ull, kNaN, "(-2)^0.5: the square root needs x >= +0"},
+        {0xBFF0000000000000ull, 0x3FE0000000000000ull, kDefaultNaN, "(-1)^0.5: x = -1 with y not an integer"},
+        {0xC020000000000000ull, 0x3FD5555555555555ull, kDefaultNaN, "(-8)^(1/3)"},
+        {0xC000000000000000ull, 0x3FE0000000000000ull, kDefaultNaN, "(-2)^0.5: the square root needs x >= +0"},
         {0x8000000000000000ull, 0x3FE0000000000000ull, 0x0000000000000000ull, "(-0)^0.5 = +0 (zero rule)"},
         {0xFFF0000000000000ull, 0x3FE0000000000000ull, inf, "(-Inf)^0.5 = +Inf by the infinity rule"},
         {0x8000000000000000ull, 0xBFF0000000000000ull, 0xFFF0000000000000ull, "(-0)^-1 = 1/(-0)"},
@@ -93,23 +92,23 @@ TEST(PowDouble, ScreeningOrderAndDefaultNaN) {
 TEST(PowSingle, ScreeningAndSpecialValues) {
     const std::uint32_t one = 0x3F800000u, inf = 0x7F800000u, qnan = 0x7FC00123u, snan = 0x7F800001u;
     const vxtest::BinaryCase<std::uint32_t> cases[] = {
-        {qnan, 0x00000000u, kNaNf, "y = 0 with a NaN x"},
+        {qnan, 0x00000000u, kDefaultNaNf, "y = 0 with a NaN x"},
         {inf, 0x80000000u, one, "Inf^-0 = 1"},
         {qnan, 0x40000000u, qnan, "y = 2 squares x before the NaN test"},
         {snan, 0x3F800000u, snan, "y = 1 returns x itself"},
         {qnan, 0xBF800000u, qnan, "y = -1 is 1/x"},
-        {one, 0x7FC00000u, kNaNf, "1^NaN"},
-        {one, 0xFF800000u, kNaNf, "1^-Inf"},
+        {one, 0x7FC00000u, kDefaultNaNf, "1^NaN"},
+        {one, 0xFF800000u, kDefaultNaNf, "1^-Inf"},
         {0x40000000u, inf, inf, "2^+Inf"},
         {0x40000000u, 0xFF800000u, 0x00000000u, "2^-Inf"},
         {0xBF000000u, 0xFF800000u, inf, "(-0.5)^-Inf"},
         {0x3F000000u, inf, 0x00000000u, "0.5^+Inf"},
-        {0xBF800000u, 0x3F000000u, kNaNf, "(-1)^0.5: x = -1 with y not an integer"},
+        {0xBF800000u, 0x3F000000u, kDefaultNaNf, "(-1)^0.5: x = -1 with y not an integer"},
         {0xBF800000u, 0x4B800000u, one, "(-1)^2^24: even"},
         {0xBF800000u, 0x4B7FFFFFu, 0xBF800000u, "(-1)^(2^24 - 1): odd"},
         {0xBF800000u, 0x4B000001u, 0xBF800000u, "(-1)^(2^23 + 1): odd"},
-        {0xC1000000u, 0x3EAAAAABu, kNaNf, "(-8)^(1/3)"},
-        {0xC0000000u, 0x3F000000u, kNaNf, "(-2)^0.5"},
+        {0xC1000000u, 0x3EAAAAABu, kDefaultNaNf, "(-8)^(1/3)"},
+        {0xC0000000u, 0x3F000000u, kDefaultNaNf, "(-2)^0.5"},
         {0x80000000u, 0x3F000000u, 0x00000000u, "(-0)^0.5 = +0"},
         {0x40000000u, 0x3F000000u, 0x3FB504F3u, "2^0.5 is the rounded square root"},
         {0x80000000u, 0xC0400000u, 0xFF800000u, "(-0)^-3 = -Inf"},

@@ -19,8 +19,6 @@ namespace {
 using namespace sk_scalar::detail;
 using namespace vxtest;
 
-constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000ull;
-constexpr std::uint32_t kDefaultNaNf = 0xFFC00000u;
 const double kInf = std::numeric_limits<double>::infinity();
 const float kInff = std::numeric_limits<float>::infinity();
 const double kNaN = dbl(0x7FF8000000000123ull);

@@ -21,8 +21,6 @@ namespace {
 using namespace sk_scalar::detail;
 using namespace vxtest;
 
-constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000ull;
-constexpr std::uint32_t kDefaultNaNf = 0xFFC00000u;
 constexpr std::uint32_t kOnef = 0x3F800000u;
 
 TEST(TrigDouble, MatchesGoldenVectors) {
