@@ -2,7 +2,8 @@
 // as many whole pairs of 16-byte blocks as fit, then Block for the odd one. The baseline runs them
 // with the 128-bit vector as both; the AVX2 unit with its 256-bit and 128-bit ones. Either way the
 // blocks cover the same elements: which ones run is decided by the caller on 16-byte alignment.
-// A vector functor is named by its 128-bit type and rebuilt over each view's vector (Rebind).
+// A vector functor is named by its 128-bit type and rebuilt over each view's vector (Rebind), so
+// vector functors are stateless.
 #ifndef VXKIT_FRAME_SIMD_BLOCKS_HPP
 #define VXKIT_FRAME_SIMD_BLOCKS_HPP
 
