@@ -2,6 +2,7 @@
 // the SIMD driver; a split Plus with one imaginary source copies that part inside blocks (a -0.0
 // stays -0.0) but adds +0.0 in the scalar loop. Complex Times and Rdivide are in complex_arith.cpp.
 
+#include "binary/arith_vector.hpp"
 #include "binary/simd_entry.hpp"
 #include "binary/work_type.hpp"
 #include "frame/binary_drivers.hpp"
@@ -50,25 +51,7 @@ T0 RdivideFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
     return T0(W(a) / W(b));
 }
 
-template <class V>
-V PlusSSE2Ftor<V>::operator()(V a, V b) const {
-    return a + b;
-}
-
-template <class V>
-V MinusSSE2Ftor<V>::operator()(V a, V b) const {
-    return a - b;
-}
-
-template <class V>
-V TimesSSE2Ftor<V>::operator()(V a, V b) const {
-    return a * b;
-}
-
-template <class V>
-V RdivideSSE2Ftor<V>::operator()(V a, V b) const {
-    return a / b;
-}
+// The vector functors are in arith_vector.hpp, which the AVX2 unit compiles too.
 
 namespace {
 

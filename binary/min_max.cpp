@@ -1,10 +1,9 @@
 // Element-wise minimum and maximum. A NaN operand loses to a number on either side; equal operands
 // (+0.0 against -0.0 included) give a. Complex values are ordered by magnitude, equal magnitudes by a
 // fixed cascade of tie-breaks. The result is always a copy of one operand.
-#include <emmintrin.h>
-
 #include <cmath>
 
+#include "binary/min_max_vector.hpp"
 #include "binary/simd_entry.hpp"
 #include "binary/work_type.hpp"
 #include "frame/binary_drivers.hpp"
@@ -118,16 +117,6 @@ inline void complexSelect(T0* re, T0* im, T1 ar, T1 ai, T2 br, T2 bi) {
     }
 }
 
-// Lane select: a where the mask is set, b elsewhere.
-inline f64x2 selectA(f64x2 mask, f64x2 a, f64x2 b) { return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b)); }
-inline f32x4 selectA(f32x4 mask, f32x4 a, f32x4 b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); }
-inline f64x2 lessEqual(f64x2 a, f64x2 b) { return _mm_cmple_pd(a, b); }
-inline f32x4 lessEqual(f32x4 a, f32x4 b) { return _mm_cmple_ps(a, b); }
-inline f64x2 isNaN(f64x2 a) { return _mm_cmpunord_pd(a, a); }
-inline f32x4 isNaN(f32x4 a) { return _mm_cmpunord_ps(a, a); }
-inline f64x2 either(f64x2 a, f64x2 b) { return _mm_or_pd(a, b); }
-inline f32x4 either(f32x4 a, f32x4 b) { return _mm_or_ps(a, b); }
-
 }  // namespace
 
 template <class T0, class T1, class T2>
@@ -154,16 +143,7 @@ void MaxFtor<T0, T1, T2>::operator()(T0* re, T0* im, T1 ar, T1 ai, T2 br, T2 bi)
     complexSelect<true>(re, im, ar, ai, br, bi);
 }
 
-// a where a <= b or b is NaN: the scalar rule lane by lane, NaN and signed zeros included.
-template <class V>
-V MinSSE2Ftor<V>::operator()(V a, V b) const {
-    return selectA(either(lessEqual(a, b), isNaN(b)), a, b);
-}
-
-template <class V>
-V MaxSSE2Ftor<V>::operator()(V a, V b) const {
-    return selectA(either(lessEqual(b, a), isNaN(b)), a, b);
-}
+// The vector functors are in min_max_vector.hpp, which the AVX2 unit compiles too.
 
 template <class T0, class T1, class T2>
 void Min(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,

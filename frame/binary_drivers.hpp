@@ -1,18 +1,17 @@
 // The binary drivers of vxkit/frame.hpp: binaryVectorSSE2OpFloat runs same-type real and split data
-// in SIMD blocks under the fast-path conditions and the scalar loop for the rest; binaryVectorOp is
-// the scalar loop alone. Operation files include this and instantiate the drivers they export.
+// in SIMD blocks under the fast-path conditions (in the active target's registers where the functor
+// has wide blocks) and the scalar loop for the rest; binaryVectorOp is the scalar loop alone.
+// Operation files include this and instantiate the drivers they export.
 #ifndef VXKIT_FRAME_BINARY_DRIVERS_HPP
 #define VXKIT_FRAME_BINARY_DRIVERS_HPP
 
 #include "frame/loops.hpp"
+#include "frame/simd_blocks.hpp"
 #include "frame/vectors.hpp"
 #include "vxkit/frame.hpp"
 
 namespace vx {
 namespace frame {
-
-// Which operand, if any, is broadcast in a SIMD block loop.
-enum class Broadcast { None, A, B };
 
 // Decides whether the blocks run: destination unit-stride and aligned, and one of
 // (a broadcast, b unit), (both unit), (a unit, b broadcast), each unit-stride source aligned.
@@ -35,69 +34,11 @@ inline bool blocksRun(unsigned long sD, bool dstOk, unsigned long sA, bool aOk, 
     return false;
 }
 
-template <Broadcast M, class T, class VF>
-inline void realBlocks(T* dst, const T* a, const T* b, unsigned long n, VF vf) {
-    typedef VectorOf<T> Vec;
-    typename Vec::type va0{}, vb0{};
-    if constexpr (M == Broadcast::A) va0 = Vec::broadcast(a);
-    if constexpr (M == Broadcast::B) vb0 = Vec::broadcast(b);
-    for (unsigned long i = 0; i < n; i += Vec::width) {
-        const typename Vec::type va = M == Broadcast::A ? va0 : Vec::load(a + i);
-        const typename Vec::type vb = M == Broadcast::B ? vb0 : Vec::load(b + i);
-        Vec::store(dst + i, vf(va, vb));
-    }
-}
-
-// Imaginary parts of a split block. With both sources present the vector functor combines them;
-// with one absent the functor's one-sided rule decides (imagWithoutB(aIm), imagWithoutA(bIm)); with
-// neither, it combines two +0.0 lanes. Which sources exist is fixed per call, as in splitLoop.
-template <Broadcast M, bool HasAIm, bool HasBIm, class T, class VF>
-inline void splitBlocksFixed(T* dRe, T* dIm, const T* aRe, const T* aIm, const T* bRe, const T* bIm,
-                             unsigned long n, VF vf) {
-    typedef VectorOf<T> Vec;
-    typedef typename Vec::type V;
-    V ar0{}, ai0{}, br0{}, bi0{};
-    if constexpr (M == Broadcast::A) {
-        ar0 = Vec::broadcast(aRe);
-        if constexpr (HasAIm) ai0 = Vec::broadcast(aIm);
-    }
-    if constexpr (M == Broadcast::B) {
-        br0 = Vec::broadcast(bRe);
-        if constexpr (HasBIm) bi0 = Vec::broadcast(bIm);
-    }
-    for (unsigned long i = 0; i < n; i += Vec::width) {
-        const V ar = M == Broadcast::A ? ar0 : Vec::load(aRe + i);
-        const V br = M == Broadcast::B ? br0 : Vec::load(bRe + i);
-        V ai{}, bi{};
-        if constexpr (HasAIm) ai = M == Broadcast::A ? ai0 : Vec::load(aIm + i);
-        if constexpr (HasBIm) bi = M == Broadcast::B ? bi0 : Vec::load(bIm + i);
-        const V re = vf(ar, br);
-        V im;
-        if constexpr (HasAIm && !HasBIm) {
-            im = vf.imagWithoutB(ai);
-        } else if constexpr (HasBIm && !HasAIm) {
-            im = vf.imagWithoutA(bi);
-        } else {
-            im = vf(ai, bi);
-        }
-        Vec::store(dRe + i, re);
-        Vec::store(dIm + i, im);
-    }
-}
-
-template <Broadcast M, class T, class VF>
-inline void splitBlocks(T* dRe, T* dIm, const T* aRe, const T* aIm, const T* bRe, const T* bIm, unsigned long n,
-                        VF vf) {
-    byImaginarySources(aIm, bIm, [&](auto hasA, auto hasB) {
-        splitBlocksFixed<M, decltype(hasA)::value, decltype(hasB)::value>(dRe, dIm, aRe, aIm, bRe, bIm, n, vf);
-    });
-}
-
 }  // namespace frame
 
 template <class T, class VF, class SF>
 void binaryVectorSSE2OpFloat(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA,
-                             unsigned long strideB, unsigned long count, VF vf, SF sf) {
+                             unsigned long strideB, unsigned long count, VF, SF sf) {
     using namespace frame;
     if (count == 0) return;
     constexpr unsigned long W = VectorOf<T>::width;
@@ -106,12 +47,10 @@ void binaryVectorSSE2OpFloat(T* dst, T* a, T* b, unsigned long strideDst, unsign
     unsigned long done = 0;
     if (run) {
         done = count / W * W;
-        if (mode == Broadcast::A) {
-            realBlocks<Broadcast::A>(dst, a, b, done, vf);
-        } else if (mode == Broadcast::B) {
-            realBlocks<Broadcast::B>(dst, a, b, done, vf);
+        if (const RealBlocksFn<T> wide = wideRealBlocks<T, VF>()) {
+            wide(dst, a, b, done, mode);
         } else {
-            realBlocks<Broadcast::None>(dst, a, b, done, vf);
+            realBlocksOf<VectorOf<T>, VectorOf<T>, VF>(dst, a, b, done, mode);
         }
     }
     binaryLoop(dst + done * strideDst, a + done * strideA, b + done * strideB, strideDst, strideA, strideB,
@@ -120,7 +59,7 @@ void binaryVectorSSE2OpFloat(T* dst, T* a, T* b, unsigned long strideDst, unsign
 
 template <class T, class VF, class SF>
 unsigned long binaryVectorSSE2OpFloat(T* dstRe, T* dstIm, T* aRe, T* aIm, T* bRe, T* bIm, unsigned long strideDst,
-                                      unsigned long strideA, unsigned long strideB, unsigned long count, VF vf,
+                                      unsigned long strideA, unsigned long strideB, unsigned long count, VF,
                                       SF sf) {
     using namespace frame;
     if (count == 0) return 0;
@@ -133,12 +72,10 @@ unsigned long binaryVectorSSE2OpFloat(T* dstRe, T* dstIm, T* aRe, T* aIm, T* bRe
     unsigned long done = 0;
     if (blocksRun(strideDst, dOk, strideA, aOk, strideB, bOk, mode)) {
         done = count / W * W;
-        if (mode == Broadcast::A) {
-            splitBlocks<Broadcast::A>(dstRe, dstIm, aRe, aIm, bRe, bIm, done, vf);
-        } else if (mode == Broadcast::B) {
-            splitBlocks<Broadcast::B>(dstRe, dstIm, aRe, aIm, bRe, bIm, done, vf);
+        if (const SplitBlocksFn<T> wide = wideSplitBlocks<T, VF>()) {
+            wide(dstRe, dstIm, aRe, aIm, bRe, bIm, done, mode);
         } else {
-            splitBlocks<Broadcast::None>(dstRe, dstIm, aRe, aIm, bRe, bIm, done, vf);
+            splitBlocksOf<VectorOf<T>, VectorOf<T>, VF>(dstRe, dstIm, aRe, aIm, bRe, bIm, done, mode);
         }
     }
     const unsigned long offD = done * strideDst, offA = done * strideA, offB = done * strideB;

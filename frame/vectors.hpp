@@ -1,5 +1,7 @@
 // The 128-bit vector of each element type and the alignment test of the SIMD block loops, shared by
-// the floating-point drivers (frame/*_drivers.hpp) and the integer drivers (integer/drivers.hpp).
+// the floating-point drivers (frame/*_drivers.hpp) and the integer drivers (integer/drivers.hpp), and
+// the lane operations of the floating-point vector functors. The AVX2 vectors have the same
+// operations under the same names (frame/vectors_avx2.hpp), so a functor's body is written once.
 #ifndef VXKIT_FRAME_VECTORS_HPP
 #define VXKIT_FRAME_VECTORS_HPP
 
@@ -40,5 +42,30 @@ template <class T>
 using VecOf = typename VectorOf<T>::type;
 
 }  // namespace vx::frame
+
+namespace vx {
+
+// Lane by lane: compares give all ones where they hold (false on a NaN operand); selectA takes a
+// where the mask is set and b elsewhere; filledLike is x in every lane of a vector of v's type.
+inline f64x2 filledLike(f64x2, double x) { return _mm_set1_pd(x); }
+inline f32x4 filledLike(f32x4, double x) { return _mm_set1_ps(static_cast<float>(x)); }
+inline f64x2 clearSign(f64x2 x) { return _mm_andnot_pd(_mm_set1_pd(-0.0), x); }
+inline f32x4 clearSign(f32x4 x) { return _mm_andnot_ps(_mm_set1_ps(-0.0f), x); }
+inline f64x2 flipSign(f64x2 x) { return _mm_xor_pd(x, _mm_set1_pd(-0.0)); }
+inline f32x4 flipSign(f32x4 x) { return _mm_xor_ps(x, _mm_set1_ps(-0.0f)); }
+inline f64x2 lessThan(f64x2 a, f64x2 b) { return _mm_cmplt_pd(a, b); }
+inline f32x4 lessThan(f32x4 a, f32x4 b) { return _mm_cmplt_ps(a, b); }
+inline f64x2 lessEqual(f64x2 a, f64x2 b) { return _mm_cmple_pd(a, b); }
+inline f32x4 lessEqual(f32x4 a, f32x4 b) { return _mm_cmple_ps(a, b); }
+inline f64x2 isNaN(f64x2 a) { return _mm_cmpunord_pd(a, a); }
+inline f32x4 isNaN(f32x4 a) { return _mm_cmpunord_ps(a, a); }
+inline f64x2 both(f64x2 a, f64x2 b) { return _mm_and_pd(a, b); }
+inline f32x4 both(f32x4 a, f32x4 b) { return _mm_and_ps(a, b); }
+inline f64x2 either(f64x2 a, f64x2 b) { return _mm_or_pd(a, b); }
+inline f32x4 either(f32x4 a, f32x4 b) { return _mm_or_ps(a, b); }
+inline f64x2 selectA(f64x2 mask, f64x2 a, f64x2 b) { return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b)); }
+inline f32x4 selectA(f32x4 mask, f32x4 a, f32x4 b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); }
+
+}  // namespace vx
 
 #endif

@@ -1,5 +1,5 @@
 // Abs, Uminus, Uplus, Conj, Sign, Ceil, Floor, Fix, Round, Frexp and Pow2 over arrays. The sign
-// operations run 128-bit blocks on aligned unit-stride or broadcast data, where Sign turns a NaN into
+// operations run 16-byte blocks on aligned unit-stride or broadcast data, where Sign turns a NaN into
 // the all-ones pattern; rounding works on the bit pattern, so every input rounds exactly.
 #include <type_traits>
 
@@ -9,6 +9,7 @@
 #include "kernels/complex/complex_sign.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/rounding.hpp"
+#include "unary/sign_vector.hpp"
 #include "vxkit/binary/power.hpp"
 #include "vxkit/unary/sign_rounding.hpp"
 
@@ -18,37 +19,11 @@ namespace sk = sk_scalar::detail;
 
 namespace {
 
-inline f64x2 clearSign(f64x2 x) { return _mm_andnot_pd(_mm_set1_pd(-0.0), x); }
-inline f32x4 clearSign(f32x4 x) { return _mm_andnot_ps(_mm_set1_ps(-0.0f), x); }
-inline f64x2 flipSign(f64x2 x) { return _mm_xor_pd(x, _mm_set1_pd(-0.0)); }
-inline f32x4 flipSign(f32x4 x) { return _mm_xor_ps(x, _mm_set1_ps(-0.0f)); }
-
-// (0 < v ? 1 : 0) - (v < 0 ? 1 : 0) per lane, every bit set where v is a NaN.
-inline f64x2 signLanes(f64x2 v) {
-    const __m128d zero = _mm_setzero_pd(), one = _mm_set1_pd(1.0);
-    const __m128d above = _mm_and_pd(_mm_cmplt_pd(zero, v), one);
-    const __m128d below = _mm_and_pd(_mm_cmplt_pd(v, zero), one);
-    return _mm_or_pd(_mm_sub_pd(above, below), _mm_cmpunord_pd(v, v));
-}
-inline f32x4 signLanes(f32x4 v) {
-    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
-    const __m128 above = _mm_and_ps(_mm_cmplt_ps(zero, v), one);
-    const __m128 below = _mm_and_ps(_mm_cmplt_ps(v, zero), one);
-    return _mm_or_ps(_mm_sub_ps(above, below), _mm_cmpunord_ps(v, v));
-}
-
-// Copy: the element, a vector or both parts unchanged.
-struct UplusFtor {
-    template <class X>
-    X operator()(X x) const {
-        return x;
-    }
-    template <class T>
-    void operator()(T* re, T* im, T xr, T xi) const {
-        *re = xr;
-        *im = xi;
-    }
-};
+// The vector functors (and Uplus, a copy at any type) are in sign_vector.hpp, which the AVX2 unit
+// compiles too.
+using detail::ConjImagSSE2Ftor;
+using detail::FloatSignSSE2Ftor;
+using detail::UplusFtor;
 
 // (re, 0 - im): the subtraction makes a zero imaginary part +0 and keeps a NaN.
 struct ConjFtor {
@@ -63,12 +38,6 @@ struct ConjFtor {
         *im = T(0);
     }
 };
-struct ConjImagSSE2Ftor {
-    template <class V>
-    V operator()(V x) const {
-        return V{} - x;
-    }
-};
 
 // The floating-point Sign (the integer one is SignFtor).
 struct FloatSignFtor {
@@ -79,12 +48,6 @@ struct FloatSignFtor {
     template <class T>
     void operator()(T* re, T* im, T xr, T xi) const {
         sk::complexSignKernel(xr, xi, *re, *im);
-    }
-};
-struct FloatSignSSE2Ftor {
-    template <class V>
-    V operator()(V x) const {
-        return signLanes(x);
     }
 };
 
@@ -183,15 +146,6 @@ void UminusFtor<T>::operator()(T* re, T* im, T xr, T xi) const {
     *re = sk::negateKernel(xr);
     *im = sk::negateKernel(xi);
 }
-template <class V>
-V AbsSSE2Ftor<V>::operator()(V x) const {
-    return clearSign(x);
-}
-template <class V>
-V UminusSSE2Ftor<V>::operator()(V x) const {
-    return flipSign(x);
-}
-
 // Real entries.
 template <class T>
 void Abs(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
