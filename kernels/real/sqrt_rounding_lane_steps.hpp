@@ -69,7 +69,7 @@ void sqrtBlock(const T* in, T* out) {
 // The roundings: every lane exact, no scalar redo.
 #define VXKIT_ROUNDING_BLOCK(name, mode)                                                   \
     template <class L, class T>                                                            \
-    void name##Block(const T* in, T* out) {                                                \
+    [[gnu::flatten]] void name##Block(const T* in, T* out) {                               \
         typedef Pack<L, name##Lanes<T>::kRegs> P;                                          \
         static_assert(name##Lanes<T>::kBlock % P::kCount == 0, "whole packs");              \
         for (unsigned long i = 0; i < name##Lanes<T>::kBlock; i += P::kCount) {             \
