@@ -34,7 +34,7 @@
 
 // clang-format off
 #define VXKIT_SQRT_EXP_LOG_OPERATIONS(X)                                                           \
-    X(Sqrt,  maybe,     maybe,     inter, asComplex, maybeComplex, noLanes,        "x < 0",        \
+    X(Sqrt,  maybe,     maybe,     inter, asComplex, maybeComplex, sk::sqrtLanes,  "x < 0",        \
       kernels(sk::sqrtKernel, sk::locComplexSqrt), "square root")                                  \
     X(Exp,   loop,      loop,      inter, asComplex, maybeComplex, sk::expLanes,   nullptr,        \
       realOnLine(sk::expKernel, sk::complexExpKernel), "e^x; complex: e^re * (cos im + i sin im)") \

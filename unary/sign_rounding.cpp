@@ -8,6 +8,7 @@
 #include "frame/vectors.hpp"
 #include "kernels/complex/complex_sign.hpp"
 #include "kernels/real/by_precision.hpp"
+#include "kernels/real/lane_table.hpp"
 #include "kernels/real/rounding.hpp"
 #include "unary/sign_vector.hpp"
 #include "vxkit/binary/power.hpp"
@@ -93,6 +94,13 @@ using FloorFtor = PartwiseFtor<FloorOf>;
 using FixFtor = PartwiseFtor<FixOf>;
 using RoundFtor = PartwiseFtor<RoundOf>;
 
+// The element of the real entries: one rounding function on T, full blocks through its lane form Ln.
+template <class K, template <class> class Ln, class T>
+struct RealRoundingFtor {
+    typedef Ln<T> Lanes;
+    T operator()(T x) const { return K()(x); }
+};
+
 struct FrexpFtor {
     template <class T>
     void operator()(T* mantissa, int* exponent, T x) const {
@@ -165,19 +173,19 @@ void Sign(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsi
 }
 template <class T>
 void Ceil(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryLoop(dst, src, strideDst, strideSrc, count, CeilFtor());
+    frame::unaryLoop(dst, src, strideDst, strideSrc, count, RealRoundingFtor<CeilOf, sk::ceilLanes, T>());
 }
 template <class T>
 void Floor(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryLoop(dst, src, strideDst, strideSrc, count, FloorFtor());
+    frame::unaryLoop(dst, src, strideDst, strideSrc, count, RealRoundingFtor<FloorOf, sk::floorLanes, T>());
 }
 template <class T>
 void Fix(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryLoop(dst, src, strideDst, strideSrc, count, FixFtor());
+    frame::unaryLoop(dst, src, strideDst, strideSrc, count, RealRoundingFtor<FixOf, sk::fixLanes, T>());
 }
 template <class T>
 void Round(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    frame::unaryLoop(dst, src, strideDst, strideSrc, count, RoundFtor());
+    frame::unaryLoop(dst, src, strideDst, strideSrc, count, RealRoundingFtor<RoundOf, sk::roundLanes, T>());
 }
 template <class T>
 void Pow2(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {

@@ -6,6 +6,7 @@
 #include "kernels/complex/complex_exp.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_lanes.hpp"
+#include "kernels/real/lane_table.hpp"
 #include "unary/complex_log1p.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
 

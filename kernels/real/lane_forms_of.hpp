@@ -7,6 +7,7 @@
 #include "kernels/real/inverse_trig_lane_steps.hpp"
 #include "kernels/real/lane_table.hpp"
 #include "kernels/real/pow_lane_steps.hpp"
+#include "kernels/real/sqrt_rounding_lane_steps.hpp"
 #include "kernels/real/trig_lane_steps.hpp"
 
 namespace sk_scalar::detail {
@@ -27,6 +28,11 @@ LaneBlocks<typename L::T> laneBlocksOf() {
     b.tan = &tanBlock<L, T>;
     b.atan = &atanBlock<L, T>;
     b.pow = &powBlock<L, T>;
+    b.sqrt = &sqrtBlock<L, T>;
+    b.ceil = &ceilBlock<L, T>;
+    b.floor = &floorBlock<L, T>;
+    b.fix = &fixBlock<L, T>;
+    b.round = &roundBlock<L, T>;
     return b;
 }
 

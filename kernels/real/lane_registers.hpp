@@ -73,9 +73,11 @@ struct Lanes<double, vx::targets::Sse2> : Sse2Words {
     static V sub(V a, V b) { return _mm_sub_pd(a, b); }
     static V mul(V a, V b) { return _mm_mul_pd(a, b); }
     static V div(V a, V b) { return _mm_div_pd(a, b); }
+    static V sqrt(V a) { return _mm_sqrt_pd(a); }
     static V lt(V a, V b) { return _mm_cmplt_pd(a, b); }
     static V le(V a, V b) { return _mm_cmple_pd(a, b); }
     static V eq(V a, V b) { return _mm_cmpeq_pd(a, b); }
+    static V unord(V a, V b) { return _mm_cmpunord_pd(a, b); }
     static V bitAnd(V a, V b) { return _mm_and_pd(a, b); }
     static V bitOr(V a, V b) { return _mm_or_pd(a, b); }
     static V bitXor(V a, V b) { return _mm_xor_pd(a, b); }
@@ -119,9 +121,11 @@ struct Lanes<float, vx::targets::Sse2> : Sse2Words {
     static V sub(V a, V b) { return _mm_sub_ps(a, b); }
     static V mul(V a, V b) { return _mm_mul_ps(a, b); }
     static V div(V a, V b) { return _mm_div_ps(a, b); }
+    static V sqrt(V a) { return _mm_sqrt_ps(a); }
     static V lt(V a, V b) { return _mm_cmplt_ps(a, b); }
     static V le(V a, V b) { return _mm_cmple_ps(a, b); }
     static V eq(V a, V b) { return _mm_cmpeq_ps(a, b); }
+    static V unord(V a, V b) { return _mm_cmpunord_ps(a, b); }
     static V bitAnd(V a, V b) { return _mm_and_ps(a, b); }
     static V bitOr(V a, V b) { return _mm_or_ps(a, b); }
     static V bitXor(V a, V b) { return _mm_xor_ps(a, b); }
@@ -198,6 +202,7 @@ VXKIT_PACK_BINARY(operator/, div)
 VXKIT_PACK_BINARY(lt, lt)
 VXKIT_PACK_BINARY(le, le)
 VXKIT_PACK_BINARY(eq, eq)
+VXKIT_PACK_BINARY(unordered, unord)  // set where either operand is a NaN
 VXKIT_PACK_BINARY(operator&, bitAnd)
 VXKIT_PACK_BINARY(operator|, bitOr)
 VXKIT_PACK_BINARY(operator^, bitXor)
@@ -335,6 +340,7 @@ VXKIT_LANES_UNARY(highWord, WordPack, Pack, highWord)
 VXKIT_LANES_UNARY(fromHighWord, Pack, WordPack, fromHighWord)
 VXKIT_LANES_UNARY(truncToWord, WordPack, Pack, truncToWord)
 VXKIT_LANES_UNARY(toValue, Pack, WordPack, toValue)
+VXKIT_LANES_UNARY(squareRoot, Pack, Pack, sqrt)  // correctly rounded, as the scalar square root
 #undef VXKIT_LANES_UNARY
 
 template <class L, int R>

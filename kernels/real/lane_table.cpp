@@ -12,6 +12,8 @@
 namespace sk_scalar::detail {
 
 namespace laneScalar {
+double sqrt(double x) { return sqrtKernel(x); }
+float sqrt(float x) { return sqrtKernel(x); }
 double exp(double x) { return expKernel(x); }
 float exp(float x) { return expKernel(x); }
 double expm1(double x) { return expm1Kernel(x); }
@@ -66,6 +68,11 @@ VXKIT_LANE_APPLY(sin)
 VXKIT_LANE_APPLY(cos)
 VXKIT_LANE_APPLY(tan)
 VXKIT_LANE_APPLY(atan)
+VXKIT_LANE_APPLY(sqrt)
+VXKIT_LANE_APPLY(ceil)
+VXKIT_LANE_APPLY(floor)
+VXKIT_LANE_APPLY(fix)
+VXKIT_LANE_APPLY(round)
 #undef VXKIT_LANE_APPLY
 
 template <class T>

@@ -6,10 +6,33 @@
 #ifndef VXKIT_KERNELS_REAL_LANE_TABLE_HPP
 #define VXKIT_KERNELS_REAL_LANE_TABLE_HPP
 
+#include "kernels/real/lane_registers.hpp"
+
 namespace sk_scalar::detail {
+
+// Lane forms of sqrt and of the roundings to an integer (steps in sqrt_rounding_lane_steps.hpp):
+// apply(in, out) gives out[i] = kernel(in[i]) for i < kBlock, bit for bit, in and out contiguous
+// (they may be the same buffer). sqrt is sqrtKernel; ceil, floor, fix and round are ceilKernel,
+// floorKernel, fixKernel and roundKernel, exact in every lane.
+#define VXKIT_EXACT_LANES(name, regs)                                \
+    template <class T>                                               \
+    struct name {                                                    \
+        typedef T Value;                                             \
+        static constexpr int kRegs = regs;                           \
+        static constexpr unsigned long kBlock = kRegs * kLaneBlockWidth<T>; \
+        static void apply(const T* in, T* out);                      \
+    };
+VXKIT_EXACT_LANES(sqrtLanes, 4)
+VXKIT_EXACT_LANES(ceilLanes, 4)
+VXKIT_EXACT_LANES(floorLanes, 4)
+VXKIT_EXACT_LANES(fixLanes, 4)
+VXKIT_EXACT_LANES(roundLanes, 4)
+#undef VXKIT_EXACT_LANES
 
 // The scalar kernels the lane forms fall back to, out of line in lane_table.cpp.
 namespace laneScalar {
+double sqrt(double x);
+float sqrt(float x);
 double exp(double x);
 float exp(float x);
 double expm1(double x);
@@ -37,6 +60,7 @@ template <class T>
 struct LaneBlocks {
     typedef void (*Unary)(const T*, T*);
     Unary exp, expm1, log, log1p, log10, sin, cos, tan, atan;
+    Unary sqrt, ceil, floor, fix, round;
     void (*pow)(const T*, const T*, T*);
 };
 

@@ -8,6 +8,7 @@
 
 #include "kernels/real/exp_log_lanes.hpp"
 #include "kernels/real/inverse_trig_lanes.hpp"
+#include "kernels/real/lane_table.hpp"
 #include "kernels/real/pow_lanes.hpp"
 #include "kernels/real/trig_lanes.hpp"
 
@@ -28,7 +29,10 @@ static_assert(allFitWidestBlock<sk_scalar::detail::expLanes, sk_scalar::detail::
                                 sk_scalar::detail::logLanes, sk_scalar::detail::log1pLanes,
                                 sk_scalar::detail::log10Lanes, sk_scalar::detail::atanLanes,
                                 sk_scalar::detail::powLanes, sk_scalar::detail::sinLanes,
-                                sk_scalar::detail::cosLanes, sk_scalar::detail::tanLanes>(),
+                                sk_scalar::detail::cosLanes, sk_scalar::detail::tanLanes,
+                                sk_scalar::detail::sqrtLanes, sk_scalar::detail::ceilLanes,
+                                sk_scalar::detail::floorLanes, sk_scalar::detail::fixLanes,
+                                sk_scalar::detail::roundLanes>(),
               "a lane block outgrew kWidestBlock: raise it so the counts still pass two blocks");
 
 // Two widest blocks and the longest tail, the largest of countsPastBlocks(): as one count, every

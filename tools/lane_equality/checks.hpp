@@ -252,6 +252,35 @@ struct UnaryRow : Row {
     }
 };
 
+// A unary row: the kernel, its thresholds and ranges, and its entries, run over `typical` values
+// (now and then any pattern) and, where an entry stops, single elements below `outsideBelow`.
+template <class T, class Ln>
+UnaryRow<T, Ln>* unaryRow(const char* label, T (*kernel)(T), std::vector<T> thresholds,
+                          std::vector<std::pair<T, T>> ranges, std::vector<UnaryEntry<T>> entries,
+                          std::pair<double, double> typical, double outsideBelow) {
+    auto* r = new UnaryRow<T, Ln>;
+    r->label = label;
+    r->kernel = kernel;
+    r->args.thresholds = std::move(thresholds);
+    r->args.ranges = std::move(ranges);
+    r->entryList = std::move(entries);
+    r->entryGen = [typical](Rng& g) {
+        if (g() % 16 == 0) return fromBitsOf<T>(static_cast<UBits<T>>(g()));  // now and then anything
+        return static_cast<T>(std::uniform_real_distribution<double>(typical.first, typical.second)(g));
+    };
+    r->outsideGen = [outsideBelow](Rng& g) {
+        return static_cast<T>(outsideBelow - std::uniform_real_distribution<double>(0.01, 10.0)(g));
+    };
+    return r;
+}
+
+// An entry that never leaves the real line, as a UnaryEntry call (it never stops).
+template <class T, void (*entry)(T*, T*, unsigned long, unsigned long, unsigned long)>
+unsigned long neverStops(T* d, T* s, unsigned long sD, unsigned long sS, unsigned long n) {
+    entry(d, s, sD, sS, n);
+    return 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Binary lane forms (pow): units of argument pairs from generators, each with its count of units in
 // the full run and in the sample.

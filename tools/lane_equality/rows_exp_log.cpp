@@ -16,31 +16,7 @@ double bitsD(std::uint64_t u) { return __builtin_bit_cast(double, u); }
 float bitsF(std::uint32_t u) { return __builtin_bit_cast(float, u); }
 constexpr double kLn2 = 0.6931471805599453;
 
-template <class T, class Ln>
-UnaryRow<T, Ln>* row(const char* label, T (*kernel)(T), std::vector<T> thresholds, std::vector<std::pair<T, T>> ranges,
-                     std::vector<UnaryEntry<T>> entries, std::pair<double, double> typical, double outsideBelow) {
-    auto* r = new UnaryRow<T, Ln>;
-    r->label = label;
-    r->kernel = kernel;
-    r->args.thresholds = std::move(thresholds);
-    r->args.ranges = std::move(ranges);
-    r->entryList = std::move(entries);
-    r->entryGen = [typical](Rng& g) {
-        if (g() % 16 == 0) return fromBitsOf<T>(static_cast<UBits<T>>(g()));  // now and then anything
-        return static_cast<T>(std::uniform_real_distribution<double>(typical.first, typical.second)(g));
-    };
-    r->outsideGen = [outsideBelow](Rng& g) {
-        return static_cast<T>(outsideBelow - std::uniform_real_distribution<double>(0.01, 10.0)(g));
-    };
-    return r;
-}
-
 // Exp and Expm1 give real results for every argument: their entries never stop.
-template <class T, void (*entry)(T*, T*, unsigned long, unsigned long, unsigned long)>
-unsigned long neverStops(T* d, T* s, unsigned long sD, unsigned long sS, unsigned long n) {
-    entry(d, s, sD, sS, n);
-    return 0;
-}
 template <class T>
 std::vector<UnaryEntry<T>> expEntries() {
     return {{"vx::Exp", neverStops<T, vx::Exp<T>>, nullptr}};
@@ -75,46 +51,46 @@ std::vector<float> logThresholdsF() {
 }
 
 const RegisterRow registered[] = {
-    RegisterRow(row<double, sk::expLanes<double>>(
+    RegisterRow(unaryRow<double, sk::expLanes<double>>(
         "exp double", [](double x) { return sk::expKernel(x); },
         {hw(0x40862E42), bitsD(0x40862E42FEFA39EF), bitsD(0x40874910D52D3051), hw(0x3FD62E42), hw(0x3FF0A2B2),
          hw(0x3E300000), -1021.5 * kLn2, hw(0x7FF00000), 2.5 * kLn2},
         {{-708.0, 709.0}, {-1.0, 1.0}, {-20.0, 20.0}}, expEntries<double>(), {-50.0, 50.0}, 0)),
-    RegisterRow(row<float, sk::expLanes<float>>(
+    RegisterRow(unaryRow<float, sk::expLanes<float>>(
         "exp single", [](float x) { return sk::expKernel(x); },
         {bitsF(0x42B17218), bitsF(0x42B17217), bitsF(0x42CE8ED0), bitsF(0x3EB17218), bitsF(0x3F851591),
          bitsF(0x31800015), float(-125.5 * kLn2), bitsF(0x7F800000), float(2.5 * kLn2)},
         {{-87.0f, 88.0f}, {-1.0f, 1.0f}}, expEntries<float>(), {-20.0, 20.0}, 0)),
-    RegisterRow(row<double, sk::expm1Lanes<double>>(
+    RegisterRow(unaryRow<double, sk::expm1Lanes<double>>(
         "expm1 double", [](double x) { return sk::expm1Kernel(x); },
         {hw(0x4043687A), bitsD(0x40862E42FEFA39EF), hw(0x40862E42), hw(0x3FD62E42), hw(0x3FF0A2B2), hw(0x3C900000),
          19.5 * kLn2, 20.5 * kLn2, 2.5 * kLn2, 55.5 * kLn2, hw(0x7FF00000), 0.25},
         {{-40.0, 40.0}, {-1.0, 1.0}, {-0.3, 0.3}}, expm1Entries<double>(), {-40.0, 40.0}, 0)),
-    RegisterRow(row<float, sk::expm1Lanes<float>>(
+    RegisterRow(unaryRow<float, sk::expm1Lanes<float>>(
         "expm1 single", [](float x) { return sk::expm1Kernel(x); },
         {bitsF(0x4195B844), bitsF(0x42B17218), bitsF(0x42B17217), bitsF(0x3EB17218), bitsF(0x3F851591),
          float(22.5 * kLn2), float(23.5 * kLn2), float(2.5 * kLn2), bitsF(0x7F800000), 0.25f, bitsF(1)},
         {{-20.0f, 20.0f}, {-1.0f, 1.0f}}, expm1Entries<float>(), {-20.0, 20.0}, 0)),
-    RegisterRow(row<double, sk::logLanes<double>>("log double", [](double x) { return sk::logKernel(x); },
+    RegisterRow(unaryRow<double, sk::logLanes<double>>("log double", [](double x) { return sk::logKernel(x); },
                                                   logThresholdsD(), {{0.0, 2.0}, {0.5, 1.5}, {0.0, 1e6}, {0.0, 1e300}},
                                                   logEntries<double>(), {0.0, 100.0}, 0)),
-    RegisterRow(row<float, sk::logLanes<float>>("log single", [](float x) { return sk::logKernel(x); },
+    RegisterRow(unaryRow<float, sk::logLanes<float>>("log single", [](float x) { return sk::logKernel(x); },
                                                 logThresholdsF(), {{0.0f, 2.0f}, {0.0f, 1e6f}}, logEntries<float>(),
                                                 {0.0, 100.0}, 0)),
-    RegisterRow(row<double, sk::log1pLanes<double>>(
+    RegisterRow(unaryRow<double, sk::log1pLanes<double>>(
         "log1p double", [](double x) { return sk::log1pKernel(x); },
         {hw(0x3FDA827A), 1.0, hw(0x3E200000), hw(0x3C900000), hw(0x3FD2BEC3), hw(0x7FF00000), hw(0x43400000),
          hw(0x3FF6A09E) - 1.0, 2.0 * hw(0x3FF6A09E) - 1.0, 3.0, 7.0, 0.5},
         {{-0.99, 1.0}, {-0.3, 0.42}, {-1.0, 1e6}, {0.0, 1e300}}, log1pEntries<double>(), {-0.9, 100.0}, -1)),
-    RegisterRow(row<float, sk::log1pLanes<float>>(
+    RegisterRow(unaryRow<float, sk::log1pLanes<float>>(
         "log1p single", [](float x) { return sk::log1pKernel(x); },
         {bitsF(0x3ED413CF), 1.0f, bitsF(0x31000000), bitsF(0x24800000), bitsF(0x3E95F618), bitsF(0x7F800000),
          bitsF(0x4C000000), bitsF(0x3FB504F6) - 1.0f, 2.0f * bitsF(0x3FB504F6) - 1.0f, 3.0f, 7.0f, 0.5f},
         {{-0.99f, 1.0f}, {-1.0f, 1e6f}}, log1pEntries<float>(), {-0.9, 100.0}, -1)),
-    RegisterRow(row<double, sk::log10Lanes<double>>("log10 double", [](double x) { return sk::log10Kernel(x); },
+    RegisterRow(unaryRow<double, sk::log10Lanes<double>>("log10 double", [](double x) { return sk::log10Kernel(x); },
                                                     logThresholdsD(), {{0.0, 2.0}, {0.0, 1e6}, {0.0, 1e300}},
                                                     log10Entries<double>(), {0.0, 100.0}, 0)),
-    RegisterRow(row<float, sk::log10Lanes<float>>("log10 single", [](float x) { return sk::log10Kernel(x); },
+    RegisterRow(unaryRow<float, sk::log10Lanes<float>>("log10 single", [](float x) { return sk::log10Kernel(x); },
                                                   logThresholdsF(), {{0.0f, 2.0f}, {0.0f, 1e6f}},
                                                   log10Entries<float>(), {0.0, 100.0}, 0)),
 };
