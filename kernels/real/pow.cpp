@@ -6,6 +6,7 @@
 #include "kernels/real/bits.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/pow_internal.hpp"
+#include "kernels/real/word_view_internal.hpp"
 #include "vxkit/kernels/pow.hpp"
 
 namespace sk_scalar::detail {
@@ -103,48 +104,20 @@ bool screenSpecial(T x, T y, T& result, int& yisint) {
     return false;
 }
 
-// x * 2^n for a positive normal x whose scaled value is subnormal or zero: one rounding, as scalbn.
-double scaleToSubnormal(double x, int n) {
-    constexpr double kTwoM54 = fromBits(0x3C90000000000000);  // 5.551115123125783e-17
-    const int e = ((highWord(x) >> 20) & 0x7FF) + n;
-    if (e <= -54) return std::copysign(0.0, x);
-    const std::int32_t hi = (highWord(x) & static_cast<std::int32_t>(0x800FFFFF)) | ((e + 54) << 20);
-    return withHighWord(x, hi) * kTwoM54;
-}
-
-float scaleToSubnormal(float x, int n) {
-    constexpr float kTwoM25F = fromBits32(0x33000000);  // 2.9802322e-08
-    const int e = ((wordOf(x) >> 23) & 0xFF) + n;
-    if (e <= -25) return std::copysign(0.0f, x);
-    const std::int32_t w = (wordOf(x) & static_cast<std::int32_t>(0x807FFFFF)) | ((e + 25) << 23);
-    return fromWord(w) * kTwoM25F;
-}
-
-double clearLow(double x) { return withLowWord(x, 0); }
-float clearLow(float x) { return fromWord(wordOf(x) & static_cast<std::int32_t>(0xFFFFF000)); }
-
-// The two precisions differ in the word they test (the upper word of a double, the pattern of a
-// float), its field widths, the screening of huge |y|, the overflow bounds and the polynomial
-// lengths; the algorithm is written once below.
-struct PowDouble {
-    using T = double;
+// The two precisions differ in the word they test (WordView), the screening of huge |y|, the
+// overflow bounds and the polynomial lengths; the algorithm is written once below.
+struct PowDouble : WordView<double> {
     using Bits = std::int64_t;  // the whole pattern, signed: ordered as the values for z >= 0
-    static std::int32_t word(double x) { return highWord(x); }
-    static double withWord(double x, std::int32_t w) { return withHighWord(x, w); }
-    static double fromHead(std::int32_t w) { return fromWords(w, 0); }
     static Bits bitsOf(double x) { return static_cast<Bits>(toBits(x)); }
-    static constexpr int kExpShift = 20;
-    static constexpr int kBias = 0x3FF;
-    static constexpr std::int32_t kFracMask = 0x000FFFFF;
-    static constexpr std::int32_t kExpUnit = 0x00100000;
-    static constexpr std::int32_t kOneWord = 0x3FF00000;
-    static constexpr std::int32_t kHalfWord = 0x3FE00000;
-    static constexpr std::int32_t kBigYWord = 0x41E00000;  // |y| > 2^31 beyond this
+    static constexpr std::int32_t kBigYHighWord = 0x41E00000;  // |y| > 2^31 beyond this
     static constexpr std::int32_t kSqrt3o2Frac = 0x3988F;  // fraction of sqrt(3/2) in the word
     static constexpr std::int32_t kSqrt3Frac = 0xBB67A;    // fraction of sqrt(3)
     static constexpr int kSubnormalScaleBits = 53;
     static constexpr double kSubnormalScale = kTwo53;
-    static constexpr Bits kTopBits = 0x4090000000000000;         // 1024
+    static constexpr int kScaleDownBits = 54;
+    static constexpr double kScaleDown = fromBits(0x3C90000000000000);  // 5.551115123125783e-17, 2^-54
+    static constexpr std::int32_t kHeadAddend = 0x00080000;  // t_h + t_l = m + b, t_h a head
+    static constexpr Bits kTopBits = 0x4090000000000000;                          // 1024
     static constexpr Bits kBottomBits = static_cast<Bits>(0xC090CC0000000000ull);  // -1075
     static constexpr Bits kAbsMask = 0x7FFFFFFFFFFFFFFF;
     static constexpr const double* kBp = sk_scalar::detail::kBp;
@@ -183,10 +156,6 @@ struct PowDouble {
         }
         return false;
     }
-    // t_h + t_l = m + b, t_h with a cleared low word.
-    static double mPlusBHead(std::int32_t ix, int k) {
-        return fromWords(((ix >> 1) | 0x20000000) + 0x00080000 + (k << 18), 0);
-    }
     static double logPoly(double s2) {
         return kL1 + s2 * (kL2 + s2 * (kL3 + s2 * (kL4 + s2 * (kL5 + s2 * kL6))));
     }
@@ -195,26 +164,21 @@ struct PowDouble {
     }
 };
 
-struct PowSingle {
-    using T = float;
+struct PowSingle : WordView<float> {
     using Bits = std::int32_t;
-    static std::int32_t word(float x) { return wordOf(x); }
-    static float withWord(float, std::int32_t w) { return fromWord(w); }
-    static float fromHead(std::int32_t w) { return fromWord(w); }
     static Bits bitsOf(float x) { return wordOf(x); }
-    static constexpr int kExpShift = 23;
-    static constexpr int kBias = 0x7F;
-    static constexpr std::int32_t kFracMask = 0x007FFFFF;
-    static constexpr std::int32_t kExpUnit = 0x00800000;
-    static constexpr std::int32_t kOneWord = 0x3F800000;
-    static constexpr std::int32_t kHalfWord = 0x3F000000;
-    static constexpr std::int32_t kBigYWord = 0x4D000000;   // |y| > 2^27 beyond this
+    static constexpr std::int32_t kBigYHighWord = 0x4D000000;  // |y| > 2^27 beyond this
     static constexpr std::int32_t kSqrt3o2Frac = 0x1CC472;  // fraction of sqrt(3/2) in the word
     static constexpr std::int32_t kSqrt3Frac = 0x5DB3D7;    // fraction of sqrt(3)
     static constexpr int kSubnormalScaleBits = 24;
     static constexpr float kSubnormalScale = kTwo24F;
-    static constexpr Bits kTopBits = 0x43000000;                            // 128
-    static constexpr Bits kBottomBits = static_cast<Bits>(0xC3160000);      // -150
+    static constexpr int kScaleDownBits = 25;
+    static constexpr float kScaleDown = fromBits32(0x33000000);  // 2.9802322e-08, 2^-25
+    // The addend 0x40000 makes t_h not m + b cut to 12 bits, so t_l is not small: s_l still
+    // corrects ss, with a rounded s_h*t_l. This form defines the results.
+    static constexpr std::int32_t kHeadAddend = 0x00040000;
+    static constexpr Bits kTopBits = 0x43000000;                        // 128
+    static constexpr Bits kBottomBits = static_cast<Bits>(0xC3160000);  // -150
     static constexpr Bits kAbsMask = 0x7FFFFFFF;
     static constexpr const float* kBp = kBpF;
     static constexpr const float* kDpH = kDpHF;
@@ -243,14 +207,19 @@ struct PowSingle {
         }
         return false;
     }
-    // t_h is built with the addend 0x40000, so it is not m + b cut to 12 bits and t_l is not small:
-    // s_l still corrects ss, with a rounded s_h*t_l. This form defines the results.
-    static float mPlusBHead(std::int32_t ix, int k) {
-        return fromWord((((ix >> 1) | 0x20000000) + 0x00040000 + (k << 21)) & static_cast<std::int32_t>(0xFFFFF000));
-    }
     static float logPoly(float s2) { return kL1F + s2 * (kL2F + s2 * kL3F); }
     static float expPoly(float zz) { return kExpP1F + zz * (kExpP2F + zz * kExpP3F); }
 };
+
+// x * 2^n for a positive normal x whose scaled value is subnormal or zero: one rounding, as scalbn.
+template <class P>
+typename P::T scaleToSubnormal(typename P::T x, int n) {
+    using T = typename P::T;
+    const int e = ((P::word(x) >> P::kExpShift) & (P::kInfHighWord >> P::kExpShift)) + n;
+    if (e <= -P::kScaleDownBits) return std::copysign(T(0), x);
+    const std::int32_t w = (P::word(x) & ~P::kInfHighWord) | ((e + P::kScaleDownBits) << P::kExpShift);
+    return P::withWord(x, w) * P::kScaleDown;
+}
 
 // pow(x, y)
 // Method: log2|x| = t1 + t2 from s = (m - b)/(m + b), b = 1 or 1.5, and a polynomial in s*s (a short
@@ -277,7 +246,7 @@ typename P::T powKernel(typename P::T x, typename P::T y) {
     const T s = (hx < 0 && yisint == 1) ? T(-1) : T(1);
 
     T t1, t2;  // log2|x| = t1 + t2, t1 a head
-    if (iy > P::kBigYWord) {
+    if (iy > P::kBigYHighWord) {
         T settled;
         if (P::settlesBigY(ix, iy, hy, s, settled)) return settled;
         // |x| close to 1: log2|x| from the series t - t^2/2 + t^3/3 - t^4/4, t = |x| - 1.
@@ -286,12 +255,12 @@ typename P::T powKernel(typename P::T x, typename P::T y) {
         const T w = tt * (T(0.5) - t * (P::kThird - t * T(0.25)));
         const T u = P::kIvln2H * t;
         const T v = t * P::kIvln2L - w * P::kInvLn2;
-        t1 = clearLow(u + v);
+        t1 = P::head(u + v);
         t2 = v - (t1 - u);
     } else {
         T ax = std::fabs(x);
         int n = 0;
-        if (ix < P::kExpUnit) {
+        if (ix < P::kMinNormalHighWord) {
             ax *= P::kSubnormalScale;
             n -= P::kSubnormalScaleBits;
             ix = P::word(ax);
@@ -299,7 +268,7 @@ typename P::T powKernel(typename P::T x, typename P::T y) {
         n += (ix >> P::kExpShift) - P::kBias;
         const std::int32_t j = ix & P::kFracMask;
         // Mantissa m in [1, sqrt(3/2)) uses b = 1, [sqrt(3/2), sqrt(3)) uses b = 1.5, above that m/2.
-        ix = j | P::kOneWord;
+        ix = j | P::kOneHighWord;
         int k;
         if (j < P::kSqrt3o2Frac) {
             k = 0;
@@ -316,8 +285,8 @@ typename P::T powKernel(typename P::T x, typename P::T y) {
         const T u = ax - P::kBp[k];
         const T v = T(1) / (ax + P::kBp[k]);
         const T ss = u * v;
-        const T s_h = clearLow(ss);
-        const T t_h = P::mPlusBHead(ix, k);
+        const T s_h = P::head(ss);
+        const T t_h = P::headOfWord(((ix >> 1) | 0x20000000) + P::kHeadAddend + (k << (P::kExpShift - 2)));
         const T t_l = ax - (t_h - P::kBp[k]);
         const T s_l = v * ((u - s_h * t_h) - s_h * t_l);
 
@@ -327,23 +296,23 @@ typename P::T powKernel(typename P::T x, typename P::T y) {
         T r = (s2 * s2) * poly;
         r += s_l * (s_h + ss);
         const T sh2 = s_h * s_h;
-        const T q_h = clearLow((T(3) + sh2) + r);
+        const T q_h = P::head((T(3) + sh2) + r);
         const T q_l = r - ((q_h - T(3)) - sh2);
         const T uu = s_h * q_h;
         const T vv = s_l * q_h + q_l * ss;
 
         // log2(m/b) = (ss*(3 + ...)) * 2/(3 ln 2), then log2|x| = n + log2(b) + that.
-        const T p_h = clearLow(uu + vv);
+        const T p_h = P::head(uu + vv);
         const T p_l = vv - (p_h - uu);
         const T z_h = P::kCpH * p_h;
         const T z_l = (P::kCpL * p_h + p_l * P::kCp) + P::kDpL[k];
         const T tn = static_cast<T>(n);
-        t1 = clearLow(((z_h + z_l) + P::kDpH[k]) + tn);
+        t1 = P::head(((z_h + z_l) + P::kDpH[k]) + tn);
         t2 = z_l - (((t1 - tn) - P::kDpH[k]) - z_h);
     }
 
     // y*log2|x| = p_h + p_l with y = y1 + (y - y1).
-    const T y1 = clearLow(y);
+    const T y1 = P::head(y);
     const T p_l = (y - y1) * t1 + y * t2;
     T p_h = y1 * t1;
     T z = p_l + p_h;
@@ -363,15 +332,15 @@ typename P::T powKernel(typename P::T x, typename P::T y) {
     const std::int32_t az = j & 0x7FFFFFFF;
     int k = (az >> P::kExpShift) - P::kBias;
     int n = 0;
-    if (az > P::kHalfWord) {
+    if (az > P::kHalfHighWord) {
         const std::int32_t m = j + (P::kExpUnit >> (k + 1));
         k = ((m & 0x7FFFFFFF) >> P::kExpShift) - P::kBias;
-        const T t = P::fromHead(m & ~(P::kFracMask >> k));
+        const T t = P::ofWord(m & ~(P::kFracMask >> k));
         n = ((m & P::kFracMask) | P::kExpUnit) >> (P::kExpShift - k);
         if (j < 0) n = -n;
         p_h -= t;
     }
-    const T t = clearLow(p_l + p_h);
+    const T t = P::head(p_l + p_h);
     const T u = t * P::kLg2H;
     const T v = (p_l - (t - p_h)) * P::kLn2 + t * P::kLg2L;
     z = u + v;
@@ -381,7 +350,7 @@ typename P::T powKernel(typename P::T x, typename P::T y) {
     const T r = (z * c) / (c - T(2)) - (w + z * w);
     z = T(1) - (r - z);
     j = P::word(z) + n * P::kExpUnit;
-    z = (j >> P::kExpShift) <= 0 ? scaleToSubnormal(z, n) : P::withWord(z, j);
+    z = (j >> P::kExpShift) <= 0 ? scaleToSubnormal<P>(z, n) : P::withWord(z, j);
     return s * z;
 }
 
