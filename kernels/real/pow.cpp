@@ -215,7 +215,7 @@ struct PowSingle : WordView<float> {
 template <class P>
 typename P::T scaleToSubnormal(typename P::T x, int n) {
     using T = typename P::T;
-    const int e = ((P::word(x) >> P::kExpShift) & (P::kInfHighWord >> P::kExpShift)) + n;
+    const int e = P::exponentOf(x) + n;
     if (e <= -P::kScaleDownBits) return std::copysign(T(0), x);
     const std::int32_t w = (P::word(x) & ~P::kInfHighWord) | ((e + P::kScaleDownBits) << P::kExpShift);
     return P::withWord(x, w) * P::kScaleDown;
