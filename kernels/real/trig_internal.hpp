@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/word_view_internal.hpp"
 #include "vxkit/kernels/reduction.hpp"
 #include "vxkit/kernels/trig.hpp"
 
@@ -202,17 +203,13 @@ struct TrigSteps : TrigPolynomials<T> {
     }
 };
 
-// TrigBounds<T>: the thresholds of the kernels below on hx (the upper word of a double, the pattern
-// of a float) and the word operations each precision builds its heads with.
+// TrigBounds<T>: the thresholds of the kernels below on hx, with the word view (heads, zero test) of
+// each precision.
 template <class T>
 struct TrigBounds;
 
 template <>
-struct TrigBounds<double> {
-    static std::int32_t word(double x) { return bits::highWord(x); }
-    static bool isZero(double x) {
-        return ((static_cast<std::uint32_t>(word(x)) & 0x7FFFFFFF) | bits::lowWord(x)) == 0;
-    }
+struct TrigBounds<double> : WordView<double> {
     static constexpr std::int32_t kTinyHighWord = 0x3E400000;    // 2^-27
     static constexpr std::int32_t kCosNearZeroHighWord = 0x3FD33333;  // 0.3
     static constexpr std::int32_t kQxMaxHighWord = 0x3FE90001;   // 0.78125
@@ -221,14 +218,10 @@ struct TrigBounds<double> {
     static constexpr double kQxMax = trig_coef::kQxMax;
     // About |x|/4 from the word of |x|, x in [0.3, 0.78125].
     static double quarter(std::int32_t ix) { return bits::fromWords(ix - 0x00200000, 0); }
-    // A head whose product with another head is exact: the lower word cleared.
-    static double head(double x) { return bits::withLowWord(x, 0); }
 };
 
 template <>
-struct TrigBounds<float> {
-    static std::int32_t word(float x) { return bits::wordOf(x); }
-    static bool isZero(float x) { return (word(x) & 0x7FFFFFFF) == 0; }
+struct TrigBounds<float> : WordView<float> {
     static constexpr std::int32_t kTinyHighWord = 0x32000000;    // 2^-27
     static constexpr std::int32_t kCosNearZeroHighWord = 0x3E99999A;  // 0.3
     static constexpr std::int32_t kQxMaxHighWord = 0x3F480001;   // 0.78125
@@ -236,8 +229,6 @@ struct TrigBounds<float> {
     static constexpr std::int32_t kTanBigHighWord = 0x3F2CA57A;  // 0.6744
     static constexpr float kQxMax = trig_coef::kQxMaxF;
     static float quarter(std::int32_t ix) { return bits::fromWord((ix & 0x7FFFF000) - 0x01000000); }
-    // The upper 12 bits of the significand.
-    static float head(float x) { return bits::fromWord(bits::wordOf(x) & static_cast<std::int32_t>(0xFFFFF000)); }
 };
 
 // sin(x), |x| <= pi/4, no tail.
