@@ -1,5 +1,5 @@
-// The constants of the reduction modulo pi/2 by precision, shared by the scalar reduction and its
-// lane form.
+// The constants of the reduction modulo pi/2 by precision, shared by the scalar reduction, its lane
+// form and the whole-argument trigonometric functions, which reduce through R::reduce.
 #ifndef VXKIT_KERNELS_REAL_REDUCTION_INTERNAL_HPP
 #define VXKIT_KERNELS_REAL_REDUCTION_INTERNAL_HPP
 
@@ -8,6 +8,7 @@
 #include "kernels/real/bits.hpp"
 #include "kernels/real/reduction_tables.hpp"
 #include "kernels/real/word_view_internal.hpp"
+#include "vxkit/kernels/reduction.hpp"
 
 namespace sk_scalar::detail {
 
@@ -33,6 +34,8 @@ struct RemDouble : WordView<double> {
     static constexpr double kPio2_2T = bits::fromBits(0x3BA3198A2E037073);  // 2.0222662487959506e-21
     static constexpr double kPio2_3 = bits::fromBits(0x3BA3198A2E000000);   // 2.0222662487111665e-21, next 33 bits
     static constexpr double kPio2_3T = bits::fromBits(0x397B839A252049C1);  // 8.4784276603689e-32, the rest
+
+    static int reduce(double x, double* y) { return fdlibm_rem_pio2(x, y); }
 };
 
 struct RemSingle : WordView<float> {
@@ -55,6 +58,8 @@ struct RemSingle : WordView<float> {
     static constexpr float kPio2_2T = bits::fromBits32(0x2E85A308);  // 6.0770999e-11
     static constexpr float kPio2_3 = bits::fromBits32(0x2E85A300);   // 6.0770944e-11, next 17 bits
     static constexpr float kPio2_3T = bits::fromBits32(0x248D3132);  // 6.1232343e-17, the rest
+
+    static int reduce(float x, float* y) { return skSingleLibm_rem_pio2(x, y); }
 };
 
 // One more piece of pi/2 subtracted from r = |x| - n*(the pieces so far), carrying the rounding
