@@ -16,7 +16,6 @@ namespace sk_scalar::detail {
 // Thresholds compare hx (WordView); the exact tests read the whole pattern, the lower word of a
 // double included.
 struct ArcDouble : WordView<double> {
-    static bool isNaN(double x) { return (bits::toBits(x) & 0x7FFFFFFFFFFFFFFFull) > 0x7FF0000000000000ull; }
     static bool isUnit(double x) { return (bits::toBits(x) & 0x7FFFFFFFFFFFFFFFull) == 0x3FF0000000000000ull; }
     static constexpr std::int32_t kAsinTiny = 0x3E400000;   // 2^-27
     static constexpr std::int32_t kAsinNearOne = 0x3FEF3333;  // 0.975
@@ -71,7 +70,6 @@ struct ArcDouble : WordView<double> {
 };
 
 struct ArcSingle : WordView<float> {
-    static bool isNaN(float x) { return (bits::wordOf(x) & 0x7FFFFFFF) > 0x7F800000; }
     static bool isUnit(float x) { return (bits::wordOf(x) & 0x7FFFFFFF) == 0x3F800000; }
     static constexpr std::int32_t kAsinTiny = 0x32000000;     // 2^-27
     static constexpr std::int32_t kAsinNearOne = 0x3F79999A;  // 0.975

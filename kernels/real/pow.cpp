@@ -159,9 +159,6 @@ struct PowDouble : WordView<double> {
     static double logPoly(double s2) {
         return kL1 + s2 * (kL2 + s2 * (kL3 + s2 * (kL4 + s2 * (kL5 + s2 * kL6))));
     }
-    static double expPoly(double zz) {
-        return kExpP1 + zz * (kExpP2 + zz * (kExpP3 + zz * (kExpP4 + zz * kExpP5)));
-    }
 };
 
 struct PowSingle : WordView<float> {
@@ -208,7 +205,6 @@ struct PowSingle : WordView<float> {
         return false;
     }
     static float logPoly(float s2) { return kL1F + s2 * (kL2F + s2 * kL3F); }
-    static float expPoly(float zz) { return kExpP1F + zz * (kExpP2F + zz * kExpP3F); }
 };
 
 // x * 2^n for a positive normal x whose scaled value is subnormal or zero: one rounding, as scalbn.
@@ -346,7 +342,7 @@ typename P::T powKernel(typename P::T x, typename P::T y) {
     z = u + v;
     const T w = v - (z - u);
     const T zz = z * z;
-    const T c = z - zz * P::expPoly(zz);
+    const T c = z - zz * expPolynomial(zz);
     const T r = (z * c) / (c - T(2)) - (w + z * w);
     z = T(1) - (r - z);
     j = P::word(z) + n * P::kExpUnit;

@@ -26,6 +26,7 @@ struct WordView<double> {
     static double head(double x) { return bits::withLowWord(x, 0); }
     static double headOfWord(std::int32_t w) { return bits::fromWords(w, 0); }
     static bool isZero(double x) { return (bits::toBits(x) & 0x7FFFFFFFFFFFFFFFull) == 0; }
+    static bool isNaN(double x) { return (bits::toBits(x) & 0x7FFFFFFFFFFFFFFFull) > 0x7FF0000000000000ull; }
     static int exponentOf(double x) { return (word(x) >> kExpShift) & 0x7FF; }  // biased
     static constexpr int kExpShift = 20;
     static constexpr int kBias = 0x3FF;
@@ -47,6 +48,7 @@ struct WordView<float> {
     static float head(float x) { return headOfWord(bits::wordOf(x)); }
     static float headOfWord(std::int32_t w) { return bits::fromWord(w & static_cast<std::int32_t>(0xFFFFF000)); }
     static bool isZero(float x) { return (bits::wordOf(x) & 0x7FFFFFFF) == 0; }
+    static bool isNaN(float x) { return (bits::wordOf(x) & 0x7FFFFFFF) > 0x7F800000; }
     static int exponentOf(float x) { return (word(x) >> kExpShift) & 0xFF; }
     static constexpr int kExpShift = 23;
     static constexpr int kBias = 0x7F;
