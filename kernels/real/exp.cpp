@@ -9,10 +9,7 @@
 
 namespace sk_scalar::detail {
 
-using bits::defaultNaNOf;
-using bits::fromBits;
-using bits::fromBits32;
-using bits::infinityOf;
+using namespace bits;
 
 namespace {
 
