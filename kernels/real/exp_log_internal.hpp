@@ -28,6 +28,10 @@ inline constexpr float kInvLn2F = bits::fromBits32(0x3FB8AA3B);  // 1.442695
 inline constexpr float kLn2F = bits::fromBits32(0x3F317218);     // 0.6931472
 inline constexpr float kThirdF = bits::fromBits32(0x3EAAAAAB);   // 0.33333334
 
+// kExpP1 + t*(kExpP2 + ...), the polynomial of exp's rational form in t = r*r (pow's as well).
+inline double expPolynomial(double t) { return kExpP1 + t * (kExpP2 + t * (kExpP3 + t * (kExpP4 + t * kExpP5))); }
+inline float expPolynomial(float t) { return kExpP1F + t * (kExpP2F + t * kExpP3F); }
+
 // Constants of exp, expm1, log, log1p and log10 that their lane forms (exp_log_lanes.cpp) use too.
 // ln 2 split so that k*ln2Hi is exact for the k that occur; index 1 holds the negation.
 inline constexpr double kLn2Hi[2] = {bits::fromBits(0x3FE62E42FEE00000),   // 6.93147180369123816490e-01

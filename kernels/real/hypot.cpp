@@ -5,50 +5,33 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/word_view_internal.hpp"
 #include "vxkit/kernels/remainder.hpp"
 
 namespace sk_scalar::detail {
 
 namespace {
 
-// The double works on upper words (hw); a head is the value with its lower word cleared.
-struct DoubleHypot {
-    using T = double;
-    static std::int32_t hw(double x) { return bits::highWord(x) & 0x7FFFFFFF; }
-    static double withHw(double x, std::int32_t h) { return bits::withHighWord(x, h); }
-    static bool isZero(double x) { return (hw(x) | static_cast<std::int32_t>(bits::lowWord(x))) == 0; }
-    static double head(std::int32_t h) { return bits::fromWords(h, 0); }
-    static double powerOfTwo(int k) { return bits::fromWords(0x3FF00000 + k * (1 << 20), 0); }
+// The precisions differ in the word they rescale (WordView) and in the limits below; a head is
+// WordView's: the lower word cleared (double), 12 significand bits kept (single).
+struct DoubleHypot : WordView<double> {
     static constexpr std::int32_t kFarApart = 0x3C00000;   // ratio above 2^60
     static constexpr std::int32_t kLarge = 0x5F300000;     // 2^500
     static constexpr std::int32_t kSmall = 0x20B00000;     // 2^-500
-    static constexpr std::int32_t kInfHighWord = 0x7FF00000;
-    static constexpr std::int32_t kMinNormalHighWord = 0x00100000;
     static constexpr std::int32_t kScaleWords = 0x25800000;  // 600 in the exponent field
     static constexpr int kScaleExp = 600;
     static constexpr double kSubnormalScale = bits::fromBits(0x7FD0000000000000);  // 2^1022
     static constexpr int kSubnormalExp = 1022;
-    static constexpr std::int32_t kTwo = 0x00100000;  // doubles a value through its word
 };
 
-// The single works on the whole pattern; a head keeps the upper 12 significand bits.
-struct SingleHypot {
-    using T = float;
-    static std::int32_t hw(float x) { return bits::wordOf(x) & 0x7FFFFFFF; }
-    static float withHw(float, std::int32_t h) { return bits::fromWord(h); }
-    static bool isZero(float x) { return hw(x) == 0; }
-    static float head(std::int32_t h) { return bits::fromWord(h & static_cast<std::int32_t>(0xFFFFF000)); }
-    static float powerOfTwo(int k) { return bits::fromWord(0x3F800000 + k * (1 << 23)); }
+struct SingleHypot : WordView<float> {
     static constexpr std::int32_t kFarApart = 0xF000000;  // ratio above 2^30
     static constexpr std::int32_t kLarge = 0x5D800000;    // 2^60
     static constexpr std::int32_t kSmall = 0x21800000;    // 2^-60
-    static constexpr std::int32_t kInfHighWord = 0x7F800000;
-    static constexpr std::int32_t kMinNormalHighWord = 0x00800000;
     static constexpr std::int32_t kScaleWords = 0x2D000000;  // 90 in the exponent field
     static constexpr int kScaleExp = 90;
     static constexpr float kSubnormalScale = bits::fromBits32(0x7E800000);  // 2^126
     static constexpr int kSubnormalExp = 126;
-    static constexpr std::int32_t kTwo = 0x00800000;
 };
 
 // Screening and the two evaluations shared by both precisions. ha and hb track the words of a and b
@@ -57,8 +40,8 @@ struct SingleHypot {
 template <class H>
 typename H::T hypotKernel(typename H::T x, typename H::T y) {
     using T = typename H::T;
-    std::int32_t ha = H::hw(x);
-    std::int32_t hb = H::hw(y);
+    std::int32_t ha = H::word(x) & 0x7FFFFFFF;
+    std::int32_t hb = H::word(y) & 0x7FFFFFFF;
     T a = x;
     T b = y;
     if (hb > ha) {
@@ -68,8 +51,8 @@ typename H::T hypotKernel(typename H::T x, typename H::T y) {
         ha = hb;
         hb = j;
     }
-    a = H::withHw(a, ha);
-    b = H::withHw(b, hb);
+    a = H::withWord(a, ha);
+    b = H::withWord(b, hb);
     if (ha - hb > H::kFarApart) return a + b;
     int k = 0;
     if (ha > H::kLarge) {
@@ -77,8 +60,8 @@ typename H::T hypotKernel(typename H::T x, typename H::T y) {
         ha -= H::kScaleWords;
         hb -= H::kScaleWords;
         k += H::kScaleExp;
-        a = H::withHw(a, ha);
-        b = H::withHw(b, hb);
+        a = H::withWord(a, ha);
+        b = H::withWord(b, hb);
     }
     if (hb < H::kSmall) {
         if (hb < H::kMinNormalHighWord) {
@@ -90,29 +73,29 @@ typename H::T hypotKernel(typename H::T x, typename H::T y) {
             ha += H::kScaleWords;
             hb += H::kScaleWords;
             k -= H::kScaleExp;
-            a = H::withHw(a, ha);
-            b = H::withHw(b, hb);
+            a = H::withWord(a, ha);
+            b = H::withWord(b, hb);
         }
     }
     T w = a - b;
     if (w > b) {
         // a^2 + b^2 = t1^2 + t2*(a + t1) + b^2 with t1 the exact head of a.
-        const T t1 = H::head(ha);
+        const T t1 = H::headOfWord(ha);
         const T t2 = a - t1;
         const T inner = b * (-b) - t2 * (a + t1);
         w = std::sqrt(t1 * t1 - inner);
     } else {
         // a^2 + b^2 = (a - b)^2 + 2a*b with 2a and b split into heads and tails.
         const T a2 = a + a;
-        const T y1 = H::head(hb);
+        const T y1 = H::headOfWord(hb);
         const T y2 = b - y1;
-        const T t1 = H::head(ha + H::kTwo);
+        const T t1 = H::headOfWord(ha + H::kExpUnit);
         const T t2 = a2 - t1;
         const T cross = t1 * y2 + t2 * b;
         const T inner = w * (-w) - cross;
         w = std::sqrt(t1 * y1 - inner);
     }
-    if (k != 0) return H::powerOfTwo(k) * w;
+    if (k != 0) return H::ofWord(H::kOneHighWord + k * H::kExpUnit) * w;
     return w;
 }
 

@@ -48,10 +48,6 @@ inline float asinRatio(float t) {
     return p / q;
 }
 
-// A head whose square is exact: the lower word cleared (double), the low 12 bits cleared (single).
-inline double upperHalf(double x) { return bits::fromWords(bits::highWord(x), 0); }
-inline float upperHalf(float x) { return bits::fromWord(bits::wordOf(x) & static_cast<std::int32_t>(0xFFFFF000)); }
-
 // asin(x)
 // Method: |x| < 0.5: x + x*R(x*x). Otherwise asin(|x|) = pi/2 - 2*asin(sqrt((1-|x|)/2)), the root
 //         split into an exact head and a tail unless |x| >= 0.975; the sign of x restored last.
@@ -59,7 +55,7 @@ inline float upperHalf(float x) { return bits::fromWord(bits::wordOf(x) & static
 template <class A>
 typename A::T asinKernel(typename A::T x) {
     using T = typename A::T;
-    const std::int32_t hx = A::hx(x);
+    const std::int32_t hx = A::word(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
     if (ix >= A::kOneHighWord) {
         if (A::isUnit(x)) return x * A::kPio2Hi + x * A::kPio2Lo;
@@ -79,7 +75,7 @@ typename A::T asinKernel(typename A::T x) {
         const T w = asinRatio(t);
         r = A::kPio2Hi - (T(2) * (s + s * w) - A::kPio2Lo);
     } else {
-        const T w = upperHalf(s);
+        const T w = A::head(s);
         const T c = (t - w * w) / (s + w);
         const T q = asinRatio(t);
         const T p = T(2) * s * q - (A::kPio2Lo - T(2) * c);
@@ -96,7 +92,7 @@ typename A::T asinKernel(typename A::T x) {
 template <class A>
 typename A::T acosKernel(typename A::T x) {
     using T = typename A::T;
-    const std::int32_t hx = A::hx(x);
+    const std::int32_t hx = A::word(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
     if (ix >= A::kOneHighWord) {
         if (A::isUnit(x)) return hx > 0 ? T(0) : A::kPi;
@@ -116,7 +112,7 @@ typename A::T acosKernel(typename A::T x) {
     }
     const T z = (T(1) - x) * T(0.5);
     const T s = std::sqrt(z);
-    const T df = upperHalf(s);
+    const T df = A::head(s);
     const T c = (z - df * df) / (s + df);
     const T r = asinRatio(z);
     const T w = r * s + c;
@@ -132,9 +128,9 @@ template <class A>
 typename A::T atan2Kernel(typename A::T y, typename A::T x) {
     using T = typename A::T;
     if (A::isNaN(x) || A::isNaN(y)) return y + x;
-    const std::int32_t hx = A::hx(x);
+    const std::int32_t hx = A::word(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
-    const std::int32_t hy = A::hx(y);
+    const std::int32_t hy = A::word(y);
     const std::int32_t iy = hy & 0x7FFFFFFF;
     if (hx == A::kOneHighWord && A::isUnit(x)) return atanKernel(y);
     const int m = ((hy >> 31) & 1) | ((hx >> 30) & 2);  // sign of y + 2*sign of x

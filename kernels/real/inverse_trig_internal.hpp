@@ -1,4 +1,4 @@
-// Shared pieces of the inverse trigonometric kernels: the bit views, thresholds and constants of each
+// Shared pieces of the inverse trigonometric kernels: the thresholds and constants of each
 // precision, and the arctangent written once for both. The single arctangent has no exported symbol:
 // every kernel and scalar function that needs atan of a float calls atanKernel, so all agree bit for bit.
 #ifndef VXKIT_KERNELS_REAL_INVERSE_TRIG_INTERNAL_HPP
@@ -8,21 +8,15 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/word_view_internal.hpp"
 #include "vxkit/kernels/inverse_trig.hpp"
 
 namespace sk_scalar::detail {
 
-// Double: hx is the upper word, thresholds compare it; the lower word takes part in exact tests.
-struct ArcDouble {
-    using T = double;
-    static std::int32_t hx(double x) { return bits::highWord(x); }
-    static bool isNaN(double x) { return (bits::toBits(x) & 0x7FFFFFFFFFFFFFFFull) > 0x7FF0000000000000ull; }
+// Thresholds compare hx (WordView); the exact tests read the whole pattern, the lower word of a
+// double included.
+struct ArcDouble : WordView<double> {
     static bool isUnit(double x) { return (bits::toBits(x) & 0x7FFFFFFFFFFFFFFFull) == 0x3FF0000000000000ull; }
-    static bool isZero(double x) { return (bits::toBits(x) & 0x7FFFFFFFFFFFFFFFull) == 0; }
-    static constexpr int kExpShift = 20;
-    static constexpr std::int32_t kInfHighWord = 0x7FF00000;
-    static constexpr std::int32_t kOneHighWord = 0x3FF00000;
-    static constexpr std::int32_t kHalfHighWord = 0x3FE00000;
     static constexpr std::int32_t kAsinTiny = 0x3E400000;   // 2^-27
     static constexpr std::int32_t kAsinNearOne = 0x3FEF3333;  // 0.975
     static constexpr std::int32_t kAcosTinyMax = 0x3C600000;  // 2^-57
@@ -75,17 +69,8 @@ struct ArcDouble {
     }
 };
 
-// Single: hx is the whole pattern.
-struct ArcSingle {
-    using T = float;
-    static std::int32_t hx(float x) { return bits::wordOf(x); }
-    static bool isNaN(float x) { return (bits::wordOf(x) & 0x7FFFFFFF) > 0x7F800000; }
+struct ArcSingle : WordView<float> {
     static bool isUnit(float x) { return (bits::wordOf(x) & 0x7FFFFFFF) == 0x3F800000; }
-    static bool isZero(float x) { return (bits::wordOf(x) & 0x7FFFFFFF) == 0; }
-    static constexpr int kExpShift = 23;
-    static constexpr std::int32_t kInfHighWord = 0x7F800000;
-    static constexpr std::int32_t kOneHighWord = 0x3F800000;
-    static constexpr std::int32_t kHalfHighWord = 0x3F000000;
     static constexpr std::int32_t kAsinTiny = 0x32000000;     // 2^-27
     static constexpr std::int32_t kAsinNearOne = 0x3F79999A;  // 0.975
     static constexpr std::int32_t kAcosTinyMax = 0x23000000;  // 2^-57
@@ -137,7 +122,7 @@ struct ArcSingle {
 template <class A>
 inline typename A::T atanKernel(typename A::T x) {
     using T = typename A::T;
-    const std::int32_t hx = A::hx(x);
+    const std::int32_t hx = A::word(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
     if (ix >= A::kAtanHuge) {
         if (A::isNaN(x)) return bits::defaultNaNOf<T>();

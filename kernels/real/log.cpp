@@ -5,143 +5,130 @@
 #include "kernels/real/bits.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/word_view_internal.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 
 namespace sk_scalar::detail {
 
-using bits::defaultNaN;
-using bits::defaultNaNf;
-using bits::fromBits;
-using bits::fromBits32;
-using bits::fromWord;
-using bits::highWord;
-using bits::kInf;
-using bits::kInfF;
-using bits::lowWord;
-using bits::withHighWord;
-using bits::wordOf;
+using namespace bits;
 
 namespace {
 
 constexpr double kTwo54 = fromBits(0x4350000000000000);  // 2^54
 constexpr float kTwo25F = fromBits32(0x4C000000);        // 2^25
 
+// The precisions differ in the word (WordView), the subnormal scale, the tests on the mantissa and
+// the series; the single has no half-square form.
+struct LogDouble : WordView<double> {
+    static constexpr double kSubnormalScale = kTwo54;
+    static constexpr int kSubnormalScaleBits = 54;
+    static constexpr std::int32_t kSqrt2Offset = 0x95F64;  // carries into the exponent from sqrt(2) on
+    static constexpr double kLn2Hi = sk_scalar::detail::kLn2Hi[0];
+    static constexpr double kLn2Lo = sk_scalar::detail::kLn2Lo[0];
+    static constexpr double kThird = sk_scalar::detail::kThird;
+    static constexpr double kIvLn10 = sk_scalar::detail::kIvLn10;
+    static constexpr double kLog10_2Hi = sk_scalar::detail::kLog10_2Hi;
+    static constexpr double kLog10_2Lo = sk_scalar::detail::kLog10_2Lo;
+    static bool nearOne(std::int32_t m) { return (0x000FFFFF & (2 + m)) < 3; }  // |f| < 2^-20
+    static double tinyR(double f) { return (f * f) * (0.5 - kThird * f); }
+    static double series(double z, double w) {
+        const double t1 = w * (kLg2 + w * (kLg4 + w * kLg6));
+        const double t2 = z * (kLg1 + w * (kLg3 + w * (kLg5 + w * kLg7)));
+        return t2 + t1;
+    }
+    // Mantissa well away from 1: the half-square form.
+    static bool awayFromOne(std::int32_t m) { return ((m - 0x6147A) | (0x6B851 - m)) > 0; }
+};
+
+struct LogSingle : WordView<float> {
+    static constexpr float kSubnormalScale = kTwo25F;
+    static constexpr int kSubnormalScaleBits = 25;
+    static constexpr std::int32_t kSqrt2Offset = 0x4AFB0D;
+    static constexpr float kLn2Hi = kLn2HiLogF;
+    static constexpr float kLn2Lo = kLn2LoLogF;
+    static constexpr float kThird = kThirdF;
+    static constexpr float kIvLn10 = kIvLn10F;
+    static constexpr float kLog10_2Hi = kLog10_2HiF;
+    static constexpr float kLog10_2Lo = kLog10_2LoF;
+    static bool nearOne(std::int32_t m) { return ((m + 15) & 0x007FFFF0) <= 15; }
+    static float tinyR(float f) { return (0.5f - kThird * f) * (f * f); }
+    static float series(float z, float w) { return z * (kLg1F + w * kLg3F) + w * (kLg2F + w * kLg4F); }
+    static bool awayFromOne(std::int32_t) { return false; }
+};
+
 // The screening of log and log10: sets result and returns true for zero (-Inf), a set sign bit
-// (default NaN), +Inf and NaN (x unchanged). Otherwise scales a subnormal x by 2^54, sets hx to the
-// upper word of the normal x and k to the exponent of the original x.
-bool screenLogArgument(double& x, std::int32_t& hx, int& k, double& result) {
-    hx = highWord(x);
-    const std::uint32_t lx = lowWord(x);
+// (default NaN), +Inf and NaN (x unchanged). Otherwise scales a subnormal x by 2^54 (2^25 in single),
+// sets hx to the word of the normal x and k to the exponent of the original x.
+template <class P>
+bool screenLogArgument(typename P::T& x, std::int32_t& hx, int& k, typename P::T& result) {
+    using T = typename P::T;
+    hx = P::word(x);
     k = 0;
-    if (hx < 0x00100000) {  // zero, subnormal or sign bit set
-        if (((hx & 0x7FFFFFFF) | static_cast<std::int32_t>(lx)) == 0) {
-            result = -kInf;
+    if (hx < P::kMinNormalHighWord) {  // zero, subnormal or sign bit set
+        if (P::isZero(x)) {
+            result = -infinityOf<T>();
             return true;
         }
         if (hx < 0) {
-            result = defaultNaN();
+            result = defaultNaNOf<T>();
             return true;
         }
-        k -= 54;
-        x *= kTwo54;
-        hx = highWord(x);
+        k -= P::kSubnormalScaleBits;
+        x *= P::kSubnormalScale;
+        hx = P::word(x);
     }
-    if (hx >= 0x7FF00000) {
+    if (hx >= P::kInfHighWord) {
         result = x;
         return true;
     }
-    k += (hx >> 20) - 1023;
+    k += (hx >> P::kExpShift) - P::kBias;
     return false;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // log(x)
 // Method: write x = 2^k*(1 + f) with sqrt(2)/2 <= 1 + f < sqrt(2); with s = f/(2 + f),
 //         log(1 + f) = f - s*(f - R) where R approximates the series in s^2; near f = 0 a
 //         short series, and for mantissas far from 1 the half-square form f - (f^2/2 - s*(f^2/2 + R)).
-//         The result is k*ln2_hi + (k*ln2_lo + log(1 + f)), summed smallest first.
+//         The result is k*ln2_hi + (k*ln2_lo + log(1 + f)), summed smallest first. The single has a
+//         four-term series and always the s*(f - R) form.
 // Special cases: +-0 -> -Inf; sign bit set otherwise -> default NaN; +Inf and a positive NaN
 //         -> unchanged; log(1) = +0.
-double skFdlibm_log(double x) {
+template <class P>
+typename P::T logOf(typename P::T x) {
+    using T = typename P::T;
     std::int32_t hx;
     int k;
-    double special;
-    if (screenLogArgument(x, hx, k, special)) return special;
-    hx &= 0x000FFFFF;
-    const std::int32_t i = (hx + 0x95F64) & 0x100000;  // set when the mantissa is >= sqrt(2)
-    x = withHighWord(x, hx | (i ^ 0x3FF00000));        // x or x/2 in [sqrt(2)/2, sqrt(2))
-    k += i >> 20;
-    const double f = x - 1.0;
-    const double dk = k;
+    T special;
+    if (screenLogArgument<P>(x, hx, k, special)) return special;
+    const std::int32_t m = hx & P::kFracMask;
+    const std::int32_t i = (m + P::kSqrt2Offset) & P::kExpUnit;  // set when the mantissa is >= sqrt(2)
+    x = P::withWord(x, m | (i ^ P::kOneHighWord));                // x or x/2 in [sqrt(2)/2, sqrt(2))
+    k += i >> P::kExpShift;
+    const T f = x - T(1);
+    const T dk = static_cast<T>(k);
 
-    if ((0x000FFFFF & (2 + hx)) < 3) {  // |f| < 2^-20
-        if (f == 0.0) {
-            if (k == 0) return 0.0;
-            return dk * kLn2Hi[0] + dk * kLn2Lo[0];
+    if (P::nearOne(m)) {
+        if (f == T(0)) {
+            if (k == 0) return T(0);
+            return dk * P::kLn2Hi + dk * P::kLn2Lo;
         }
-        const double R = (f * f) * (0.5 - kThird * f);
+        const T R = P::tinyR(f);
         if (k == 0) return f - R;
-        return dk * kLn2Hi[0] - ((R - dk * kLn2Lo[0]) - f);
+        return dk * P::kLn2Hi - ((R - dk * P::kLn2Lo) - f);
     }
 
-    const double s = f / (2.0 + f);
-    const double z = s * s;
-    const double w = z * z;
-    const double t1 = w * (kLg2 + w * (kLg4 + w * kLg6));
-    const double t2 = z * (kLg1 + w * (kLg3 + w * (kLg5 + w * kLg7)));
-    const double R = t2 + t1;
-    if (((hx - 0x6147A) | (0x6B851 - hx)) > 0) {  // mantissa well away from 1: half-square form
-        const double hfsq = (0.5 * f) * f;
+    const T s = f / (T(2) + f);
+    const T z = s * s;
+    const T w = z * z;
+    const T R = P::series(z, w);
+    if (P::awayFromOne(m)) {
+        const T hfsq = (T(0.5) * f) * f;
         if (k == 0) return f - (hfsq - s * (hfsq + R));
-        return dk * kLn2Hi[0] - ((hfsq - (s * (hfsq + R) + dk * kLn2Lo[0])) - f);
+        return dk * P::kLn2Hi - ((hfsq - (s * (hfsq + R) + dk * P::kLn2Lo)) - f);
     }
     if (k == 0) return f - s * (f - R);
-    return dk * kLn2Hi[0] - ((s * (f - R) - dk * kLn2Lo[0]) - f);
-}
-
-// ---------------------------------------------------------------------------------------------
-// log(x) in single precision
-// Method: as the double kernel with a four-term series; always the s*(f - R) form.
-// Special cases: +-0 -> -Inf; negative -> default NaN; +Inf and a positive NaN -> unchanged;
-//         log(1) = +0.
-float skSingleLibm_log(float x) {
-    std::int32_t hx = wordOf(x);
-    int k;
-    if (hx <= 0x007FFFFF) {  // zero, subnormal or sign bit set
-        if ((hx & 0x7FFFFFFF) == 0) return -kInfF;
-        if (hx < 0) return defaultNaNf();
-        x *= kTwo25F;
-        hx = wordOf(x);
-        k = -152;
-    } else {
-        k = -127;
-    }
-    if (hx > 0x7F7FFFFF) return x;
-
-    const std::int32_t m = hx & 0x007FFFFF;
-    const std::int32_t i = (m + 0x4AFB0D) & 0x800000;  // set when the mantissa is >= sqrt(2)
-    const float f = fromWord(m | (i ^ 0x3F800000)) - 1.0f;
-    k += (hx >> 23) + (i >> 23);
-    const float dk = static_cast<float>(k);
-
-    if (((hx + 15) & 0x007FFFF0) <= 15) {  // |f| tiny
-        if (f == 0.0f) {
-            if (k == 0) return 0.0f;
-            return dk * kLn2HiLogF + dk * kLn2LoLogF;
-        }
-        const float R = (0.5f - kThirdF * f) * (f * f);
-        if (k == 0) return f - R;
-        return dk * kLn2HiLogF - ((R - dk * kLn2LoLogF) - f);
-    }
-
-    const float s = f / (2.0f + f);
-    const float z = s * s;
-    const float w = z * z;
-    const float R = z * (kLg1F + w * kLg3F) + w * (kLg2F + w * kLg4F);
-    if (k == 0) return f - s * (f - R);
-    return dk * kLn2HiLogF - ((s * (f - R) - dk * kLn2LoLogF) - f);
+    return dk * P::kLn2Hi - ((s * (f - R) - dk * P::kLn2Lo) - f);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -149,37 +136,27 @@ float skSingleLibm_log(float x) {
 // Method: x = 2^y * m with m in [1, 2) for y >= 0 and in [1/2, 1) for y < 0 (so that
 //         log(m) and y have the same sign); log10(x) = (log(m)*ivln10 + y*log10_2lo) + y*log10_2hi.
 // Special cases: as log.
-double log10Kernel(double x) {
+template <class P>
+typename P::T log10Of(typename P::T x) {
+    using T = typename P::T;
     std::int32_t hx;
     int k;
-    double special;
-    if (screenLogArgument(x, hx, k, special)) return special;
+    T special;
+    if (screenLogArgument<P>(x, hx, k, special)) return special;
     const int i = k < 0 ? 1 : 0;
-    const double y = k + i;
-    x = withHighWord(x, (hx & 0x000FFFFF) | ((0x3FF - i) << 20));
-    const double z = skFdlibm_log(x) * kIvLn10 + y * kLog10_2Lo;
-    return z + y * kLog10_2Hi;
+    const T y = static_cast<T>(k + i);
+    x = P::withWord(x, (hx & P::kFracMask) | ((P::kBias - i) << P::kExpShift));
+    const T z = logKernel(x) * P::kIvLn10 + y * P::kLog10_2Lo;
+    return z + y * P::kLog10_2Hi;
 }
 
-// log10(x) in single precision: the same scheme on the single log.
-float log10Kernel(float x) {
-    std::int32_t hx = wordOf(x);
-    int k = 0;
-    if (hx <= 0x007FFFFF) {
-        if ((hx & 0x7FFFFFFF) == 0) return -kInfF;
-        if (hx < 0) return defaultNaNf();
-        k -= 25;
-        x *= kTwo25F;
-        hx = wordOf(x);
-    }
-    if (hx > 0x7F7FFFFF) return x;
-    k += (hx >> 23) - 127;
-    const int i = k < 0 ? 1 : 0;
-    const float y = static_cast<float>(k + i);
-    x = fromWord((hx & 0x007FFFFF) | ((0x7F - i) << 23));
-    const float z = skSingleLibm_log(x) * kIvLn10F + y * kLog10_2LoF;
-    return z + y * kLog10_2HiF;
-}
+}  // namespace
+
+double skFdlibm_log(double x) { return logOf<LogDouble>(x); }
+float skSingleLibm_log(float x) { return logOf<LogSingle>(x); }
+
+double log10Kernel(double x) { return log10Of<LogDouble>(x); }
+float log10Kernel(float x) { return log10Of<LogSingle>(x); }
 
 // ---------------------------------------------------------------------------------------------
 // log2(x)

@@ -4,29 +4,16 @@
 
 #include "kernels/real/bits.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/word_view_internal.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 
 namespace sk_scalar::detail {
 
-using bits::fromWord;
-using bits::highWord;
-using bits::withHighWord;
-using bits::wordOf;
-
 namespace {
 
-// The two precisions differ in the word they test (the upper word of a double, the pattern of a
-// float), its field widths, the thresholds and the series; the algorithm is written once below.
-struct Log1pDouble {
-    using T = double;
-    static std::int32_t word(double x) { return highWord(x); }
-    static double withWord(double x, std::int32_t w) { return withHighWord(x, w); }
-    static constexpr int kExpShift = 20;
-    static constexpr int kBias = 1023;
-    static constexpr std::int32_t kFracMask = 0x000FFFFF;
-    static constexpr std::int32_t kOneWord = 0x3FF00000;
-    static constexpr std::int32_t kHalfWord = 0x3FE00000;
-    static constexpr std::int32_t kInfWord = 0x7FF00000;
+// The two precisions differ in the word they test (WordView), the thresholds and the series; the
+// algorithm is written once below.
+struct Log1pDouble : WordView<double> {
     static constexpr std::int32_t kSqrt2M1Word = 0x3FDA827A;   // x < sqrt(2) - 1 below this
     static constexpr std::int32_t kTinyWord = 0x3E200000;      // 2^-29
     static constexpr std::int32_t kNegligibleWord = 0x3C900000;  // 2^-54
@@ -41,16 +28,7 @@ struct Log1pDouble {
     }
 };
 
-struct Log1pSingle {
-    using T = float;
-    static std::int32_t word(float x) { return wordOf(x); }
-    static float withWord(float, std::int32_t w) { return fromWord(w); }
-    static constexpr int kExpShift = 23;
-    static constexpr int kBias = 127;
-    static constexpr std::int32_t kFracMask = 0x007FFFFF;
-    static constexpr std::int32_t kOneWord = 0x3F800000;
-    static constexpr std::int32_t kHalfWord = 0x3F000000;
-    static constexpr std::int32_t kInfWord = 0x7F800000;
+struct Log1pSingle : WordView<float> {
     static constexpr std::int32_t kSqrt2M1Word = 0x3ED413D0;   // x < sqrt(2) - 1 below this
     static constexpr std::int32_t kTinyWord = 0x31000000;      // 2^-29
     static constexpr std::int32_t kNegligibleWord = 0x24800000;  // 2^-54
@@ -81,7 +59,7 @@ typename P::T log1pKernel(typename P::T x) {
     T c = T(0);
     std::int32_t hu = 0;
     if (hx < P::kSqrt2M1Word) {
-        if (ax >= P::kOneWord) {  // x <= -1
+        if (ax >= P::kOneHighWord) {  // x <= -1
             if (x == T(-1)) return -bits::infinityOf<T>();
             return bits::defaultNaNOf<T>();
         }
@@ -95,7 +73,7 @@ typename P::T log1pKernel(typename P::T x) {
             hu = 1;
         }
     }
-    if (hx >= P::kInfWord) return x;
+    if (hx >= P::kInfHighWord) return x;
 
     if (k != 0) {
         T u;
@@ -113,10 +91,10 @@ typename P::T log1pKernel(typename P::T x) {
         }
         hu &= P::kFracMask;
         if (hu < P::kSqrt2Frac) {  // u in [1, sqrt(2))
-            u = P::withWord(u, hu | P::kOneWord);
+            u = P::withWord(u, hu | P::kOneHighWord);
         } else {  // u/2 in [sqrt(2)/2, 1)
             k += 1;
-            u = P::withWord(u, hu | P::kHalfWord);
+            u = P::withWord(u, hu | P::kHalfHighWord);
             hu = ((P::kFracMask + 1) - hu) >> 2;
         }
         f = u - T(1);

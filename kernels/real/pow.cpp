@@ -6,6 +6,7 @@
 #include "kernels/real/bits.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/pow_internal.hpp"
+#include "kernels/real/word_view_internal.hpp"
 #include "vxkit/kernels/pow.hpp"
 
 namespace sk_scalar::detail {
@@ -103,282 +104,255 @@ bool screenSpecial(T x, T y, T& result, int& yisint) {
     return false;
 }
 
+// The two precisions differ in the word they test (WordView), the screening of huge |y|, the
+// overflow bounds and the polynomial lengths; the algorithm is written once below.
+struct PowDouble : WordView<double> {
+    using Bits = std::int64_t;  // the whole pattern, signed: ordered as the values for z >= 0
+    static Bits bitsOf(double x) { return static_cast<Bits>(toBits(x)); }
+    static constexpr std::int32_t kBigYHighWord = 0x41E00000;  // |y| > 2^31 beyond this
+    static constexpr std::int32_t kSqrt3o2Frac = 0x3988F;  // fraction of sqrt(3/2) in the word
+    static constexpr std::int32_t kSqrt3Frac = 0xBB67A;    // fraction of sqrt(3)
+    static constexpr int kSubnormalScaleBits = 53;
+    static constexpr double kSubnormalScale = kTwo53;
+    static constexpr int kScaleDownBits = 54;
+    static constexpr double kScaleDown = fromBits(0x3C90000000000000);  // 5.551115123125783e-17, 2^-54
+    static constexpr std::int32_t kHeadAddend = 0x00080000;  // t_h + t_l = m + b, t_h a head
+    static constexpr Bits kTopBits = 0x4090000000000000;                          // 1024
+    static constexpr Bits kBottomBits = static_cast<Bits>(0xC090CC0000000000ull);  // -1075
+    static constexpr Bits kAbsMask = 0x7FFFFFFFFFFFFFFF;
+    static constexpr const double* kBp = sk_scalar::detail::kBp;
+    static constexpr const double* kDpH = sk_scalar::detail::kDpH;
+    static constexpr const double* kDpL = sk_scalar::detail::kDpL;
+    static constexpr double kCp = sk_scalar::detail::kCp;
+    static constexpr double kCpH = sk_scalar::detail::kCpH;
+    static constexpr double kCpL = sk_scalar::detail::kCpL;
+    static constexpr double kIvln2H = sk_scalar::detail::kIvln2H;
+    static constexpr double kIvln2L = sk_scalar::detail::kIvln2L;
+    static constexpr double kInvLn2 = sk_scalar::detail::kInvLn2;
+    static constexpr double kThird = sk_scalar::detail::kThird;
+    static constexpr double kLg2H = sk_scalar::detail::kLg2H;
+    static constexpr double kLg2L = sk_scalar::detail::kLg2L;
+    static constexpr double kLn2 = sk_scalar::detail::kLn2;
+    static constexpr double kOvt = sk_scalar::detail::kOvt;
+
+    // |y| > 2^31: over- or underflow at once unless |x| is within 2^-20 of 1. Beyond 2^64 y is even
+    // and every x but 1 over- or underflows.
+    static bool settlesBigY(std::int32_t ix, std::int32_t iy, std::int32_t hy, double s, double& result) {
+        if (iy > 0x43F00000) {
+            if (ix <= 0x3FEFFFFF) {
+                result = hy < 0 ? kInf : 0.0;
+            } else {
+                result = hy > 0 ? kInf : 0.0;
+            }
+            return true;
+        }
+        if (ix < 0x3FEFFFFF) {
+            result = hy < 0 ? s * kInf : s * 0.0;
+            return true;
+        }
+        if (ix > 0x3FF00000) {
+            result = hy > 0 ? s * kInf : s * 0.0;
+            return true;
+        }
+        return false;
+    }
+    static double logPoly(double s2) {
+        return kL1 + s2 * (kL2 + s2 * (kL3 + s2 * (kL4 + s2 * (kL5 + s2 * kL6))));
+    }
+};
+
+struct PowSingle : WordView<float> {
+    using Bits = std::int32_t;
+    static Bits bitsOf(float x) { return wordOf(x); }
+    static constexpr std::int32_t kBigYHighWord = 0x4D000000;  // |y| > 2^27 beyond this
+    static constexpr std::int32_t kSqrt3o2Frac = 0x1CC472;  // fraction of sqrt(3/2) in the word
+    static constexpr std::int32_t kSqrt3Frac = 0x5DB3D7;    // fraction of sqrt(3)
+    static constexpr int kSubnormalScaleBits = 24;
+    static constexpr float kSubnormalScale = kTwo24F;
+    static constexpr int kScaleDownBits = 25;
+    static constexpr float kScaleDown = fromBits32(0x33000000);  // 2.9802322e-08, 2^-25
+    // The addend 0x40000 makes t_h not m + b cut to 12 bits, so t_l is not small: s_l still
+    // corrects ss, with a rounded s_h*t_l. This form defines the results.
+    static constexpr std::int32_t kHeadAddend = 0x00040000;
+    static constexpr Bits kTopBits = 0x43000000;                        // 128
+    static constexpr Bits kBottomBits = static_cast<Bits>(0xC3160000);  // -150
+    static constexpr Bits kAbsMask = 0x7FFFFFFF;
+    static constexpr const float* kBp = kBpF;
+    static constexpr const float* kDpH = kDpHF;
+    static constexpr const float* kDpL = kDpLF;
+    static constexpr float kCp = kCpF;
+    static constexpr float kCpH = kCpHF;
+    static constexpr float kCpL = kCpLF;
+    static constexpr float kIvln2H = kIvln2HF;
+    static constexpr float kIvln2L = kIvln2LF;
+    static constexpr float kInvLn2 = kInvLn2F;
+    static constexpr float kThird = kThirdF;
+    static constexpr float kLg2H = kLg2HF;
+    static constexpr float kLg2L = kLg2LF;
+    static constexpr float kLn2 = kLn2F;
+    static constexpr float kOvt = kOvtF;
+
+    // |y| > 2^27: y is even; only x within a few ulps of 1 stays finite and nonzero.
+    static bool settlesBigY(std::int32_t ix, std::int32_t, std::int32_t hy, float, float& result) {
+        if (ix <= 0x3F7FFFEF) {
+            result = hy < 0 ? kInfF : 0.0f;
+            return true;
+        }
+        if (ix >= 0x3F800009) {
+            result = hy > 0 ? kInfF : 0.0f;
+            return true;
+        }
+        return false;
+    }
+    static float logPoly(float s2) { return kL1F + s2 * (kL2F + s2 * kL3F); }
+};
+
 // x * 2^n for a positive normal x whose scaled value is subnormal or zero: one rounding, as scalbn.
-double scaleToSubnormal(double x, int n) {
-    constexpr double kTwoM54 = fromBits(0x3C90000000000000);  // 5.551115123125783e-17
-    const int e = ((highWord(x) >> 20) & 0x7FF) + n;
-    if (e <= -54) return std::copysign(0.0, x);
-    const std::int32_t hi = (highWord(x) & static_cast<std::int32_t>(0x800FFFFF)) | ((e + 54) << 20);
-    return withHighWord(x, hi) * kTwoM54;
+template <class P>
+typename P::T scaleToSubnormal(typename P::T x, int n) {
+    using T = typename P::T;
+    const int e = P::exponentOf(x) + n;
+    if (e <= -P::kScaleDownBits) return std::copysign(T(0), x);
+    const std::int32_t w = (P::word(x) & ~P::kInfHighWord) | ((e + P::kScaleDownBits) << P::kExpShift);
+    return P::withWord(x, w) * P::kScaleDown;
 }
 
-float scaleToSubnormal(float x, int n) {
-    constexpr float kTwoM25F = fromBits32(0x33000000);  // 2.9802322e-08
-    const int e = ((wordOf(x) >> 23) & 0xFF) + n;
-    if (e <= -25) return std::copysign(0.0f, x);
-    const std::int32_t w = (wordOf(x) & static_cast<std::int32_t>(0x807FFFFF)) | ((e + 25) << 23);
-    return fromWord(w) * kTwoM25F;
-}
-
-double clearLow(double x) { return withLowWord(x, 0); }
-float clearLow(float x) { return fromWord(wordOf(x) & static_cast<std::int32_t>(0xFFFFF000)); }
-
-}  // namespace
-
-// pow(x, y), double
+// pow(x, y)
 // Method: log2|x| = t1 + t2 from s = (m - b)/(m + b), b = 1 or 1.5, and a polynomial in s*s (a short
-//         series in |x| - 1 when |y| > 2^31 and x is within 2^-20 of 1); y*log2|x| = p_h + p_l with
-//         y cut to its high word; 2^(p_h + p_l) = 2^n * 2^r, |r| <= 0.5, by a rational function of r.
-// Special cases: the screening above; |y| > 2^64, or |y| > 2^31 with x away from 1, overflows or
-//         underflows at once; y*log2|x| >= 1024 gives s*Inf, <= -1075 gives s*0, s = -1 for x < 0
-//         and y odd.
+//         series in |x| - 1 when |y| is huge and x is close to 1); y*log2|x| = p_h + p_l with y cut
+//         to its head; 2^(p_h + p_l) = 2^n * 2^r, |r| <= 0.5, by a rational function of r. Heads have
+//         a cleared low word (double) or 12 cleared low bits (single). The single has a three-term
+//         polynomial for log(m/b) and for 2^r, and its huge |y| starts at 2^27 instead of 2^31.
+// Special cases: the screening above; huge |y| with x away from 1 overflows or underflows at once
+//         (settlesBigY); y*log2|x| above 1024 (single 128) gives s*Inf, below -1075 (single -150)
+//         s*0, the tail deciding at the bound itself; s = -1 for x < 0 and y odd.
 // The constants are in pow_internal.hpp; fdlibm's P1-P5, ivln2, lg2 and 1/3 are exp's: kExpP1-kExpP5,
 // kInvLn2, kLn2 and kThird of exp_log_internal.hpp, as are the single ones (suffix F).
-
-double skFdlibm_pow(double x, double y) {
-    double screened;
+template <class P>
+typename P::T powKernel(typename P::T x, typename P::T y) {
+    using T = typename P::T;
+    T screened;
     int yisint = 0;
     if (screenSpecial(x, y, screened, yisint)) return screened;
 
-    const std::int32_t hx = highWord(x);
-    const std::int32_t hy = highWord(y);
+    const std::int32_t hx = P::word(x);
+    const std::int32_t hy = P::word(y);
     std::int32_t ix = hx & 0x7FFFFFFF;
     const std::int32_t iy = hy & 0x7FFFFFFF;
-    const double s = (hx < 0 && yisint == 1) ? -1.0 : 1.0;
+    const T s = (hx < 0 && yisint == 1) ? T(-1) : T(1);
 
-    double t1, t2;  // log2|x| = t1 + t2, t1 with a cleared low word
-    if (iy > 0x41E00000) {
-        // |y| > 2^64: y is even and the result over- or underflows for every x but 1.
-        if (iy > 0x43F00000) {
-            if (ix <= 0x3FEFFFFF) return hy < 0 ? kInf : 0.0;
-            return hy > 0 ? kInf : 0.0;
-        }
-        if (ix < 0x3FEFFFFF) return hy < 0 ? s * kInf : s * 0.0;
-        if (ix > 0x3FF00000) return hy > 0 ? s * kInf : s * 0.0;
-        // |x| within 2^-20 of 1: log2|x| from the series t - t^2/2 + t^3/3 - t^4/4, t = |x| - 1.
-        const double t = std::fabs(x) - 1.0;
-        const double tt = t * t;
-        const double w = tt * (0.5 - t * (kThird - t * 0.25));
-        const double u = kIvln2H * t;
-        const double v = t * kIvln2L - w * kInvLn2;
-        t1 = clearLow(u + v);
+    T t1, t2;  // log2|x| = t1 + t2, t1 a head
+    if (iy > P::kBigYHighWord) {
+        T settled;
+        if (P::settlesBigY(ix, iy, hy, s, settled)) return settled;
+        // |x| close to 1: log2|x| from the series t - t^2/2 + t^3/3 - t^4/4, t = |x| - 1.
+        const T t = std::fabs(x) - T(1);
+        const T tt = t * t;
+        const T w = tt * (T(0.5) - t * (P::kThird - t * T(0.25)));
+        const T u = P::kIvln2H * t;
+        const T v = t * P::kIvln2L - w * P::kInvLn2;
+        t1 = P::head(u + v);
         t2 = v - (t1 - u);
     } else {
-        double ax = std::fabs(x);
+        T ax = std::fabs(x);
         int n = 0;
-        if (ix < 0x00100000) {
-            ax *= kTwo53;
-            n -= 53;
-            ix = highWord(ax);
+        if (ix < P::kMinNormalHighWord) {
+            ax *= P::kSubnormalScale;
+            n -= P::kSubnormalScaleBits;
+            ix = P::word(ax);
         }
-        n += (ix >> 20) - 0x3FF;
-        const std::int32_t j = ix & 0x000FFFFF;
+        n += (ix >> P::kExpShift) - P::kBias;
+        const std::int32_t j = ix & P::kFracMask;
         // Mantissa m in [1, sqrt(3/2)) uses b = 1, [sqrt(3/2), sqrt(3)) uses b = 1.5, above that m/2.
-        ix = j | 0x3FF00000;
+        ix = j | P::kOneHighWord;
         int k;
-        if (j < 0x3988F) {
+        if (j < P::kSqrt3o2Frac) {
             k = 0;
-        } else if (j < 0xBB67A) {
+        } else if (j < P::kSqrt3Frac) {
             k = 1;
         } else {
             k = 0;
             n += 1;
-            ix -= 0x00100000;
+            ix -= P::kExpUnit;
         }
-        ax = withHighWord(ax, ix);
+        ax = P::withWord(ax, ix);
 
         // ss = s_h + s_l = (m - b)/(m + b), with t_h + t_l = m + b.
-        const double u = ax - kBp[k];
-        const double v = 1.0 / (ax + kBp[k]);
-        const double ss = u * v;
-        const double s_h = clearLow(ss);
-        const double t_h = fromWords(((ix >> 1) | 0x20000000) + 0x00080000 + (k << 18), 0);
-        const double t_l = ax - (t_h - kBp[k]);
-        const double s_l = v * ((u - s_h * t_h) - s_h * t_l);
+        const T u = ax - P::kBp[k];
+        const T v = T(1) / (ax + P::kBp[k]);
+        const T ss = u * v;
+        const T s_h = P::head(ss);
+        const T t_h = P::headOfWord(((ix >> 1) | 0x20000000) + P::kHeadAddend + (k << (P::kExpShift - 2)));
+        const T t_l = ax - (t_h - P::kBp[k]);
+        const T s_l = v * ((u - s_h * t_h) - s_h * t_l);
 
         // log(m/b) = 2*ss + (2/3)*ss^3*(3 + ...): r is the tail of the polynomial.
-        const double s2 = ss * ss;
-        const double poly = kL1 + s2 * (kL2 + s2 * (kL3 + s2 * (kL4 + s2 * (kL5 + s2 * kL6))));
-        double r = (s2 * s2) * poly;
+        const T s2 = ss * ss;
+        const T poly = P::logPoly(s2);
+        T r = (s2 * s2) * poly;
         r += s_l * (s_h + ss);
-        const double sh2 = s_h * s_h;
-        const double q_h = clearLow((3.0 + sh2) + r);
-        const double q_l = r - ((q_h - 3.0) - sh2);
-        const double uu = s_h * q_h;
-        const double vv = s_l * q_h + q_l * ss;
+        const T sh2 = s_h * s_h;
+        const T q_h = P::head((T(3) + sh2) + r);
+        const T q_l = r - ((q_h - T(3)) - sh2);
+        const T uu = s_h * q_h;
+        const T vv = s_l * q_h + q_l * ss;
 
         // log2(m/b) = (ss*(3 + ...)) * 2/(3 ln 2), then log2|x| = n + log2(b) + that.
-        const double p_h = clearLow(uu + vv);
-        const double p_l = vv - (p_h - uu);
-        const double z_h = kCpH * p_h;
-        const double z_l = (kCpL * p_h + p_l * kCp) + kDpL[k];
-        const double tn = static_cast<double>(n);
-        t1 = clearLow(((z_h + z_l) + kDpH[k]) + tn);
-        t2 = z_l - (((t1 - tn) - kDpH[k]) - z_h);
+        const T p_h = P::head(uu + vv);
+        const T p_l = vv - (p_h - uu);
+        const T z_h = P::kCpH * p_h;
+        const T z_l = (P::kCpL * p_h + p_l * P::kCp) + P::kDpL[k];
+        const T tn = static_cast<T>(n);
+        t1 = P::head(((z_h + z_l) + P::kDpH[k]) + tn);
+        t2 = z_l - (((t1 - tn) - P::kDpH[k]) - z_h);
     }
 
     // y*log2|x| = p_h + p_l with y = y1 + (y - y1).
-    const double y1 = clearLow(y);
-    const double p_l = (y - y1) * t1 + y * t2;
-    double p_h = y1 * t1;
-    double z = p_l + p_h;
-    std::int32_t j = highWord(z);
-    const std::uint32_t i = lowWord(z);
-    if (j >= 0x40900000) {
-        // z >= 1024; at exactly 1024 the tail decides.
-        if (((j - 0x40900000) | static_cast<std::int32_t>(i)) != 0) return s * kInf;
-        if (p_l + kOvt > z - p_h) return s * kInf;
-    } else if ((j & 0x7FFFFFFF) >= 0x4090CC00) {
-        // z <= -1075; at exactly -1075 the tail decides.
-        if (((j - static_cast<std::int32_t>(0xC090CC00)) | static_cast<std::int32_t>(i)) != 0) return s * 0.0;
-        if (p_l <= z - p_h) return s * 0.0;
+    const T y1 = P::head(y);
+    const T p_l = (y - y1) * t1 + y * t2;
+    T p_h = y1 * t1;
+    T z = p_l + p_h;
+    // Past the top or bottom bound the result over- or underflows; at a bound the tail decides.
+    const typename P::Bits bz = P::bitsOf(z);
+    if (bz > P::kTopBits) return s * bits::infinityOf<T>();
+    if (bz == P::kTopBits) {
+        if (p_l + P::kOvt > z - p_h) return s * bits::infinityOf<T>();
+    } else if ((bz & P::kAbsMask) > (P::kBottomBits & P::kAbsMask)) {
+        return s * T(0);
+    } else if (bz == P::kBottomBits) {
+        if (p_l <= z - p_h) return s * T(0);
     }
 
     // 2^z = 2^n * 2^(p_h + p_l - n), n the nearest integer to z when |z| > 0.5.
+    std::int32_t j = P::word(z);
     const std::int32_t az = j & 0x7FFFFFFF;
-    int k = (az >> 20) - 0x3FF;
+    int k = (az >> P::kExpShift) - P::kBias;
     int n = 0;
-    if (az > 0x3FE00000) {
-        std::int32_t m = j + (0x00100000 >> (k + 1));
-        k = ((m & 0x7FFFFFFF) >> 20) - 0x3FF;
-        const double t = fromWords(m & ~(0x000FFFFF >> k), 0);
-        n = ((m & 0x000FFFFF) | 0x00100000) >> (20 - k);
+    if (az > P::kHalfHighWord) {
+        const std::int32_t m = j + (P::kExpUnit >> (k + 1));
+        k = ((m & 0x7FFFFFFF) >> P::kExpShift) - P::kBias;
+        const T t = P::ofWord(m & ~(P::kFracMask >> k));
+        n = ((m & P::kFracMask) | P::kExpUnit) >> (P::kExpShift - k);
         if (j < 0) n = -n;
         p_h -= t;
     }
-    const double t = clearLow(p_l + p_h);
-    const double u = t * kLg2H;
-    const double v = (p_l - (t - p_h)) * kLn2 + t * kLg2L;
+    const T t = P::head(p_l + p_h);
+    const T u = t * P::kLg2H;
+    const T v = (p_l - (t - p_h)) * P::kLn2 + t * P::kLg2L;
     z = u + v;
-    const double w = v - (z - u);
-    const double zz = z * z;
-    const double c = z - zz * (kExpP1 + zz * (kExpP2 + zz * (kExpP3 + zz * (kExpP4 + zz * kExpP5))));
-    const double r = (z * c) / (c - 2.0) - (w + z * w);
-    z = 1.0 - (r - z);
-    j = highWord(z) + n * 0x00100000;
-    z = (j >> 20) <= 0 ? scaleToSubnormal(z, n) : withHighWord(z, j);
+    const T w = v - (z - u);
+    const T zz = z * z;
+    const T c = z - zz * expPolynomial(zz);
+    const T r = (z * c) / (c - T(2)) - (w + z * w);
+    z = T(1) - (r - z);
+    j = P::word(z) + n * P::kExpUnit;
+    z = (j >> P::kExpShift) <= 0 ? scaleToSubnormal<P>(z, n) : P::withWord(z, j);
     return s * z;
 }
 
-// pow(x, y), single
-// Method: as the double kernel in single precision, heads cleared to 12 bits: a three-term
-//         polynomial for log(m/b), a three-term one for 2^r; the near-one series when |y| > 2^27.
-// Special cases: the screening above; |y| > 2^27 with x away from 1 overflows or underflows at
-//         once; y*log2|x| > 128 gives s*Inf, < -150 gives s*0.
+}  // namespace
 
-float skSingleLibm_pow(float x, float y) {
-    float screened;
-    int yisint = 0;
-    if (screenSpecial(x, y, screened, yisint)) return screened;
-
-    const std::int32_t hx = wordOf(x);
-    const std::int32_t hy = wordOf(y);
-    std::int32_t ix = hx & 0x7FFFFFFF;
-    const std::int32_t iy = hy & 0x7FFFFFFF;
-    const float s = (hx < 0 && yisint == 1) ? -1.0f : 1.0f;
-
-    float t1, t2;  // log2|x| = t1 + t2, t1 with 12 cleared low bits
-    if (iy > 0x4D000000) {
-        // |y| > 2^27: y is even; only x within a few ulps of 1 stays finite and nonzero.
-        if (ix <= 0x3F7FFFEF) return hy < 0 ? kInfF : 0.0f;
-        if (ix >= 0x3F800009) return hy > 0 ? kInfF : 0.0f;
-        const float t = std::fabs(x) - 1.0f;
-        const float tt = t * t;
-        const float w = tt * (0.5f - t * (kThirdF - t * 0.25f));
-        const float u = kIvln2HF * t;
-        const float v = t * kIvln2LF - w * kInvLn2F;
-        t1 = clearLow(u + v);
-        t2 = v - (t1 - u);
-    } else {
-        float ax = std::fabs(x);
-        int n = 0;
-        if (ix < 0x00800000) {
-            ax *= kTwo24F;
-            n -= 24;
-            ix = wordOf(ax);
-        }
-        n += (ix >> 23) - 0x7F;
-        const std::int32_t j = ix & 0x007FFFFF;
-        ix = j | 0x3F800000;
-        int k;
-        if (j < 0x1CC472) {
-            k = 0;
-        } else if (j < 0x5DB3D7) {
-            k = 1;
-        } else {
-            k = 0;
-            n += 1;
-            ix -= 0x00800000;
-        }
-        ax = fromWord(ix);
-
-        const float u = ax - kBpF[k];
-        const float v = 1.0f / (ax + kBpF[k]);
-        const float ss = u * v;
-        const float s_h = clearLow(ss);
-        // t_h is built with the addend 0x40000, so it is not m + b cut to 12 bits and t_l is not
-        // small: s_l still corrects ss, with a rounded s_h*t_l. This form defines the results.
-        const float t_h = fromWord((((ix >> 1) | 0x20000000) + 0x00040000 + (k << 21)) &
-                                   static_cast<std::int32_t>(0xFFFFF000));
-        const float t_l = ax - (t_h - kBpF[k]);
-        const float s_l = v * ((u - s_h * t_h) - s_h * t_l);
-
-        const float s2 = ss * ss;
-        const float poly = kL1F + s2 * (kL2F + s2 * kL3F);
-        float r = (s2 * s2) * poly;
-        r += s_l * (s_h + ss);
-        const float sh2 = s_h * s_h;
-        const float q_h = clearLow((3.0f + sh2) + r);
-        const float q_l = r - ((q_h - 3.0f) - sh2);
-        const float uu = s_h * q_h;
-        const float vv = s_l * q_h + q_l * ss;
-
-        const float p_h = clearLow(uu + vv);
-        const float p_l = vv - (p_h - uu);
-        const float z_h = kCpHF * p_h;
-        const float z_l = (kCpLF * p_h + p_l * kCpF) + kDpLF[k];
-        const float tn = static_cast<float>(n);
-        t1 = clearLow(((z_h + z_l) + kDpHF[k]) + tn);
-        t2 = z_l - (((t1 - tn) - kDpHF[k]) - z_h);
-    }
-
-    const float y1 = clearLow(y);
-    const float p_l = (y - y1) * t1 + y * t2;
-    float p_h = y1 * t1;
-    float z = p_l + p_h;
-    std::int32_t j = wordOf(z);
-    if (j > 0x43000000) return s * kInfF;  // z > 128
-    if (j == 0x43000000) {
-        if (p_l + kOvtF > z - p_h) return s * kInfF;
-    } else if ((j & 0x7FFFFFFF) > 0x43160000) {
-        return s * 0.0f;  // z < -150
-    } else if (j == static_cast<std::int32_t>(0xC3160000)) {
-        if (p_l <= z - p_h) return s * 0.0f;
-    }
-
-    const std::int32_t az = j & 0x7FFFFFFF;
-    int k = (az >> 23) - 0x7F;
-    int n = 0;
-    if (az > 0x3F000000) {
-        const std::int32_t m = j + (0x00800000 >> (k + 1));
-        k = ((m & 0x7FFFFFFF) >> 23) - 0x7F;
-        const float t = fromWord(m & ~(0x007FFFFF >> k));
-        n = ((m & 0x007FFFFF) | 0x00800000) >> (23 - k);
-        if (j < 0) n = -n;
-        p_h -= t;
-    }
-    const float t = clearLow(p_l + p_h);
-    const float u = t * kLg2HF;
-    const float v = (p_l - (t - p_h)) * kLn2F + t * kLg2LF;
-    z = u + v;
-    const float w = v - (z - u);
-    const float zz = z * z;
-    const float c = z - zz * (kExpP1F + zz * (kExpP2F + zz * kExpP3F));
-    const float r = (z * c) / (c - 2.0f) - (w + z * w);
-    z = 1.0f - (r - z);
-    j = wordOf(z) + n * 0x00800000;
-    z = (j >> 23) <= 0 ? scaleToSubnormal(z, n) : fromWord(j);
-    return s * z;
-}
+double skFdlibm_pow(double x, double y) { return powKernel<PowDouble>(x, y); }
+float skSingleLibm_pow(float x, float y) { return powKernel<PowSingle>(x, y); }
 
 }  // namespace sk_scalar::detail

@@ -224,7 +224,7 @@ inline float flipSignIf(float v, bool flip) { return fromBits32(toBits(v) ^ (sta
 template <class R>
 int remPio2(typename R::T x, typename R::T* y) {
     using T = typename R::T;
-    const std::int32_t hx = R::hx(x);
+    const std::int32_t hx = R::word(x);
     const std::int32_t ix = hx & 0x7FFFFFFF;
     if (ix <= R::kPio4HighWord) {
         y[0] = x;
@@ -232,7 +232,7 @@ int remPio2(typename R::T x, typename R::T* y) {
         return 0;
     }
     if (ix >= R::kInfHighWord) {
-        y[0] = y[1] = R::defaultNaN();
+        y[0] = y[1] = defaultNaNOf<T>();
         return 0;
     }
     // Negative arguments are reduced as |x|, then n and y are negated by flipping sign bits: the
@@ -271,7 +271,7 @@ int remPio2(typename R::T x, typename R::T* y) {
         // 2^23 <= z < 2^24 (2^7 <= z < 2^8 in single), cut into three chunks; trailing zero chunks
         // are dropped.
         const int e0 = (ix >> R::kExpShift) - R::kE0Bias;
-        T z = R::scaledAbs(x, ix, e0);
+        T z = R::withWord(x, ix - e0 * R::kExpUnit);  // |x| with its exponent lowered by e0
         T tx[3];
         for (int i = 0; i < 2; ++i) {
             tx[i] = static_cast<T>(static_cast<std::int32_t>(z));

@@ -1,5 +1,5 @@
-// The constants of the reduction modulo pi/2 by precision, shared by the scalar reduction and its
-// lane form.
+// The constants of the reduction modulo pi/2 by precision, shared by the scalar reduction, its lane
+// form and the whole-argument trigonometric functions, which reduce through R::reduce.
 #ifndef VXKIT_KERNELS_REAL_REDUCTION_INTERNAL_HPP
 #define VXKIT_KERNELS_REAL_REDUCTION_INTERNAL_HPP
 
@@ -7,20 +7,17 @@
 
 #include "kernels/real/bits.hpp"
 #include "kernels/real/reduction_tables.hpp"
+#include "kernels/real/word_view_internal.hpp"
+#include "vxkit/kernels/reduction.hpp"
 
 namespace sk_scalar::detail {
 
-// The constants of each precision for the reduction itself. Thresholds compare ix, the upper word
-// (double) or the pattern (single) without the sign.
-struct RemDouble {
-    using T = double;
-    static std::int32_t hx(double x) { return bits::highWord(x); }
-    static int exponentOf(double v) { return (bits::highWord(v) >> 20) & 0x7FF; }
-    static constexpr int kExpShift = 20;
+// The constants of each precision for the reduction itself. Thresholds compare ix, hx (WordView)
+// without the sign.
+struct RemDouble : WordView<double> {
     static constexpr std::int32_t kPio4HighWord = 0x3FE921FB;     // pi/4, not reduced up to here
     static constexpr std::int32_t k3Pio4HighWord = 0x4002D97B;    // one step of pi/2 up to here
     static constexpr std::int32_t kMedium = 0x413921FB;   // 2^20*pi/2: n*pi/2 in pieces up to here
-    static constexpr std::int32_t kInfHighWord = 0x7FF00000;
     static constexpr std::int32_t kNearPio2Mask = 0x7FFFFFFF;  // arguments sharing the upper word of pi/2
     static constexpr std::int32_t kNearPio2 = 0x3FF921FB;
     static constexpr std::int32_t kMultipleMask = 0x7FFFFFFF;  // compared with kNpio2Hw
@@ -38,20 +35,13 @@ struct RemDouble {
     static constexpr double kPio2_3 = bits::fromBits(0x3BA3198A2E000000);   // 2.0222662487111665e-21, next 33 bits
     static constexpr double kPio2_3T = bits::fromBits(0x397B839A252049C1);  // 8.4784276603689e-32, the rest
 
-    static double defaultNaN() { return bits::defaultNaN(); }
-    // |x| with its exponent lowered by e0.
-    static double scaledAbs(double x, std::int32_t ix, int e0) { return bits::fromWords(ix - e0 * (1 << 20), bits::lowWord(x)); }
+    static int reduce(double x, double* y) { return fdlibm_rem_pio2(x, y); }
 };
 
-struct RemSingle {
-    using T = float;
-    static std::int32_t hx(float x) { return bits::wordOf(x); }
-    static int exponentOf(float v) { return (bits::wordOf(v) >> 23) & 0xFF; }
-    static constexpr int kExpShift = 23;
+struct RemSingle : WordView<float> {
     static constexpr std::int32_t kPio4HighWord = 0x3F490FDB;
     static constexpr std::int32_t k3Pio4HighWord = 0x4016CBE2;
     static constexpr std::int32_t kMedium = 0x43490F80;  // 2^7*pi/2
-    static constexpr std::int32_t kInfHighWord = 0x7F800000;
     static constexpr std::int32_t kNearPio2Mask = 0x7FFFFFF0;  // the 16 floats next to pi/2
     static constexpr std::int32_t kNearPio2 = 0x3FC90FD0;
     static constexpr std::int32_t kMultipleMask = 0x7FFFFF00;
@@ -69,8 +59,7 @@ struct RemSingle {
     static constexpr float kPio2_3 = bits::fromBits32(0x2E85A300);   // 6.0770944e-11, next 17 bits
     static constexpr float kPio2_3T = bits::fromBits32(0x248D3132);  // 6.1232343e-17, the rest
 
-    static float defaultNaN() { return bits::defaultNaNf(); }
-    static float scaledAbs(float, std::int32_t ix, int e0) { return bits::fromWord(ix - e0 * (1 << 23)); }
+    static int reduce(float x, float* y) { return skSingleLibm_rem_pio2(x, y); }
 };
 
 // One more piece of pi/2 subtracted from r = |x| - n*(the pieces so far), carrying the rounding

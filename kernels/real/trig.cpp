@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/reduction_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "vxkit/kernels/reduction.hpp"
 
@@ -38,15 +39,13 @@ T cosOfQuadrant(int n, T y0, T y1) {
 
 // v0 for even n, v1 for odd n, negated when n mod 4 is 2 or 3, selected on the bits: with both
 // kernels computed anyway, this spares sincos a branch on an unpredictable quadrant.
-inline double byQuadrant(int n, double v0, double v1) {
-    const std::uint64_t odd = std::uint64_t{0} - static_cast<std::uint64_t>(n & 1);
-    const std::uint64_t sign = static_cast<std::uint64_t>((n >> 1) & 1) << 63;
-    return fromBits(((toBits(v1) & odd) | (toBits(v0) & ~odd)) ^ sign);
-}
-inline float byQuadrant(int n, float v0, float v1) {
-    const std::uint32_t odd = 0u - static_cast<std::uint32_t>(n & 1);
-    const std::uint32_t sign = static_cast<std::uint32_t>((n >> 1) & 1) << 31;
-    return fromBits32(((toBits(v1) & odd) | (toBits(v0) & ~odd)) ^ sign);
+template <class T>
+T byQuadrant(int n, T v0, T v1) {
+    using F = IeeeFormat<T>;
+    using U = typename F::U;
+    const U odd = U(0) - static_cast<U>(n & 1);
+    const U sign = static_cast<U>((n >> 1) & 1) << (8 * sizeof(U) - 1);
+    return F::fromU(((F::toU(v1) & odd) | (F::toU(v0) & ~odd)) ^ sign);
 }
 
 // Both at once: sin is byQuadrant(n, ksin, kcos) and cos the sine of the next quadrant.
@@ -58,118 +57,82 @@ void sinCosOfQuadrant(int n, T y0, T y1, T& s, T& c) {
     c = byQuadrant(n + 1, ks, kc);
 }
 
+// The whole-argument functions, R being RemDouble or RemSingle: |x| <= pi/4 goes straight to the
+// kernels; otherwise reduce x = n*pi/2 + y and pick the kernels by n mod 4.
+template <class R>
+typename R::T sinOfWhole(typename R::T x) {
+    using T = typename R::T;
+    const std::int32_t ix = R::word(x) & 0x7FFFFFFF;
+    if (ix <= R::kPio4HighWord) return sinKernel(x);
+    if (ix >= R::kInfHighWord) return defaultNaNOf<T>();
+    T y[2];
+    const int n = R::reduce(x, y);
+    return sinOfQuadrant(n, y[0], y[1]);
+}
+
+template <class R>
+typename R::T cosOfWhole(typename R::T x) {
+    using T = typename R::T;
+    const std::int32_t ix = R::word(x) & 0x7FFFFFFF;
+    if (ix <= R::kPio4HighWord) return cosKernel(x, T(0));
+    if (ix >= R::kInfHighWord) return defaultNaNOf<T>();
+    T y[2];
+    const int n = R::reduce(x, y);
+    return cosOfQuadrant(n, y[0], y[1]);
+}
+
+template <class R>
+void sinCosOfWhole(typename R::T x, typename R::T& s, typename R::T& c) {
+    using T = typename R::T;
+    const std::int32_t ix = R::word(x) & 0x7FFFFFFF;
+    if (ix <= R::kPio4HighWord) {
+        s = sinKernel(x);
+        c = cosKernel(x, T(0));
+        return;
+    }
+    if (ix >= R::kInfHighWord) {
+        s = c = defaultNaNOf<T>();
+        return;
+    }
+    T y[2];
+    const int n = R::reduce(x, y);
+    sinCosOfQuadrant(n, y[0], y[1], s, c);
+}
+
 }  // namespace
 
-// sin(x), double
-// Method: |x| <= pi/4 goes straight to the kernel; otherwise reduce x = n*pi/2 + y and take
-//         +-sin(y) or +-cos(y) by n mod 4.
+// sin(x)
+// Method: as sinOfWhole above, with the polynomials and reduction of the precision.
 // Special cases: Inf, NaN -> default NaN; |x| < 2^-27 -> x, so sin(+-0) = +-0.
-double skFdlibm_sin(double x) {
-    const std::int32_t ix = highWord(x) & 0x7FFFFFFF;
-    if (ix <= 0x3FE921FB) return sinKernel(x);
-    if (ix >= 0x7FF00000) return defaultNaN();
-    double y[2];
-    const int n = fdlibm_rem_pio2(x, y);
-    return sinOfQuadrant(n, y[0], y[1]);
-}
+double skFdlibm_sin(double x) { return sinOfWhole<RemDouble>(x); }
+float skSingleLibm_sin(float x) { return sinOfWhole<RemSingle>(x); }
 
-// cos(x), double
+// cos(x)
 // Method: as sin, with the kernels exchanged by quadrant.
 // Special cases: Inf, NaN -> default NaN; |x| < 2^-27 -> 1.
-double skFdlibm_cos(double x) {
-    const std::int32_t ix = highWord(x) & 0x7FFFFFFF;
-    if (ix <= 0x3FE921FB) return cosKernel(x, 0.0);
-    if (ix >= 0x7FF00000) return defaultNaN();
-    double y[2];
-    const int n = fdlibm_rem_pio2(x, y);
-    return cosOfQuadrant(n, y[0], y[1]);
-}
+double skFdlibm_cos(double x) { return cosOfWhole<RemDouble>(x); }
+float skSingleLibm_cos(float x) { return cosOfWhole<RemSingle>(x); }
 
-// sincos(x), double
+// sincos(x)
 // Method: one reduction, both kernels; the results are those of sin and cos bit for bit.
 // Special cases: Inf, NaN -> default NaN in both.
-void skFdlibm_sincos(double x, double& s, double& c) {
-    const std::int32_t ix = highWord(x) & 0x7FFFFFFF;
-    if (ix <= 0x3FE921FB) {
-        s = sinKernel(x);
-        c = cosKernel(x, 0.0);
-        return;
-    }
-    if (ix >= 0x7FF00000) {
-        s = c = defaultNaN();
-        return;
-    }
-    double y[2];
-    const int n = fdlibm_rem_pio2(x, y);
-    sinCosOfQuadrant(n, y[0], y[1], s, c);
-}
+void skFdlibm_sincos(double x, double& s, double& c) { sinCosOfWhole<RemDouble>(x, s, c); }
+void skSingleLibm_sincos(float x, float& s, float& c) { sinCosOfWhole<RemSingle>(x, s, c); }
 
-// kernel tan(x + y), double
+// kernel tan(x + y)
 // Method: odd polynomial in x up to 0.6744, beyond it tan(pi/4 - |x|) recovered by the addition
-//         formula; -1/tan computed with split heads so it stays within about one ulp.
-// Special cases: x = +-0 with iy = -1 -> +Inf; |x| < 2^-28 -> x (iy = 1).
+//         formula; -1/tan computed with split heads so it stays within about one ulp. The single has a
+//         polynomial of six terms.
+// Special cases: x = +-0 with iy = -1 -> +Inf; |x| < 2^-28 -> x (iy = 1); in single the tail is
+//         ignored below 3.7e-9.
 double kernel_tan(double x, double y, int iy) { return tanKernel(x, y, iy); }
-
-// sin(x), single
-// Method: as in double with the single polynomials and reduction.
-// Special cases: Inf, NaN -> default NaN; |x| < 2^-27 -> x.
-float skSingleLibm_sin(float x) {
-    const std::int32_t ix = wordOf(x) & 0x7FFFFFFF;
-    if (ix <= 0x3F490FDB) return sinKernel(x);
-    if (ix >= 0x7F800000) return defaultNaNf();
-    float y[2];
-    const int n = skSingleLibm_rem_pio2(x, y);
-    return sinOfQuadrant(n, y[0], y[1]);
-}
-
-// cos(x), single
-// Special cases: Inf, NaN -> default NaN; |x| < 2^-27 -> 1.
-float skSingleLibm_cos(float x) {
-    const std::int32_t ix = wordOf(x) & 0x7FFFFFFF;
-    if (ix <= 0x3F490FDB) return cosKernel(x, 0.0f);
-    if (ix >= 0x7F800000) return defaultNaNf();
-    float y[2];
-    const int n = skSingleLibm_rem_pio2(x, y);
-    return cosOfQuadrant(n, y[0], y[1]);
-}
-
-// sincos(x), single
-// Special cases: Inf, NaN -> default NaN in both.
-void skSingleLibm_sincos(float x, float& s, float& c) {
-    const std::int32_t ix = wordOf(x) & 0x7FFFFFFF;
-    if (ix <= 0x3F490FDB) {
-        s = sinKernel(x);
-        c = cosKernel(x, 0.0f);
-        return;
-    }
-    if (ix >= 0x7F800000) {
-        s = c = defaultNaNf();
-        return;
-    }
-    float y[2];
-    const int n = skSingleLibm_rem_pio2(x, y);
-    sinCosOfQuadrant(n, y[0], y[1], s, c);
-}
-
-// kernel tan(x + y), single
-// Method: as in double with a polynomial of six terms; below 3.7e-9 the tail is ignored.
-// Special cases: x = +-0 with iy = -1 -> +Inf.
 float kernel_tan(float x, float y, int iy) { return tanKernel(x, y, iy); }
 
-// tan(x), single
-// Method: reduce x = n*pi/2 + y; tan(y) for even n, -1/tan(y) for odd n.
+// tan(x), single: tanOfWhole (trig_internal.hpp).
 // Special cases: Inf, NaN -> default NaN; |x| < 3.7e-9 -> x.
 template <class T>
 T locTan(T x) {
-    const std::int32_t ix = wordOf(x) & 0x7FFFFFFF;
-    if (ix <= 0x3F490FDB) {
-        if (ix < 0x31800016) return x;
-        return tanKernel(x, T(0), 1);
-    }
-    if (ix >= 0x7F800000) return defaultNaNf();
-    T y[2];
-    const int n = skSingleLibm_rem_pio2(x, y);
-    return tanKernel(y[0], y[1], 1 - ((n & 1) << 1));
+    return wholeArgumentTan(x);
 }
 
 template VXKIT_API float locTan<float>(float);

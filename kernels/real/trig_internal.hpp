@@ -5,7 +5,7 @@
 //   cosKernel(x, y)     cos(x + y)
 //   tanKernel(x, y, iy) tan(x + y) for iy = 1, -1/tan(x + y) for iy = -1
 // Tiny arguments: sinKernel returns x and cosKernel returns 1 below 2^-27.
-// wholeArgumentTan(x) is the double tangent of a whole argument, which has no exported symbol.
+// tanOfWhole<R>(x) is the tangent of a whole argument (the double has no exported symbol).
 // wholeArgumentSin, wholeArgumentCos, sincosKernel and wholeArgumentTan are the whole-argument
 // functions by precision.
 #ifndef VXKIT_KERNELS_REAL_TRIG_INTERNAL_HPP
@@ -15,6 +15,8 @@
 #include <type_traits>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/reduction_internal.hpp"
+#include "kernels/real/word_view_internal.hpp"
 #include "vxkit/kernels/reduction.hpp"
 #include "vxkit/kernels/trig.hpp"
 
@@ -202,17 +204,13 @@ struct TrigSteps : TrigPolynomials<T> {
     }
 };
 
-// TrigBounds<T>: the thresholds of the kernels below on hx (the upper word of a double, the pattern
-// of a float) and the word operations each precision builds its heads with.
+// TrigBounds<T>: the thresholds of the kernels below on hx, with the word view (heads, zero test) of
+// each precision.
 template <class T>
 struct TrigBounds;
 
 template <>
-struct TrigBounds<double> {
-    static std::int32_t word(double x) { return bits::highWord(x); }
-    static bool isZero(double x) {
-        return ((static_cast<std::uint32_t>(word(x)) & 0x7FFFFFFF) | bits::lowWord(x)) == 0;
-    }
+struct TrigBounds<double> : WordView<double> {
     static constexpr std::int32_t kTinyHighWord = 0x3E400000;    // 2^-27
     static constexpr std::int32_t kCosNearZeroHighWord = 0x3FD33333;  // 0.3
     static constexpr std::int32_t kQxMaxHighWord = 0x3FE90001;   // 0.78125
@@ -221,14 +219,10 @@ struct TrigBounds<double> {
     static constexpr double kQxMax = trig_coef::kQxMax;
     // About |x|/4 from the word of |x|, x in [0.3, 0.78125].
     static double quarter(std::int32_t ix) { return bits::fromWords(ix - 0x00200000, 0); }
-    // A head whose product with another head is exact: the lower word cleared.
-    static double head(double x) { return bits::withLowWord(x, 0); }
 };
 
 template <>
-struct TrigBounds<float> {
-    static std::int32_t word(float x) { return bits::wordOf(x); }
-    static bool isZero(float x) { return (word(x) & 0x7FFFFFFF) == 0; }
+struct TrigBounds<float> : WordView<float> {
     static constexpr std::int32_t kTinyHighWord = 0x32000000;    // 2^-27
     static constexpr std::int32_t kCosNearZeroHighWord = 0x3E99999A;  // 0.3
     static constexpr std::int32_t kQxMaxHighWord = 0x3F480001;   // 0.78125
@@ -236,8 +230,6 @@ struct TrigBounds<float> {
     static constexpr std::int32_t kTanBigHighWord = 0x3F2CA57A;  // 0.6744
     static constexpr float kQxMax = trig_coef::kQxMaxF;
     static float quarter(std::int32_t ix) { return bits::fromWord((ix & 0x7FFFF000) - 0x01000000); }
-    // The upper 12 bits of the significand.
-    static float head(float x) { return bits::fromWord(bits::wordOf(x) & static_cast<std::int32_t>(0xFFFFF000)); }
 };
 
 // sin(x), |x| <= pi/4, no tail.
@@ -313,16 +305,20 @@ inline T tanKernel(T x, T y, int iy) {
 }
 
 // tan(x)
-// Method: reduce x = n*pi/2 + y; tan(y) for even n, -1/tan(y) for odd n.
+// Method: reduce x = n*pi/2 + y; tan(y) for even n, -1/tan(y) for odd n. R is RemDouble or RemSingle.
 // Special cases: Inf, NaN -> default NaN; tan(+-0) = +-0.
-inline double wholeArgumentTan(double x) {
-    const std::int32_t ix = bits::highWord(x) & 0x7FFFFFFF;
-    if (ix <= 0x3FE921FB) return tanKernel(x, 0.0, 1);  // |x| <~ pi/4
-    if (ix >= 0x7FF00000) return bits::defaultNaN();
-    double y[2];
-    const int n = fdlibm_rem_pio2(x, y);
+template <class R>
+inline typename R::T tanOfWhole(typename R::T x) {
+    using T = typename R::T;
+    const std::int32_t ix = R::word(x) & 0x7FFFFFFF;
+    if (ix <= R::kPio4HighWord) return tanKernel(x, T(0), 1);  // |x| <~ pi/4
+    if (ix >= R::kInfHighWord) return bits::defaultNaNOf<T>();
+    T y[2];
+    const int n = R::reduce(x, y);
     return tanKernel(y[0], y[1], 1 - ((n & 1) << 1));
 }
+
+inline double wholeArgumentTan(double x) { return tanOfWhole<RemDouble>(x); }
 
 // ---- whole-argument functions by precision, for code written once for both ----
 
@@ -332,7 +328,7 @@ inline double wholeArgumentCos(double x) { return skFdlibm_cos(x); }
 inline float wholeArgumentCos(float x) { return skSingleLibm_cos(x); }
 inline void sincosKernel(double x, double& s, double& c) { skFdlibm_sincos(x, s, c); }
 inline void sincosKernel(float x, float& s, float& c) { skSingleLibm_sincos(x, s, c); }
-inline float wholeArgumentTan(float x) { return locTan<float>(x); }
+inline float wholeArgumentTan(float x) { return tanOfWhole<RemSingle>(x); }
 
 }  // namespace sk_scalar::detail
 
