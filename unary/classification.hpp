@@ -1,13 +1,13 @@
-// The classification functors: IsFinite, IsInf and IsNaN of one value, of one complex value, and of
-// a 128-bit lane mask. Every answer is a test of the bit pattern in integer arithmetic, so neither the
-// scalar nor the SIMD path raises or reads a floating-point status flag, for signalling NaNs too.
+// The classification functors: IsFinite, IsInf and IsNaN of one value, of one complex value, and
+// the lane mask of a vector of any target. Every answer is a test of the bit pattern in integer
+// arithmetic, so neither the scalar nor the SIMD path raises or reads a floating-point status flag,
+// for signalling NaNs too.
 #ifndef VXKIT_UNARY_CLASSIFICATION_IMPL_HPP
 #define VXKIT_UNARY_CLASSIFICATION_IMPL_HPP
 
-#include <emmintrin.h>
-
+#include "frame/simd_blocks.hpp"
+#include "frame/vectors.hpp"
 #include "kernels/real/bits.hpp"
-#include "vxkit/simd.hpp"
 
 namespace vx {
 
@@ -26,32 +26,24 @@ inline bool infiniteBits(T x) { return magnitudeBits(x) == sk_scalar::detail::bi
 template <class T>
 inline bool nanBits(T x) { return magnitudeBits(x) > sk_scalar::detail::bits::IeeeFormat<T>::kExpMask; }
 
-// Lane masks (all ones where the predicate holds) from integer compares of the magnitude pattern.
-// SSE2 compares 32-bit words only: a double's answer is built from its upper word (exponent) and,
-// for Inf, its lower word, then copied to both words of the lane.
-inline __m128i magnitudeBits(f64x2 x) { return _mm_and_si128(_mm_castpd_si128(x), _mm_set1_epi64x(0x7FFFFFFFFFFFFFFF)); }
-inline __m128i magnitudeBits(f32x4 x) { return _mm_and_si128(_mm_castps_si128(x), _mm_set1_epi32(0x7FFFFFFF)); }
-inline __m128i upperWordToLane(__m128i m) { return _mm_shuffle_epi32(m, _MM_SHUFFLE(3, 3, 1, 1)); }
-inline __m128i lowerWordToLane(__m128i m) { return _mm_shuffle_epi32(m, _MM_SHUFFLE(2, 2, 0, 0)); }
-
-inline f64x2 finiteMask(f64x2 x) {
-    const __m128i upper = _mm_cmpgt_epi32(_mm_set1_epi32(0x7FF00000), magnitudeBits(x));  // below the Inf exponent
-    return f64x2(_mm_castsi128_pd(upperWordToLane(upper)));
+// Lane masks (all ones where the predicate holds) from integer word tests of the magnitude pattern
+// (frame/vectors.hpp), one body for every target's vectors. A double's answer is built from its
+// upper word, which holds the exponent, and for Inf its lower word too, then copied to the whole
+// lane; the Inf pattern's upper word is the lowest that is not finite.
+template <class V>
+inline V finiteMask(V x) {
+    const V inf = filledLike(x, __builtin_inf());
+    return upperWordToLane(wordsGreater(inf, clearSign(x)));
 }
-inline f32x4 finiteMask(f32x4 x) {
-    return f32x4(_mm_castsi128_ps(_mm_cmpgt_epi32(_mm_set1_epi32(0x7F800000), magnitudeBits(x))));
-}
-inline f64x2 infiniteMask(f64x2 x) {
-    const __m128i eq = _mm_cmpeq_epi32(magnitudeBits(x), _mm_set1_epi64x(0x7FF0000000000000));
-    return f64x2(_mm_castsi128_pd(_mm_and_si128(upperWordToLane(eq), lowerWordToLane(eq))));
-}
-inline f32x4 infiniteMask(f32x4 x) {
-    return f32x4(_mm_castsi128_ps(_mm_cmpeq_epi32(magnitudeBits(x), _mm_set1_epi32(0x7F800000))));
+template <class V>
+inline V infiniteMask(V x) {
+    const V eq = wordsEqual(clearSign(x), filledLike(x, __builtin_inf()));
+    return both(upperWordToLane(eq), lowerWordToLane(eq));
 }
 // NaN: neither finite nor infinite.
 template <class V>
 inline V nanMask(V x) {
-    return V(_mm_andnot_si128(_mm_or_si128(__m128i(finiteMask(x)), __m128i(infiniteMask(x))), _mm_set1_epi32(-1)));
+    return complement(either(finiteMask(x), infiniteMask(x)));
 }
 
 }  // namespace detail
@@ -88,5 +80,15 @@ struct IsNaNFtor {
 };
 
 }  // namespace vx
+
+// The predicate blocks run in the wide targets' registers too (targets/avx2/classification.cpp).
+namespace vx::frame {
+template <>
+inline constexpr bool hasWideBlocks<IsFiniteFtor> = true;
+template <>
+inline constexpr bool hasWideBlocks<IsInfFtor> = true;
+template <>
+inline constexpr bool hasWideBlocks<IsNaNFtor> = true;
+}  // namespace vx::frame
 
 #endif

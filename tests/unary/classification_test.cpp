@@ -204,6 +204,83 @@ TEST(Classification, RaisesNoStatusFlag) {
     checkNoFlags<float>(0x7F800001u, 0xFFC00000u, 0x7F800000u);
 }
 
+// Every layout the entries can meet, under the active target: source offsets of 0 to 3 elements from
+// a 16-byte boundary, destination offsets of 0 to 3 bytes, counts 0 to 70 (none, part of, and several
+// 16-element blocks with every tail). Each lane position sees every pattern, the answers are the
+// table's, only the first count bools are written, and the status flags are as before the call
+// (clear, or with one already raised).
+const Case kDoubleLayoutPatterns[] = {
+    {0x7FF0000000000001ull, 0, 0, 1, "signalling NaN, only the lowest fraction bit"},
+    {0xFFF4000000000000ull, 0, 0, 1, "negative signalling NaN, lower word zero"},
+    {0x7FF0000100000000ull, 0, 0, 1, "signalling NaN, fraction in the upper word only"},
+    {0x7FF8000000000000ull, 0, 0, 1, "quiet NaN"},
+    {0xFFF8000000000001ull, 0, 0, 1, "negative quiet NaN"},
+    {0x7FF0000000000000ull, 0, 1, 0, "+Inf"},
+    {0xFFF0000000000000ull, 0, 1, 0, "-Inf"},
+    {0x0000000000000001ull, 1, 0, 0, "smallest subnormal"},
+    {0x800FFFFFFFFFFFFFull, 1, 0, 0, "negative largest subnormal"},
+    {0x0000000000000000ull, 1, 0, 0, "+0"},
+    {0x8000000000000000ull, 1, 0, 0, "-0"},
+    {0x7FEFFFFFFFFFFFFFull, 1, 0, 0, "largest finite"},
+    {0xFFEFFFFFFFFFFFFFull, 1, 0, 0, "most negative finite"},
+};
+const Case kFloatLayoutPatterns[] = {
+    {0x7F800001u, 0, 0, 1, "signalling NaN, only the lowest fraction bit"},
+    {0xFFA00000u, 0, 0, 1, "negative signalling NaN"},
+    {0x7FC00000u, 0, 0, 1, "quiet NaN"},
+    {0xFFC00001u, 0, 0, 1, "negative quiet NaN"},
+    {0x7F800000u, 0, 1, 0, "+Inf"},
+    {0xFF800000u, 0, 1, 0, "-Inf"},
+    {0x00000001u, 1, 0, 0, "smallest subnormal"},
+    {0x807FFFFFu, 1, 0, 0, "negative largest subnormal"},
+    {0x00000000u, 1, 0, 0, "+0"},
+    {0x80000000u, 1, 0, 0, "-0"},
+    {0x7F7FFFFFu, 1, 0, 0, "largest finite"},
+    {0xFF7FFFFFu, 1, 0, 0, "most negative finite"},
+};
+
+template <class T, std::size_t N>
+void checkLayouts(const Case (&patterns)[N]) {
+    typedef void (*Entry)(bool*, T*, unsigned long, unsigned long, unsigned long);
+    const struct {
+        Entry entry;
+        bool Case::*expected;
+        const char* name;
+    } tests[] = {{vx::IsFinite<T>, &Case::finite, "IsFinite"},
+                 {vx::IsInf<T>, &Case::inf, "IsInf"},
+                 {vx::IsNaN<T>, &Case::nan, "IsNaN"}};
+    for (unsigned long count = 0; count <= 70; ++count)
+        for (std::size_t srcOff = 0; srcOff < 4; ++srcOff)
+            for (std::size_t dstOff = 0; dstOff < 4; ++dstOff)
+                for (const auto& t : tests) {
+                    // The pattern of element i moves with the count, so every lane position meets each.
+                    const auto pattern = [&](unsigned long i) -> const Case& { return patterns[(i + count) % N]; };
+                    vxtest::Guarded<T> src(count, 1, srcOff * sizeof(T));
+                    for (unsigned long i = 0; i < count; ++i) src.set(i, fromBits<T>(pattern(i).bits));
+                    vxtest::Guarded<bool> dst(count, 1, dstOff);
+                    std::feclearexcept(FE_ALL_EXCEPT);
+                    if (count % 2 == 1) std::feraiseexcept(FE_INEXACT);
+                    const int flags = std::fetestexcept(FE_ALL_EXCEPT);
+                    t.entry(dst.data(), src.data(), 1, 1, count);
+                    const int flagsAfter = std::fetestexcept(FE_ALL_EXCEPT);
+                    std::feclearexcept(FE_ALL_EXCEPT);
+                    const auto where = [&] {
+                        return ::testing::Message() << t.name << " count " << count << " source offset " << srcOff
+                                                    << " destination offset " << dstOff;
+                    };
+                    ASSERT_EQ(flagsAfter, flags) << where();
+                    for (unsigned long i = 0; i < count; ++i)
+                        ASSERT_EQ(dst.get(i), pattern(i).*t.expected) << where() << " element " << i << ": "
+                                                                      << pattern(i).why;
+                    ASSERT_TRUE(dst.onlyFirstWritten(count)) << where();
+                }
+}
+
+TEST(Classification, EveryLayoutOfTheBlocksUnderTheActiveTarget) {
+    checkLayouts<double>(kDoubleLayoutPatterns);
+    checkLayouts<float>(kFloatLayoutPatterns);
+}
+
 // Bool and integer sources are never read: the source is an inaccessible page, so any read faults.
 class Unreadable {
 public:
