@@ -1,7 +1,8 @@
 // Lane operations of the integer SIMD functors on the 128-bit SSE2 vectors. The typed operations
 // (laneAnd ... smaller/larger) take the vector types of vxkit/simd.hpp; integer/lane_ops_avx2.hpp has
 // the same ones under the same names for the AVX2 unit's vectors, so a functor body written over them
-// is written once. The __m128i helpers below them (selection, unsigned comparison through flipped
+// is written once: a body names them unqualified after `using namespace lanes`, so the wide vectors
+// find theirs by argument-dependent lookup. The __m128i helpers below them (selection, unsigned comparison through flipped
 // sign bits, widening and narrowing with saturation) serve the functors that run only in SSE2.
 #ifndef VXKIT_INTEGER_LANE_OPS_HPP
 #define VXKIT_INTEGER_LANE_OPS_HPP
