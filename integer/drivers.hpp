@@ -7,9 +7,30 @@
 
 #include <cstdint>
 
+#include "frame/simd_blocks.hpp"
 #include "frame/vectors.hpp"
 #include "integer/model.hpp"
 #include "vxkit/integer/drivers.hpp"
+
+namespace vx::integer {
+
+// The lane body of a vector functor with wide blocks (frame::hasWideBlocks): a functor whose call is
+// a template over the vectors of integer/lane_ops.hpp and integer/lane_ops_avx2.hpp. Set beside
+// each functor's body.
+template <class VF>
+struct LanesOf;
+
+}  // namespace vx::integer
+
+namespace vx::targets::avx2 {
+
+// The AVX2 blocks of an integer vector functor, built in targets/avx2/integer_drivers.cpp.
+template <class T, class VF>
+frame::RealBlocksFn<T> integerBinaryBlocks();
+template <class T, class VF>
+frame::UnaryBlocksFn<T> integerUnaryBlocks();
+
+}  // namespace vx::targets::avx2
 
 namespace vx::integer {
 
@@ -109,6 +130,42 @@ inline unsigned long binaryBlocksAB(T* dst, const T* a, const T* b, unsigned lon
     return binaryBlocksB<Fetch::Gather, StoreAligned>(dst, a, b, sD, sA, sB, i, count, vf);
 }
 
+// The active target's blocks of VF, or null where the 128-bit blocks run; chosen once per functor.
+template <class T, class VF>
+inline frame::RealBlocksFn<T> wideBinaryBlocks() {
+    if constexpr (!frame::hasWideBlocks<VF>) {
+        return nullptr;
+    } else {
+        return frame::chosenOnce<frame::RealBlocksFn<T>>([] { return targets::avx2::integerBinaryBlocks<T, VF>(); });
+    }
+}
+template <class T, class VF>
+inline frame::UnaryBlocksFn<T> wideUnaryBlocks() {
+    if constexpr (!frame::hasWideBlocks<VF>) {
+        return nullptr;
+    } else {
+        return frame::chosenOnce<frame::UnaryBlocksFn<T>>([] { return targets::avx2::integerUnaryBlocks<T, VF>(); });
+    }
+}
+
+// The blocks from index i of a unit-stride destination on a 16-byte boundary whose sources are each
+// loaded there too or broadcast: the same whole blocks in the active target's registers where VF has
+// wide blocks. Returns the index after the last block.
+template <Fetch KA, Fetch KB, class T, class VF>
+inline unsigned long alignedBlocks(T* dst, const T* a, const T* b, unsigned long i, unsigned long count, VF vf) {
+    static_assert(KA != Fetch::Gather && KB != Fetch::Gather && !(KA == Fetch::Broadcast && KB == Fetch::Broadcast),
+                  "a loaded operand and a loaded or broadcast one");
+    if (const frame::RealBlocksFn<T> wide = wideBinaryBlocks<T, VF>()) {
+        const unsigned long n = (count - i) / kLanes<T> * kLanes<T>;
+        const frame::Broadcast mode = KA == Fetch::Broadcast   ? frame::Broadcast::A
+                                      : KB == Fetch::Broadcast ? frame::Broadcast::B
+                                                               : frame::Broadcast::None;
+        wide(dst + i, KA == Fetch::Broadcast ? a : a + i, KB == Fetch::Broadcast ? b : b + i, n, mode);
+        return i + n;
+    }
+    return binaryBlocks<KA, KB, true>(dst, a, b, 1, 1, 1, i, count, vf);
+}
+
 // One element at a time through the scalar functor from index i while `misaligned(i)` holds.
 template <class T, class SF, class P>
 inline unsigned long peel(T* dst, const T* a, const T* b, unsigned long sA, unsigned long sB, unsigned long i,
@@ -138,16 +195,20 @@ void binaryVectorSSE2Op(T0* dst, T1* a, T1* b, unsigned long strideDst, unsigned
         i = peel(dst, a, b, 1, 1, 0, count, sf, [&](unsigned long k) {
             return !(aligned16(dst + k) && aligned16(a + k) && aligned16(b + k));
         });
-        i = binaryBlocks<Fetch::Load, Fetch::Load, true>(dst, a, b, 1, 1, 1, i, count, vf);
+        i = alignedBlocks<Fetch::Load, Fetch::Load>(dst, a, b, i, count, vf);
     } else if (sA == 1 && sD == 1) {
         i = peel(dst, a, b, 1, sB, 0, count, sf,
                  [&](unsigned long k) { return !(aligned16(dst + k) && aligned16(a + k)); });
-        i = binaryBlocksB<Fetch::Load, true>(dst, a, b, 1, 1, sB, i, count, vf);
+        if (sB == 0) {
+            i = alignedBlocks<Fetch::Load, Fetch::Broadcast>(dst, a, b, i, count, vf);
+        } else {
+            i = binaryBlocks<Fetch::Load, Fetch::Gather, true>(dst, a, b, 1, 1, sB, i, count, vf);
+        }
     } else if (sB == 1 && sD == 1) {
         i = peel(dst, a, b, sA, 1, 0, count, sf,
                  [&](unsigned long k) { return !(aligned16(dst + k) && aligned16(b + k)); });
         if (sA == 0) {
-            i = binaryBlocks<Fetch::Broadcast, Fetch::Load, true>(dst, a, b, 1, sA, 1, i, count, vf);
+            i = alignedBlocks<Fetch::Broadcast, Fetch::Load>(dst, a, b, i, count, vf);
         } else {
             i = binaryBlocks<Fetch::Gather, Fetch::Load, true>(dst, a, b, 1, sA, 1, i, count, vf);
         }
@@ -172,7 +233,13 @@ void unaryVectorSSE2Op(T0* dst, T1* src, unsigned long strideDst, unsigned long 
     if (count >= L) {
         if (sD == 1 && sS == 1) {
             for (; i < count && !(aligned16(dst + i) && aligned16(src + i)); ++i) dst[i] = sf(src[i]);
-            for (; i + L <= count; i += L) storeAligned(dst + i, vf(loadAligned(src + i)));
+            if (const frame::UnaryBlocksFn<T0> wide = wideUnaryBlocks<T0, VF>()) {
+                const unsigned long n = (count - i) / L * L;
+                wide(dst + i, src + i, n, false);
+                i += n;
+            } else {
+                for (; i + L <= count; i += L) storeAligned(dst + i, vf(loadAligned(src + i)));
+            }
         } else if (sS == 0) {
             const VecOf<T0> r = vf(splat(*src));
             for (; i + L <= count; i += L) scatter(dst + i * sD, sD, r);
@@ -209,6 +276,15 @@ inline void sameTypeUnary(T* dst, T* src, unsigned long sD, unsigned long sS, un
 }
 
 }  // namespace vx::integer
+
+// A vector functor's call on the 128-bit vector V: its lane body (integer::LanesOf).
+#define VXKIT_INT_LANES_CALL(Ftor, V) \
+    inline V Ftor::operator()(V a, V b) const { return integer::LanesOf<Ftor>::type()(a, b); }
+#define VXKIT_INT_UNARY_LANES_CALL(Ftor, V) \
+    inline V Ftor::operator()(V x) const { return integer::LanesOf<Ftor>::type()(x); }
+// X(Ftor, V) for the 128-bit vectors of the 8-, 16- and 32-bit types.
+#define VXKIT_INT_NARROW_VECTORS(X, Ftor) \
+    X(Ftor, i8x16) X(Ftor, u8x16) X(Ftor, i16x8) X(Ftor, u16x8) X(Ftor, i32x4) X(Ftor, u32x4)
 
 // The same-type entry Name<T> of a binary operation: the SIMD driver with VF where Simd holds for T,
 // else the entry's own loop with SF.

@@ -63,109 +63,111 @@ inline T SignFtor<T>::operator()(T x) const {
     }
 }
 
-namespace integer::lanes {
+namespace integer {
 
-// a > b for the lane type of V.
-inline __m128i greater(i8x16 a, i8x16 b) { return _mm_cmpgt_epi8(raw(a), raw(b)); }
-inline __m128i greater(u8x16 a, u8x16 b) { return gtU8(raw(a), raw(b)); }
-inline __m128i greater(i16x8 a, i16x8 b) { return _mm_cmpgt_epi16(raw(a), raw(b)); }
-inline __m128i greater(u16x8 a, u16x8 b) { return gtU16(raw(a), raw(b)); }
-inline __m128i greater(i32x4 a, i32x4 b) { return _mm_cmpgt_epi32(raw(a), raw(b)); }
-inline __m128i greater(u32x4 a, u32x4 b) { return gtU32(raw(a), raw(b)); }
-
-template <class V>
-inline V smaller(V a, V b) {
-    return typed<V>(select(greater(a, b), raw(b), raw(a)));
-}
-template <class V>
-inline V larger(V a, V b) {
-    return typed<V>(select(greater(b, a), raw(b), raw(a)));
-}
-
-// -x as the complement plus one, saturating: MIN becomes MAX.
-inline __m128i negate8(__m128i x) { return _mm_adds_epi8(_mm_xor_si128(x, ones()), _mm_set1_epi8(1)); }
-inline __m128i negate16(__m128i x) { return _mm_adds_epi16(_mm_xor_si128(x, ones()), _mm_set1_epi16(1)); }
-inline __m128i negate32(__m128i x) {
-    // ~x + 1 wraps only at MIN, where the comparison takes the one back.
-    const __m128i isMin = _mm_cmpeq_epi32(x, _mm_set1_epi32(int(0x80000000u)));
-    return _mm_add_epi32(_mm_add_epi32(_mm_xor_si128(x, ones()), _mm_set1_epi32(1)), isMin);
-}
-
-// 1 in every lane of V's width.
-inline __m128i laneOne(i8x16) { return _mm_set1_epi8(1); }
-inline __m128i laneOne(u8x16) { return _mm_set1_epi8(1); }
-inline __m128i laneOne(i16x8) { return _mm_set1_epi16(1); }
-inline __m128i laneOne(u16x8) { return _mm_set1_epi16(1); }
-inline __m128i laneOne(i32x4) { return _mm_set1_epi32(1); }
-inline __m128i laneOne(u32x4) { return _mm_set1_epi32(1); }
+// The lanes of Min, Max, Sign, Uminus and Abs over any target's vectors.
+struct MinLanes {
+    template <class V>
+    V operator()(V a, V b) const {
+        using namespace lanes;
+        return smaller(a, b);
+    }
+};
+struct MaxLanes {
+    template <class V>
+    V operator()(V a, V b) const {
+        using namespace lanes;
+        return larger(a, b);
+    }
+};
 
 // Signed lanes: 1 where positive, all ones (-1) where negative. Unsigned lanes: 1 where nonzero.
-template <bool Signed, class V>
-inline V signOf(V x) {
-    const V z{};
-    if constexpr (Signed) {
-        return typed<V>(_mm_or_si128(_mm_and_si128(greater(x, z), laneOne(x)), greater(z, x)));
+struct SignLanes {
+    template <class V>
+    V operator()(V x) const {
+        using namespace lanes;
+        typedef LaneType<V> T;
+        const V z = zeroLike(x), one = filledLike(x, T(1));
+        if constexpr (kSigned<T>) {
+            return laneOr(laneAnd(greaterLanes(x, z), one), greaterLanes(z, x));
+        } else {
+            return laneAnd(greaterLanes(x, z), one);
+        }
+    }
+};
+
+// -x as the complement plus one, saturating: MIN becomes MAX. 32-bit lanes wrap only at MIN, where
+// the comparison (all ones) takes the one back.
+template <class V>
+inline V negatedLanes(V x) {
+    using namespace lanes;
+    typedef LaneType<V> T;
+    const V one = filledLike(x, T(1));
+    if constexpr (sizeof(T) <= 2) {
+        return saturatingAdd(laneNot(x), one);
     } else {
-        return typed<V>(_mm_and_si128(greater(x, z), laneOne(x)));
+        return wrappingAdd(wrappingAdd(laneNot(x), one), equalLanes(x, filledLike(x, kMin<T>)));
     }
 }
+struct UminusLanes {
+    template <class V>
+    V operator()(V x) const {
+        return negatedLanes(x);
+    }
+};
+// |x|: the saturating negation where x < 0.
+struct AbsLanes {
+    template <class V>
+    V operator()(V x) const {
+        using namespace lanes;
+        return choose(greaterLanes(zeroLike(x), x), negatedLanes(x), x);
+    }
+};
 
-}  // namespace integer::lanes
+template <>
+struct LanesOf<IntMinSSE2Ftor> {
+    typedef MinLanes type;
+};
+template <>
+struct LanesOf<IntMaxSSE2Ftor> {
+    typedef MaxLanes type;
+};
+template <>
+struct LanesOf<IntSignSSE2Ftor> {
+    typedef SignLanes type;
+};
+template <>
+struct LanesOf<IntUminusSSE2Ftor> {
+    typedef UminusLanes type;
+};
+template <>
+struct LanesOf<IntAbsSSE2Ftor> {
+    typedef AbsLanes type;
+};
 
-inline i8x16 IntMinSSE2Ftor::operator()(i8x16 a, i8x16 b) const { return integer::lanes::smaller(a, b); }
-inline u8x16 IntMinSSE2Ftor::operator()(u8x16 a, u8x16 b) const {
-    return integer::typed<u8x16>(_mm_min_epu8(integer::raw(a), integer::raw(b)));
-}
-inline i16x8 IntMinSSE2Ftor::operator()(i16x8 a, i16x8 b) const {
-    return integer::typed<i16x8>(_mm_min_epi16(integer::raw(a), integer::raw(b)));
-}
-inline u16x8 IntMinSSE2Ftor::operator()(u16x8 a, u16x8 b) const { return integer::lanes::smaller(a, b); }
-inline i32x4 IntMinSSE2Ftor::operator()(i32x4 a, i32x4 b) const { return integer::lanes::smaller(a, b); }
-inline u32x4 IntMinSSE2Ftor::operator()(u32x4 a, u32x4 b) const { return integer::lanes::smaller(a, b); }
+}  // namespace integer
 
-inline i8x16 IntMaxSSE2Ftor::operator()(i8x16 a, i8x16 b) const { return integer::lanes::larger(a, b); }
-inline u8x16 IntMaxSSE2Ftor::operator()(u8x16 a, u8x16 b) const {
-    return integer::typed<u8x16>(_mm_max_epu8(integer::raw(a), integer::raw(b)));
-}
-inline i16x8 IntMaxSSE2Ftor::operator()(i16x8 a, i16x8 b) const {
-    return integer::typed<i16x8>(_mm_max_epi16(integer::raw(a), integer::raw(b)));
-}
-inline u16x8 IntMaxSSE2Ftor::operator()(u16x8 a, u16x8 b) const { return integer::lanes::larger(a, b); }
-inline i32x4 IntMaxSSE2Ftor::operator()(i32x4 a, i32x4 b) const { return integer::lanes::larger(a, b); }
-inline u32x4 IntMaxSSE2Ftor::operator()(u32x4 a, u32x4 b) const { return integer::lanes::larger(a, b); }
-
-inline i8x16 IntSignSSE2Ftor::operator()(i8x16 x) const { return integer::lanes::signOf<true>(x); }
-inline u8x16 IntSignSSE2Ftor::operator()(u8x16 x) const { return integer::lanes::signOf<false>(x); }
-inline i16x8 IntSignSSE2Ftor::operator()(i16x8 x) const { return integer::lanes::signOf<true>(x); }
-inline u16x8 IntSignSSE2Ftor::operator()(u16x8 x) const { return integer::lanes::signOf<false>(x); }
-inline i32x4 IntSignSSE2Ftor::operator()(i32x4 x) const { return integer::lanes::signOf<true>(x); }
-inline u32x4 IntSignSSE2Ftor::operator()(u32x4 x) const { return integer::lanes::signOf<false>(x); }
-
-inline i8x16 IntUminusSSE2Ftor::operator()(i8x16 x) const {
-    return integer::typed<i8x16>(integer::lanes::negate8(integer::raw(x)));
-}
-inline i16x8 IntUminusSSE2Ftor::operator()(i16x8 x) const {
-    return integer::typed<i16x8>(integer::lanes::negate16(integer::raw(x)));
-}
-inline i32x4 IntUminusSSE2Ftor::operator()(i32x4 x) const {
-    return integer::typed<i32x4>(integer::lanes::negate32(integer::raw(x)));
-}
-
-// |x|: the saturating negation where the sign mask is set.
-inline i8x16 IntAbsSSE2Ftor::operator()(i8x16 x) const {
-    const __m128i X = integer::raw(x);
-    return integer::typed<i8x16>(
-        integer::lanes::select(_mm_cmpgt_epi8(_mm_setzero_si128(), X), integer::lanes::negate8(X), X));
-}
-inline i16x8 IntAbsSSE2Ftor::operator()(i16x8 x) const {
-    const __m128i X = integer::raw(x);
-    return integer::typed<i16x8>(integer::lanes::select(_mm_srai_epi16(X, 15), integer::lanes::negate16(X), X));
-}
-inline i32x4 IntAbsSSE2Ftor::operator()(i32x4 x) const {
-    const __m128i X = integer::raw(x);
-    return integer::typed<i32x4>(integer::lanes::select(_mm_srai_epi32(X, 31), integer::lanes::negate32(X), X));
-}
+#define VXKIT_INT_SIGNED_NARROW_VECTORS(X, Ftor) X(Ftor, i8x16) X(Ftor, i16x8) X(Ftor, i32x4)
+VXKIT_INT_NARROW_VECTORS(VXKIT_INT_LANES_CALL, IntMinSSE2Ftor)
+VXKIT_INT_NARROW_VECTORS(VXKIT_INT_LANES_CALL, IntMaxSSE2Ftor)
+VXKIT_INT_NARROW_VECTORS(VXKIT_INT_UNARY_LANES_CALL, IntSignSSE2Ftor)
+VXKIT_INT_SIGNED_NARROW_VECTORS(VXKIT_INT_UNARY_LANES_CALL, IntUminusSSE2Ftor)
+VXKIT_INT_SIGNED_NARROW_VECTORS(VXKIT_INT_UNARY_LANES_CALL, IntAbsSSE2Ftor)
+#undef VXKIT_INT_SIGNED_NARROW_VECTORS
 
 }  // namespace vx
+
+namespace vx::frame {
+template <>
+inline constexpr bool hasWideBlocks<IntMinSSE2Ftor> = true;
+template <>
+inline constexpr bool hasWideBlocks<IntMaxSSE2Ftor> = true;
+template <>
+inline constexpr bool hasWideBlocks<IntSignSSE2Ftor> = true;
+template <>
+inline constexpr bool hasWideBlocks<IntUminusSSE2Ftor> = true;
+template <>
+inline constexpr bool hasWideBlocks<IntAbsSSE2Ftor> = true;
+}  // namespace vx::frame
 
 #endif

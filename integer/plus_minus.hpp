@@ -97,67 +97,70 @@ inline T IntMinusFtor<T>::operator()(double x, T b) const {
     }
 }
 
-// 8- and 16-bit lanes saturate in hardware; 32-bit lanes wrap and then select the limit where a
-// comparison with the limits shows overflow.
-inline i8x16 IntPlusSSE2Ftor::operator()(i8x16 a, i8x16 b) const {
-    return integer::typed<i8x16>(_mm_adds_epi8(integer::raw(a), integer::raw(b)));
-}
-inline u8x16 IntPlusSSE2Ftor::operator()(u8x16 a, u8x16 b) const {
-    return integer::typed<u8x16>(_mm_adds_epu8(integer::raw(a), integer::raw(b)));
-}
-inline i16x8 IntPlusSSE2Ftor::operator()(i16x8 a, i16x8 b) const {
-    return integer::typed<i16x8>(_mm_adds_epi16(integer::raw(a), integer::raw(b)));
-}
-inline u16x8 IntPlusSSE2Ftor::operator()(u16x8 a, u16x8 b) const {
-    return integer::typed<u16x8>(_mm_adds_epu16(integer::raw(a), integer::raw(b)));
-}
-inline i32x4 IntPlusSSE2Ftor::operator()(i32x4 a, i32x4 b) const {
-    using namespace integer::lanes;
-    const __m128i A = integer::raw(a), B = integer::raw(b);
-    const __m128i hi = _mm_set1_epi32(0x7FFFFFFF), lo = _mm_set1_epi32(int(0x80000000u));
-    const __m128i bPositive = _mm_cmpgt_epi32(B, _mm_setzero_si128());
-    const __m128i over = _mm_and_si128(bPositive, _mm_cmpgt_epi32(A, _mm_sub_epi32(hi, B)));
-    const __m128i under = _mm_andnot_si128(bPositive, _mm_cmpgt_epi32(_mm_sub_epi32(lo, B), A));
-    __m128i s = _mm_add_epi32(A, B);
-    s = select(over, hi, s);
-    return integer::typed<i32x4>(select(under, lo, s));
-}
-inline u32x4 IntPlusSSE2Ftor::operator()(u32x4 a, u32x4 b) const {
-    const __m128i A = integer::raw(a), B = integer::raw(b);
-    const __m128i over = integer::lanes::gtU32(A, _mm_xor_si128(B, integer::lanes::ones()));  // a > MAX - b
-    return integer::typed<u32x4>(_mm_or_si128(_mm_add_epi32(A, B), over));
-}
+namespace integer {
 
-inline i8x16 IntMinusSSE2Ftor::operator()(i8x16 a, i8x16 b) const {
-    return integer::typed<i8x16>(_mm_subs_epi8(integer::raw(a), integer::raw(b)));
-}
-inline u8x16 IntMinusSSE2Ftor::operator()(u8x16 a, u8x16 b) const {
-    return integer::typed<u8x16>(_mm_subs_epu8(integer::raw(a), integer::raw(b)));
-}
-inline i16x8 IntMinusSSE2Ftor::operator()(i16x8 a, i16x8 b) const {
-    return integer::typed<i16x8>(_mm_subs_epi16(integer::raw(a), integer::raw(b)));
-}
-inline u16x8 IntMinusSSE2Ftor::operator()(u16x8 a, u16x8 b) const {
-    return integer::typed<u16x8>(_mm_subs_epu16(integer::raw(a), integer::raw(b)));
-}
-inline i32x4 IntMinusSSE2Ftor::operator()(i32x4 a, i32x4 b) const {
-    using namespace integer::lanes;
-    const __m128i A = integer::raw(a), B = integer::raw(b);
-    const __m128i hi = _mm_set1_epi32(0x7FFFFFFF), lo = _mm_set1_epi32(int(0x80000000u));
-    const __m128i bNegative = _mm_cmpgt_epi32(_mm_setzero_si128(), B);
-    const __m128i bPositive = _mm_cmpgt_epi32(B, _mm_setzero_si128());
-    const __m128i over = _mm_and_si128(bNegative, _mm_cmpgt_epi32(A, _mm_add_epi32(hi, B)));
-    const __m128i under = _mm_and_si128(bPositive, _mm_cmpgt_epi32(_mm_add_epi32(lo, B), A));
-    __m128i d = _mm_sub_epi32(A, B);
-    d = select(over, hi, d);
-    return integer::typed<i32x4>(select(under, lo, d));
-}
-inline u32x4 IntMinusSSE2Ftor::operator()(u32x4 a, u32x4 b) const {
-    const __m128i A = integer::raw(a), B = integer::raw(b);
-    const __m128i borrow = integer::lanes::gtU32(B, A);
-    return integer::typed<u32x4>(_mm_andnot_si128(borrow, _mm_sub_epi32(A, B)));
-}
+// The lanes of Plus and Minus over any target's vectors: 8- and 16-bit lanes saturate in hardware;
+// 32-bit lanes wrap and then take the limit where a comparison with the limits shows overflow.
+struct PlusLanes {
+    template <class V>
+    V operator()(V a, V b) const {
+        using namespace lanes;
+        typedef LaneType<V> T;
+        if constexpr (sizeof(T) <= 2) {
+            return saturatingAdd(a, b);
+        } else if constexpr (kSigned<T>) {
+            const V hi = filledLike(a, kMax<T>), lo = filledLike(a, kMin<T>);
+            const V bPositive = greaterLanes(b, zeroLike(a));
+            const V over = laneAnd(bPositive, greaterLanes(a, wrappingSub(hi, b)));
+            const V under = laneAndNot(bPositive, greaterLanes(wrappingSub(lo, b), a));
+            return choose(under, lo, choose(over, hi, wrappingAdd(a, b)));
+        } else {
+            const V over = greaterLanes(a, laneNot(b));  // a > MAX - b
+            return laneOr(wrappingAdd(a, b), over);
+        }
+    }
+};
+
+struct MinusLanes {
+    template <class V>
+    V operator()(V a, V b) const {
+        using namespace lanes;
+        typedef LaneType<V> T;
+        if constexpr (sizeof(T) <= 2) {
+            return saturatingSub(a, b);
+        } else if constexpr (kSigned<T>) {
+            const V hi = filledLike(a, kMax<T>), lo = filledLike(a, kMin<T>), z = zeroLike(a);
+            const V bNegative = greaterLanes(z, b), bPositive = greaterLanes(b, z);
+            const V over = laneAnd(bNegative, greaterLanes(a, wrappingAdd(hi, b)));
+            const V under = laneAnd(bPositive, greaterLanes(wrappingAdd(lo, b), a));
+            return choose(under, lo, choose(over, hi, wrappingSub(a, b)));
+        } else {
+            return laneAndNot(greaterLanes(b, a), wrappingSub(a, b));  // a borrow gives 0
+        }
+    }
+};
+
+template <>
+struct LanesOf<IntPlusSSE2Ftor> {
+    typedef PlusLanes type;
+};
+template <>
+struct LanesOf<IntMinusSSE2Ftor> {
+    typedef MinusLanes type;
+};
+
+}  // namespace integer
+
+VXKIT_INT_NARROW_VECTORS(VXKIT_INT_LANES_CALL, IntPlusSSE2Ftor)
+VXKIT_INT_NARROW_VECTORS(VXKIT_INT_LANES_CALL, IntMinusSSE2Ftor)
 
 }  // namespace vx
+
+namespace vx::frame {
+template <>
+inline constexpr bool hasWideBlocks<IntPlusSSE2Ftor> = true;
+template <>
+inline constexpr bool hasWideBlocks<IntMinusSSE2Ftor> = true;
+}  // namespace vx::frame
 
 #endif
