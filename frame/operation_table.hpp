@@ -62,11 +62,11 @@
       reciprocalOf(Sin, sk::wholeArgumentSin, sk::locComplexSin), "1 / sin x; csc(+-0) = +-inf")                     \
     X(Cot,  loop, loop, none,  none,       plain, noLanes,      nullptr,                                             \
       reciprocalOf(Tan, sk::wholeArgumentTan, sk::locComplexTan), "1 / tan x; cot(+-0) = +-inf")                     \
-    X(Sinh, loop, loop, inter, realResult, plain, noLanes,      nullptr,                                             \
+    X(Sinh, loop, loop, inter, realResult, plain, sk::sinhLanes, nullptr,                                             \
       kernels(sk::sinhKernel, sk::complexSinhKernel), "hyperbolic sine; complex parts finite where representable")   \
-    X(Cosh, loop, loop, inter, realResult, plain, noLanes,      nullptr,                                             \
+    X(Cosh, loop, loop, inter, realResult, plain, sk::coshLanes, nullptr,                                             \
       kernels(sk::coshKernel, sk::complexCoshKernel), "hyperbolic cosine; complex parts finite where representable") \
-    X(Tanh, loop, loop, inter, realResult, plain, noLanes,      nullptr,                                             \
+    X(Tanh, loop, loop, inter, realResult, plain, sk::tanhLanes, nullptr,                                             \
       kernels(sk::tanhKernel, sk_scalar::ComplexTanh), "hyperbolic tangent")                                         \
     X(Sech, loop, loop, none,  none,       plain, noLanes,      nullptr,                                             \
       inverseOf(sk::coshKernel, sk::locComplexSech), "1 / cosh x")                                                   \

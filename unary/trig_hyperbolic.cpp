@@ -9,6 +9,7 @@
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/hyperbolic_internal.hpp"
+#include "kernels/real/hyperbolic_lanes.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "kernels/real/trig_lanes.hpp"
 #include "vxkit/kernels/complex/hyperbolic.hpp"

@@ -4,6 +4,7 @@
 #define VXKIT_KERNELS_REAL_LANE_FORMS_OF_HPP
 
 #include "kernels/real/exp_log_lane_steps.hpp"
+#include "kernels/real/hyperbolic_lane_steps.hpp"
 #include "kernels/real/inverse_trig_lane_steps.hpp"
 #include "kernels/real/lane_table.hpp"
 #include "kernels/real/pow_lane_steps.hpp"
@@ -27,6 +28,9 @@ LaneBlocks<typename L::T> laneBlocksOf() {
     b.cos = &cosBlock<L, T>;
     b.tan = &tanBlock<L, T>;
     b.atan = &atanBlock<L, T>;
+    b.sinh = &sinhBlock<L, T>;
+    b.cosh = &coshBlock<L, T>;
+    b.tanh = &tanhBlock<L, T>;
     b.pow = &powBlock<L, T>;
     b.sqrt = &sqrtBlock<L, T>;
     b.ceil = &ceilBlock<L, T>;

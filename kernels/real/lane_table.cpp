@@ -4,6 +4,7 @@
 
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
 #include "kernels/real/lane_forms_of.hpp"
 #include "kernels/real/trig_internal.hpp"
@@ -32,6 +33,12 @@ double tan(double x) { return wholeArgumentTan(x); }
 float tan(float x) { return wholeArgumentTan(x); }
 double atan(double x) { return atanKernel(x); }
 float atan(float x) { return atanKernel(x); }
+double sinh(double x) { return sinhKernel(x); }
+float sinh(float x) { return sinhKernel(x); }
+double cosh(double x) { return coshKernel(x); }
+float cosh(float x) { return coshKernel(x); }
+double tanh(double x) { return tanhKernel(x); }
+float tanh(float x) { return tanhKernel(x); }
 double pow(double x, double y) { return powKernel(x, y); }
 float pow(float x, float y) { return powKernel(x, y); }
 }  // namespace laneScalar
@@ -68,6 +75,9 @@ VXKIT_LANE_APPLY(sin)
 VXKIT_LANE_APPLY(cos)
 VXKIT_LANE_APPLY(tan)
 VXKIT_LANE_APPLY(atan)
+VXKIT_LANE_APPLY(sinh)
+VXKIT_LANE_APPLY(cosh)
+VXKIT_LANE_APPLY(tanh)
 VXKIT_LANE_APPLY(sqrt)
 VXKIT_LANE_APPLY(ceil)
 VXKIT_LANE_APPLY(floor)

@@ -51,6 +51,12 @@ double tan(double x);
 float tan(float x);
 double atan(double x);
 float atan(float x);
+double sinh(double x);
+float sinh(float x);
+double cosh(double x);
+float cosh(float x);
+double tanh(double x);
+float tanh(float x);
 double pow(double x, double y);
 float pow(float x, float y);
 }  // namespace laneScalar
@@ -60,6 +66,7 @@ template <class T>
 struct LaneBlocks {
     typedef void (*Unary)(const T*, T*);
     Unary exp, expm1, log, log1p, log10, sin, cos, tan, atan;
+    Unary sinh, cosh, tanh;
     Unary sqrt, ceil, floor, fix, round;
     void (*pow)(const T*, const T*, T*);
 };

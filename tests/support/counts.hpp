@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernels/real/exp_log_lanes.hpp"
+#include "kernels/real/hyperbolic_lanes.hpp"
 #include "kernels/real/inverse_trig_lanes.hpp"
 #include "kernels/real/lane_table.hpp"
 #include "kernels/real/pow_lanes.hpp"
@@ -28,6 +29,8 @@ constexpr bool allFitWidestBlock() {
 static_assert(allFitWidestBlock<sk_scalar::detail::expLanes, sk_scalar::detail::expm1Lanes,
                                 sk_scalar::detail::logLanes, sk_scalar::detail::log1pLanes,
                                 sk_scalar::detail::log10Lanes, sk_scalar::detail::atanLanes,
+                                sk_scalar::detail::sinhLanes, sk_scalar::detail::coshLanes,
+                                sk_scalar::detail::tanhLanes,
                                 sk_scalar::detail::powLanes, sk_scalar::detail::sinLanes,
                                 sk_scalar::detail::cosLanes, sk_scalar::detail::tanLanes,
                                 sk_scalar::detail::sqrtLanes, sk_scalar::detail::ceilLanes,
