@@ -124,7 +124,7 @@ inline P tanhEval(const P& x, P& rare) {
 
 #define VXKIT_HYPERBOLIC_BLOCK(name)                                                                  \
     template <class L, class T>                                                                       \
-    void name##Block(const T* in, T* out) {                                                           \
+    [[gnu::flatten]] void name##Block(const T* in, T* out) {                                          \
         typedef Pack<L, kHyperbolicLaneRegisters> P;                                                  \
         applyUnary<name##Lanes<T>, L>(                                                                \
             in, out, [](const P& x, P& rare) { return name##Eval<T>(x, rare); },                      \
