@@ -99,10 +99,26 @@ struct HasDomainTest : std::false_type {};
 template <class F>
 struct HasDomainTest<F, std::void_t<decltype(&F::outsideRealDomain)>> : std::true_type {};
 
+// A flagged functor has no domain test of its own: with a lane form, the lane form's outside(x)
+// scans each full block first, as in unaryRealUntilComplex.
 template <class T, class F>
 inline unsigned long unaryRealUntilFlagged(T* dst, const T* src, unsigned long sD, unsigned long sS,
                                            unsigned long count, F f) {
-    for (unsigned long i = 0; i < count; ++i, dst += sD, src += sS) {
+    unsigned long i = 0;
+    if constexpr (detail::hasLanes<F, T, T>) {
+        typedef typename detail::LanesOf<F>::type Ln;
+        constexpr unsigned long B = Ln::kBlock;
+        for (; i + B <= count; i += B, dst += B * sD, src += B * sS) {
+            for (unsigned long j = 0; j < B; ++j) {
+                if (Ln::outside(src[j * sS])) {
+                    for (unsigned long k = 0; k < j; ++k) f(dst + k * sD, static_cast<T*>(nullptr), src[k * sS], T(0));
+                    return count - i - j;
+                }
+            }
+            unaryLaneBlocks<Ln>(dst, src, sD, sS, 1);
+        }
+    }
+    for (; i < count; ++i, dst += sD, src += sS) {
         const T x = *src;
         if (f(dst, static_cast<T*>(nullptr), x, T(0))) return count - i;
     }

@@ -90,9 +90,9 @@
       inverseOf(sk::tandKernel, sk::locComplexCotD), "1 / tand x; cotd(90) = +0")
 
 #define VXKIT_INVERSE_OPERATIONS(X)                                                                   \
-    X(Asin,  maybe,      maybe,           inter, zeroImag, flagged,  noLanes,       "|x| > 1",        \
+    X(Asin,  maybe,      maybe,           inter, zeroImag, flagged,  sk::asinLanes, "|x| > 1",        \
       custom, "arcsine")                                                                              \
-    X(Acos,  maybe,      maybe,           inter, zeroImag, flagged,  noLanes,       "|x| > 1",        \
+    X(Acos,  maybe,      maybe,           inter, zeroImag, flagged,  sk::acosLanes, "|x| > 1",        \
       custom, "arccosine, real part in [0, pi]")                                                      \
     X(Atan,  loop,       loop,            inter, zeroImag, internal, sk::atanLanes, nullptr,          \
       custom, "arctangent")                                                                           \

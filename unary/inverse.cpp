@@ -13,6 +13,7 @@
 #include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
 #include "kernels/real/inverse_trig_lanes.hpp"
+#include "kernels/real/lane_table.hpp"
 #include "unary/complex_inverse_internal.hpp"
 #include "vxkit/unary/complex_inverse.hpp"
 

@@ -14,40 +14,6 @@ namespace sk_scalar::detail {
 
 namespace {
 
-using bits::fromBits;
-using bits::fromBits32;
-
-// Rational approximation of (asin(s) - s)/s^3 in t = s*s.
-constexpr double kPS0 = fromBits(0x3FC5555555555555);  //  0.16666666666666666
-constexpr double kPS1 = fromBits(0xBFD4D61203EB6F7D);  // -0.3255658186224009
-constexpr double kPS2 = fromBits(0x3FC9C1550E884455);  //  0.20121253213486293
-constexpr double kPS3 = fromBits(0xBFA48228B5688F3B);  // -0.04005553450067941
-constexpr double kPS4 = fromBits(0x3F49EFE07501B288);  //  0.0007915349942898145
-constexpr double kPS5 = fromBits(0x3F023DE10DFDF709);  //  3.479331075960212e-05
-constexpr double kQS1 = fromBits(0xC0033A271C8A2D4B);  // -2.403394911734414
-constexpr double kQS2 = fromBits(0x40002AE59C598AC8);  //  2.0209457602335057
-constexpr double kQS3 = fromBits(0xBFE6066C1B8D0159);  // -0.6882839716054533
-constexpr double kQS4 = fromBits(0x3FB3B8C5B12E9282);  //  0.07703815055590194
-
-// The single rational has lower degree.
-constexpr float kPS0F = fromBits32(0x3E2AAAAB);  //  0.16666667
-constexpr float kPS1F = fromBits32(0xBDF4B1CB);  // -0.11947974
-constexpr float kPS2F = fromBits32(0x3BB30EBC);  //  0.0054644030
-constexpr float kQS1F = fromBits32(0xBF955C3E);  // -1.1668775
-constexpr float kQS2F = fromBits32(0x3E947AD3);  //  0.28999957
-
-// t*P(t)/Q(t), the correction term of asin and acos.
-inline double asinRatio(double t) {
-    const double p = t * (kPS0 + t * (kPS1 + t * (kPS2 + t * (kPS3 + t * (kPS4 + t * kPS5)))));
-    const double q = 1.0 + t * (kQS1 + t * (kQS2 + t * (kQS3 + t * kQS4)));
-    return p / q;
-}
-inline float asinRatio(float t) {
-    const float p = t * (kPS0F + t * (kPS1F + t * kPS2F));
-    const float q = 1.0f + t * (kQS1F + t * kQS2F);
-    return p / q;
-}
-
 // asin(x)
 // Method: |x| < 0.5: x + x*R(x*x). Otherwise asin(|x|) = pi/2 - 2*asin(sqrt((1-|x|)/2)), the root
 //         split into an exact head and a tail unless |x| >= 0.975; the sign of x restored last.
@@ -64,7 +30,7 @@ typename A::T asinKernel(typename A::T x) {
     if (ix < A::kHalfHighWord) {
         if (ix < A::kAsinTiny) return x;
         const T t = x * x;
-        const T w = asinRatio(t);
+        const T w = A::asinRatio(t);
         return x + x * w;
     }
     const T u = T(1) - std::fabs(x);
@@ -72,12 +38,12 @@ typename A::T asinKernel(typename A::T x) {
     const T s = std::sqrt(t);
     T r;
     if (ix >= A::kAsinNearOne) {
-        const T w = asinRatio(t);
+        const T w = A::asinRatio(t);
         r = A::kPio2Hi - (T(2) * (s + s * w) - A::kPio2Lo);
     } else {
         const T w = A::head(s);
         const T c = (t - w * w) / (s + w);
-        const T q = asinRatio(t);
+        const T q = A::asinRatio(t);
         const T p = T(2) * s * q - (A::kPio2Lo - T(2) * c);
         const T h = A::kPio4Hi - T(2) * w;
         r = A::kPio4Hi - (p - h);
@@ -100,13 +66,13 @@ typename A::T acosKernel(typename A::T x) {
     }
     if (ix < A::kHalfHighWord) {
         if (ix <= A::kAcosTinyMax) return A::kPio2Hi;  // pi/2 rounded
-        const T r = asinRatio(x * x);
+        const T r = A::asinRatio(x * x);
         return A::kPio2Hi - (x - (A::kPio2Lo - x * r));
     }
     if (hx < 0) {
         const T z = (T(1) + x) * T(0.5);
         const T s = std::sqrt(z);
-        const T r = asinRatio(z);
+        const T r = A::asinRatio(z);
         const T w = r * s - A::kPio2Lo;
         return A::kPi - T(2) * (s + w);
     }
@@ -114,7 +80,7 @@ typename A::T acosKernel(typename A::T x) {
     const T s = std::sqrt(z);
     const T df = A::head(s);
     const T c = (z - df * df) / (s + df);
-    const T r = asinRatio(z);
+    const T r = A::asinRatio(z);
     const T w = r * s + c;
     return T(2) * (df + w);
 }

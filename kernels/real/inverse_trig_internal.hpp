@@ -34,6 +34,29 @@ struct ArcDouble : WordView<double> {
     static constexpr double kNegPiLo = bits::fromBits(0xBCA1A62633145C07);  // -1.2246467991473532e-16
     static double minusPiLo(double z) { return z + kNegPiLo; }
 
+    // t*P(t)/Q(t), the correction term of asin and acos: P approximates (asin(s) - s)/s^3 in t = s*s.
+    // V is a value or a register pack of lanes.
+    static constexpr double kPS[6] = {
+        bits::fromBits(0x3FC5555555555555),  //  0.16666666666666666
+        bits::fromBits(0xBFD4D61203EB6F7D),  // -0.3255658186224009
+        bits::fromBits(0x3FC9C1550E884455),  //  0.20121253213486293
+        bits::fromBits(0xBFA48228B5688F3B),  // -0.04005553450067941
+        bits::fromBits(0x3F49EFE07501B288),  //  0.0007915349942898145
+        bits::fromBits(0x3F023DE10DFDF709),  //  3.479331075960212e-05
+    };
+    static constexpr double kQS[4] = {
+        bits::fromBits(0xC0033A271C8A2D4B),  // -2.403394911734414
+        bits::fromBits(0x40002AE59C598AC8),  //  2.0209457602335057
+        bits::fromBits(0xBFE6066C1B8D0159),  // -0.6882839716054533
+        bits::fromBits(0x3FB3B8C5B12E9282),  //  0.07703815055590194
+    };
+    template <class V>
+    static V asinRatio(V t) {
+        const V p = t * (kPS[0] + t * (kPS[1] + t * (kPS[2] + t * (kPS[3] + t * (kPS[4] + t * kPS[5])))));
+        const V q = 1.0 + t * (kQS[0] + t * (kQS[1] + t * (kQS[2] + t * kQS[3])));
+        return p / q;
+    }
+
     // atan(0.5), atan(1), atan(1.5), atan(inf) as head + tail.
     static constexpr double kAtanHi[4] = {
         bits::fromBits(0x3FDDAC670561BB4F),  // 0.4636476090008061
@@ -87,6 +110,23 @@ struct ArcSingle : WordView<float> {
     // angle, by up to about 3 ulp.
     static constexpr float kPiLo = bits::fromBits32(0x33BBBD2E);  // 8.742278e-08
     static float minusPiLo(float z) { return z - kPiLo; }
+
+    // The single rational has lower degree.
+    static constexpr float kPS[3] = {
+        bits::fromBits32(0x3E2AAAAB),  //  0.16666667
+        bits::fromBits32(0xBDF4B1CB),  // -0.11947974
+        bits::fromBits32(0x3BB30EBC),  //  0.0054644030
+    };
+    static constexpr float kQS[2] = {
+        bits::fromBits32(0xBF955C3E),  // -1.1668775
+        bits::fromBits32(0x3E947AD3),  //  0.28999957
+    };
+    template <class V>
+    static V asinRatio(V t) {
+        const V p = t * (kPS[0] + t * (kPS[1] + t * kPS[2]));
+        const V q = 1.0f + t * (kQS[0] + t * kQS[1]);
+        return p / q;
+    }
 
     static constexpr float kAtanHi[4] = {
         bits::fromBits32(0x3EED6000),  // 0.463623046875

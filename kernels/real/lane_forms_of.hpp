@@ -3,6 +3,7 @@
 #ifndef VXKIT_KERNELS_REAL_LANE_FORMS_OF_HPP
 #define VXKIT_KERNELS_REAL_LANE_FORMS_OF_HPP
 
+#include "kernels/real/asin_acos_lane_steps.hpp"
 #include "kernels/real/exp_log_lane_steps.hpp"
 #include "kernels/real/hyperbolic_lane_steps.hpp"
 #include "kernels/real/inverse_trig_lane_steps.hpp"
@@ -37,6 +38,8 @@ LaneBlocks<typename L::T> laneBlocksOf() {
     b.floor = &floorBlock<L, T>;
     b.fix = &fixBlock<L, T>;
     b.round = &roundBlock<L, T>;
+    b.asin = &asinBlock<L, T>;
+    b.acos = &acosBlock<L, T>;
     return b;
 }
 

@@ -15,6 +15,10 @@ namespace sk_scalar::detail {
 namespace laneScalar {
 double sqrt(double x) { return sqrtKernel(x); }
 float sqrt(float x) { return sqrtKernel(x); }
+double asin(double x) { return asinKernel(x); }
+float asin(float x) { return asinKernel(x); }
+double acos(double x) { return acosKernel(x); }
+float acos(float x) { return acosKernel(x); }
 double exp(double x) { return expKernel(x); }
 float exp(float x) { return expKernel(x); }
 double expm1(double x) { return expm1Kernel(x); }
@@ -83,6 +87,8 @@ VXKIT_LANE_APPLY(ceil)
 VXKIT_LANE_APPLY(floor)
 VXKIT_LANE_APPLY(fix)
 VXKIT_LANE_APPLY(round)
+VXKIT_LANE_APPLY(asin)
+VXKIT_LANE_APPLY(acos)
 #undef VXKIT_LANE_APPLY
 
 template <class T>

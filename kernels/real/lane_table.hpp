@@ -29,10 +29,30 @@ VXKIT_EXACT_LANES(fixLanes, 4)
 VXKIT_EXACT_LANES(roundLanes, 4)
 #undef VXKIT_EXACT_LANES
 
+// Lane forms of asin and acos (asin_acos_lane_steps.hpp), exact in every lane as above. outside(x) is
+// where the kernel leaves the real line, |x| > 1: a real-only request stops before it, so the
+// maybe-complex driver tests a block with it before running the block through apply.
+#define VXKIT_ARC_LANES(name)                                               \
+    template <class T>                                                      \
+    struct name {                                                           \
+        typedef T Value;                                                    \
+        static constexpr int kRegs = 4;                                     \
+        static constexpr unsigned long kBlock = kRegs * kLaneBlockWidth<T>; \
+        static bool outside(T x) { return x > T(1) || x < T(-1); }          \
+        static void apply(const T* in, T* out);                             \
+    };
+VXKIT_ARC_LANES(asinLanes)
+VXKIT_ARC_LANES(acosLanes)
+#undef VXKIT_ARC_LANES
+
 // The scalar kernels the lane forms fall back to, out of line in lane_table.cpp.
 namespace laneScalar {
 double sqrt(double x);
 float sqrt(float x);
+double asin(double x);
+float asin(float x);
+double acos(double x);
+float acos(float x);
 double exp(double x);
 float exp(float x);
 double expm1(double x);
@@ -68,6 +88,7 @@ struct LaneBlocks {
     Unary exp, expm1, log, log1p, log10, sin, cos, tan, atan;
     Unary sinh, cosh, tanh;
     Unary sqrt, ceil, floor, fix, round;
+    Unary asin, acos;
     void (*pow)(const T*, const T*, T*);
 };
 

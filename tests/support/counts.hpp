@@ -35,7 +35,8 @@ static_assert(allFitWidestBlock<sk_scalar::detail::expLanes, sk_scalar::detail::
                                 sk_scalar::detail::cosLanes, sk_scalar::detail::tanLanes,
                                 sk_scalar::detail::sqrtLanes, sk_scalar::detail::ceilLanes,
                                 sk_scalar::detail::floorLanes, sk_scalar::detail::fixLanes,
-                                sk_scalar::detail::roundLanes>(),
+                                sk_scalar::detail::roundLanes, sk_scalar::detail::asinLanes,
+                                sk_scalar::detail::acosLanes>(),
               "a lane block outgrew kWidestBlock: raise it so the counts still pass two blocks");
 
 // Two widest blocks and the longest tail, the largest of countsPastBlocks(): as one count, every
