@@ -3,8 +3,8 @@
 // operand goes to a split entry; a real operand beside it has a null imaginary buffer, so the
 // library sees an absent imaginary part rather than +0.
 //
-// A row for a new operation picks the template of its entry shape (the VXKIT_CLI_*_UNARY_ROWS macros
-// at the end write a unary operation's rows in both precisions):
+// A row for a new operation picks the template of its entry shape (the VXKIT_CLI_UNARY_ROWS macro
+// at the end writes a unary operation's rows in both precisions):
 //   real binary           evaluateRealBinary<T0, T1, T2, &vx::Entry<...>>
 //   real or split binary  evaluateBinary<T, &vx::Entry<T, T, T>, &vx::Entry<T, T, T>>
 //   maybe-complex binary  evaluateMaybeComplexBinary<T, &vx::Entry<T, T, T>>, the split entry, whose
@@ -257,24 +257,12 @@ Outcome evaluateUnary(const Call& call, std::vector<Value>& results) {
 }  // namespace vxcli
 
 // The rows of a unary operation in double and single, through vx::Entry's real and split entries; R
-// is the real entry's result (void, or unsigned long for the maybe-complex protocol). The CONST form
-// takes a split entry with const sources; the INTERLEAVED form adds vx::ComplexInterleaved<Entry>
-// and its RC entry for --interleaved.
+// is the real entry's result (void, or unsigned long for the maybe-complex protocol). The operations
+// of the library's operation table get their rows from it (ops_table.cpp) instead.
 #define VXKIT_CLI_UNARY_ROW(name, Entry, R, T, type, summary) \
     {name, 1, Type::type, true, summary, &evaluateUnary<T, R, &vx::Entry<T>, &vx::Entry<T>>}
-#define VXKIT_CLI_CONST_UNARY_ROW(name, Entry, R, T, type, summary) \
-    {name, 1, Type::type, true, summary, &evaluateUnary<T, R, &vx::Entry<T>, &constSources<T, &vx::Entry<T>>>}
-#define VXKIT_CLI_INTERLEAVED_UNARY_ROW(name, Entry, R, T, type, summary)                                    \
-    {name, 1, Type::type, true, summary,                                                                      \
-     {&evaluateUnary<T, R, &vx::Entry<T>, &vx::Entry<T>>,                                                     \
-      &evaluateInterleavedOrRCUnary<T, &vx::ComplexInterleaved##Entry<T>, &vx::ComplexInterleaved##Entry##RC<T>>}}
-#define VXKIT_CLI_BOTH_PRECISIONS(ROW, name, Entry, R, summary) \
-    ROW(name, Entry, R, double, Double, summary), ROW(name, Entry, R, float, Single, summary)
-#define VXKIT_CLI_UNARY_ROWS(name, Entry, R, summary) \
-    VXKIT_CLI_BOTH_PRECISIONS(VXKIT_CLI_UNARY_ROW, name, Entry, R, summary)
-#define VXKIT_CLI_CONST_UNARY_ROWS(name, Entry, R, summary) \
-    VXKIT_CLI_BOTH_PRECISIONS(VXKIT_CLI_CONST_UNARY_ROW, name, Entry, R, summary)
-#define VXKIT_CLI_INTERLEAVED_UNARY_ROWS(name, Entry, R, summary) \
-    VXKIT_CLI_BOTH_PRECISIONS(VXKIT_CLI_INTERLEAVED_UNARY_ROW, name, Entry, R, summary)
+#define VXKIT_CLI_UNARY_ROWS(name, Entry, R, summary)               \
+    VXKIT_CLI_UNARY_ROW(name, Entry, R, double, Double, summary), \
+        VXKIT_CLI_UNARY_ROW(name, Entry, R, float, Single, summary)
 
 #endif
