@@ -1,0 +1,53 @@
+// The floating-point environment of a call. Every array entry and one-value function computes in the
+// default environment, whatever the caller's: round to nearest, no flush-to-zero, no
+// denormals-are-zero. DefaultFpEnvironment reads the control and status register once; only where the
+// caller's control bits differ from those it sets them for the call, and on return puts the caller's
+// control bits back, keeping every exception flag (the caller's and those the call raised). The
+// exception masks are the caller's throughout.
+//
+// The raise* functions set the exception flags that C's Annex F gives a special case whose result the
+// kernel returns as a constant (the default NaN, an infinity, a tiny value). They set the status bits
+// directly, so they cost nothing where they are not reached and do not depend on the compiler keeping
+// an operation whose result is unused.
+#ifndef VXKIT_FRAME_FP_ENVIRONMENT_HPP
+#define VXKIT_FRAME_FP_ENVIRONMENT_HPP
+
+#include <xmmintrin.h>
+
+namespace vx::fp {
+
+// MXCSR: exception flags in bits 0-5 (invalid, denormal, divide-by-zero, overflow, underflow,
+// inexact), denormals-are-zero in bit 6, masks in bits 7-12, rounding in bits 13-14, flush-to-zero in
+// bit 15.
+constexpr unsigned kInvalid = 0x01, kDivideByZero = 0x04, kOverflow = 0x08, kUnderflow = 0x10,
+                   kInexact = 0x20;
+constexpr unsigned kFlags = 0x3f;
+constexpr unsigned kModeBits = 0x0040u | 0x6000u | 0x8000u;  // DAZ, rounding, FTZ; 0 is the default
+
+class DefaultFpEnvironment {
+public:
+    DefaultFpEnvironment() : caller_(_mm_getcsr()) {
+        if (caller_ & kModeBits) _mm_setcsr(caller_ & ~kModeBits);
+    }
+    ~DefaultFpEnvironment() {
+        if (caller_ & kModeBits) _mm_setcsr((_mm_getcsr() & kFlags) | (caller_ & ~kFlags));
+    }
+    DefaultFpEnvironment(const DefaultFpEnvironment&) = delete;
+    DefaultFpEnvironment& operator=(const DefaultFpEnvironment&) = delete;
+
+private:
+    unsigned caller_;
+};
+
+inline void raise(unsigned flags) { _mm_setcsr(_mm_getcsr() | (flags & kFlags)); }
+inline void raiseInvalid() { raise(kInvalid); }
+inline void raiseDivideByZero() { raise(kDivideByZero); }
+inline void raiseOverflow() { raise(kOverflow | kInexact); }
+inline void raiseUnderflow() { raise(kUnderflow | kInexact); }
+
+}  // namespace vx::fp
+
+// The first statement of every array entry and one-value function.
+#define VXKIT_DEFAULT_FP_ENVIRONMENT const ::vx::fp::DefaultFpEnvironment vxkitFpEnvironment_
+
+#endif
