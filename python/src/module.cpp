@@ -60,7 +60,7 @@ bool unsupported(int t) {
 
 // numpy's default resolution, after refusing the operand types no loop may take by a cast: objects
 // and long doubles would otherwise fail with numpy's generic message (or, beside a Python scalar,
-// be narrowed), time types would be taken as integers. Subtracting, negating or taking the sign of
+// be narrowed), time types would be taken as integers. Subtracting, negating, unary plus or the sign of
 // booleans is refused as numpy refuses it.
 int resolveTypes(PyUFuncObject* ufunc, NPY_CASTING casting, PyArrayObject** operands, PyObject* typeTup,
                  PyArray_Descr** outDtypes) {
@@ -79,7 +79,7 @@ int resolveTypes(PyUFuncObject* ufunc, NPY_CASTING casting, PyArrayObject** oper
         allBool = allBool && d->type_num == NPY_BOOL;
     }
     const std::string name = ufunc->name;
-    if (allBool && typeTup == nullptr && (name == "minus" || name == "uminus" || name == "sign")) {
+    if (allBool && typeTup == nullptr && (name == "minus" || name == "uminus" || name == "uplus" || name == "sign")) {
         PyErr_Format(PyExc_TypeError, "vxkit.%s of booleans is not supported, as in numpy; use bitxor or bitcmp",
                      ufunc->name);
         return -1;
