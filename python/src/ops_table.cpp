@@ -19,19 +19,19 @@ namespace vxpy {
 
 namespace {
 
-// The default NaN of an element outside the real domain, with the invalid flag C's function raises
-// there (numpy reports it as its "invalid value" warning).
-template <class T>
-struct InvalidNaN {
+// The value F gives an element outside the real domain, with the invalid flag C's function raises
+// there (numpy reports it as its "invalid value" warning): the real entry stops before the element.
+template <class T, class F>
+struct Invalid {
     T operator()(T x) const {
         std::feraiseexcept(FE_INVALID);
-        return DefaultNaN<T>()(x);
+        return F()(x);
     }
 };
 
 // The value a real element outside the domain gets: the functor's real call where it has one.
-#define VXPY_KERNEL_VALUE_maybeComplex(Name) vx::Name##Ftor<T>
-#define VXPY_KERNEL_VALUE_flagged(Name) InvalidNaN<T>
+#define VXPY_KERNEL_VALUE_maybeComplex(Name) Invalid<T, vx::Name##Ftor<T>>
+#define VXPY_KERNEL_VALUE_flagged(Name) Invalid<T, DefaultNaN<T>>
 
 #define VXPY_SOURCE_maybe T
 #define VXPY_SOURCE_maybeTemp T
