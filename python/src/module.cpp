@@ -201,12 +201,13 @@ PYBIND11_MODULE(_vxkit, m) {
           "Raises BitcmpRangeError, as the library's vxBitcmpError does for a caller whose bit-complement "
           "request is out of range.");
 
-    // Kept for the life of the process, as numpy keeps the arrays it is given for a ufunc's loops;
-    // nothing in it may be released after the interpreter has gone.
     m.def_submodule("saturating", "The library's integer instances: an integer type with a double operand "
                                   "gives the integer type, saturating; integer quotients are integers.");
     m.def_submodule("mixed", "The library's mixed-precision instances: single with double gives single, "
                              "computed in double and rounded once.");
+
+    // Kept for the life of the process, as numpy keeps the arrays it is given for a ufunc's loops;
+    // nothing in it may be released after the interpreter has gone.
     Registry& registry = *new Registry;
     addFloatBinary(registry);
     addIntegerOperations(registry);

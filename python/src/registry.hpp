@@ -61,14 +61,12 @@ public:
 
     void promote(const char* name, const std::vector<int>& types, pybind11::cpp_function fn);
 
-    std::vector<UfuncRow>& ufuncs() { return ufuncs_; }
     const std::vector<UfuncRow>& ufuncs() const { return ufuncs_; }
     const std::vector<PromoteRow>& promotes() const { return promotes_; }
 
-    UfuncRow& find(const char* name);
-
 private:
     void add(const char* name, std::vector<int> types, UfuncLoop fn);
+    UfuncRow& find(const char* name);
 
     std::vector<UfuncRow> ufuncs_;
     std::vector<PromoteRow> promotes_;

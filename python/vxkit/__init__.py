@@ -20,12 +20,15 @@ the kernel's value, the default NaN. ``vxkit.promote`` returns complex output in
 some element needs it.
 """
 
+import sys as _sys
+
 import numpy as _np
 
 from . import _vxkit
 from ._vxkit import BitcmpRangeError, IntegerPowerError, bitcmp_error, library_version, mixed, saturating
 
 __version__ = _vxkit.__version__
+_sys.modules.update({f"{__name__}.saturating": saturating, f"{__name__}.mixed": mixed})  # import vxkit.mixed
 
 ufuncs = sorted(name for name, f in vars(_vxkit).items() if isinstance(f, _np.ufunc))
 globals().update({name: getattr(_vxkit, name) for name in ufuncs})

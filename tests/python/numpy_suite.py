@@ -69,7 +69,7 @@ def load(name):
     return module
 
 
-MODULES = ["test_umath", "test_ufunc"]
+MODULES = ["test_umath", "test_ufunc", "test_umath_complex"]
 
 # Rows of the differences table in docs/python.md (its first column, in brackets) that explain a
 # failure. PENDING rows are not yet the library's or the binding's final state: their failures may
@@ -80,7 +80,7 @@ ROWS = {
     "flags": "floating-point warnings are the library's flags",
     "reductions": "reductions: no identity, not reorderable",
     "saturating": "integers saturate",
-    "power": "power(1, NaN), power(-1, +-Inf) and complex powers at zero",
+    "power": "power(1, NaN), power(-1, +-Inf) and complex powers of zero and infinity",
     "hypot": "hypot(NaN, Inf) is NaN",
     "max-min": "Max/Min order complex values by modulus",
     "zero-signs": "signs of zero results",
@@ -150,7 +150,6 @@ EXPECTED = [
     ("test_umath:TestSpecialFloats.test_exp2", "flags"),
     ("test_umath:TestSpecialFloats.test_expm1", "flags"),
     ("test_umath:TestLog2.test_log2_special", "flags"),
-    ("test_ufunc:.test_ufunc_methods_floaterrors[[]at]", "flags"),
     ("test_umath:TestHypot.test_reduce", "reductions"),
     ("test_umath:TestBitwiseUFuncs.test_identity", "reductions"),
     ("test_ufunc:TestUfunc.test_initial_reduction", "reductions"),
@@ -159,7 +158,10 @@ EXPECTED = [
     ("test_ufunc:TestLowlevelAPIAccess.test_resolve_dtypes_reduction", "reductions"),
     ("test_umath:TestPower.test_power_zero", "power"),
     ("test_umath:TestPower.test_float_to_inf_power", "power"),
+    ("test_umath_complex:TestCpow.test_simple", "power"),
     ("test_umath:TestHypotSpecialValues.test_nan_outputs2", "hypot"),
+    ("test_umath_complex:TestCabs.test_cabs_inf_nan", "hypot"),
+    ("test_umath_complex:TestSpecialComplexAVX.test_array[[]complex*-[12]]", "hypot"),  # strides 4 skip NaN+Inf
     ("test_umath:TestFmax.test_reduce_complex", "max-min"),
     ("test_umath:TestFmin.test_reduce_complex", "max-min"),
     ("test_umath:TestComplexFunctions.test_branch_cuts", "branch-cuts"),

@@ -161,6 +161,26 @@ def test_same_call_same_warnings(name, operands):
     assert warned(theirs, operands) == warned(ours, operands)
 
 
+WARNING_DIFFERENCES = [
+    # (row, vxkit call, numpy call, numpy's warnings): numpy warns where the library's rule gives a
+    # value without a floating-point exception.
+    ("mod-zero", lambda: vxkit.mod(np.array([5.0]), np.array([0.0])),
+     lambda: np.remainder(np.array([5.0]), np.array([0.0])), ["invalid value"]),
+    ("int-zero", lambda: vxkit.mod(np.int8([5]), np.int8([0])),
+     lambda: np.remainder(np.int8([5]), np.int8([0])), ["divide by zero"]),
+    ("int-zero", lambda: vxkit.rem(np.int8([5]), np.int8([0])),
+     lambda: np.fmod(np.int8([5]), np.int8([0])), ["divide by zero"]),
+    ("int-zero", lambda: vxkit.saturating.rdivide(np.int8([1]), np.int8([0])),
+     lambda: np.floor_divide(np.int8([1]), np.int8([0])), ["divide by zero"]),
+]
+
+
+@pytest.mark.parametrize("row,ours,theirs,theirs_warn", WARNING_DIFFERENCES,
+                         ids=[f"{d[0]}-{i}" for i, d in enumerate(WARNING_DIFFERENCES)])
+def test_documented_warning_difference(row, ours, theirs, theirs_warn):
+    assert warned(ours, ()) == [] and warned(theirs, ()) == theirs_warn, row
+
+
 def test_errstate_governs_the_ufuncs():
     with np.errstate(divide="raise"):
         with pytest.raises(FloatingPointError, match="divide by zero"):
@@ -262,5 +282,5 @@ def test_docs_table_lists_every_alias_and_row():
     for alias, name in vxkit.numpy_aliases.items():
         assert re.search(rf"`{alias}`.*`{name}`", text), f"docs/python.md does not list the alias {alias}"
     rows = set(re.findall(r"^\| \[([a-z0-9-]+)\]", text, re.M))
-    used = {d[0] for d in DIFFERENCES} | set(numpy_suite.ROWS)
+    used = {d[0] for d in DIFFERENCES + WARNING_DIFFERENCES} | set(numpy_suite.ROWS)
     assert used <= rows, f"rows missing from docs/python.md: {sorted(used - rows)}"
