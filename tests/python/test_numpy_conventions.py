@@ -284,3 +284,26 @@ def test_docs_table_lists_every_alias_and_row():
     rows = set(re.findall(r"^\| \[([a-z0-9-]+)\]", text, re.M))
     used = {d[0] for d in DIFFERENCES + WARNING_DIFFERENCES} | set(numpy_suite.ROWS)
     assert used <= rows, f"rows missing from docs/python.md: {sorted(used - rows)}"
+
+
+def test_layouts_raise_the_warnings_of_the_contiguous_call():
+    """Stride buffers, unaligned copies and broadcasts move bytes: a signalling NaN copied through them
+    raises nothing the contiguous call does not."""
+    snan = np.array([0x7FF0000000000001], np.uint64).view(F64)[0]
+    x = np.array([1.0, -1.0, 0.0, np.nan, snan, np.inf, 1e300] * 40)
+
+    def unaligned(a):
+        raw = np.zeros(a.nbytes + 1, np.uint8)
+        view = raw[1:].view(a.dtype)
+        view[...] = a
+        return view
+
+    for f, operands in [(vxkit.uplus, (x,)), (vxkit.sqrt, (x,)), (vxkit.exp, (x,)), (vxkit.plus, (x, x[::-1])),
+                        (vxkit.times, (x, np.float64(2.0))), (vxkit.isnan, (x,))]:
+        contiguous = warned(f, operands)
+        for what, layout in [("stride 2", lambda a: np.repeat(a, 2)[::2]), ("reversed", lambda a: a[::-1].copy()[::-1]),
+                             ("unaligned", unaligned)]:
+            assert warned(f, [layout(np.asarray(a)) if np.ndim(a) else a for a in operands]) == contiguous, (
+                f.__name__, what)
+    # The integer quotient converts to double exactly or rounds (inexact only, which numpy ignores).
+    assert warned(vxkit.rdivide, (np.int64([2**62 + 1, 3]), np.int64([3, 1]))) == []
