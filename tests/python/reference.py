@@ -48,7 +48,7 @@ class Library:
 # numpy type characters and the library's element types (numpy's int64 runs the long long instances).
 CTYPE = {"?": "bool", "b": "signed char", "B": "unsigned char", "h": "short", "H": "unsigned short",
          "i": "int", "I": "unsigned int", "l": "long long", "q": "long long", "L": "unsigned long long",
-         "Q": "unsigned long long", "f": "float", "d": "double", "F": "float", "D": "double", "e": "float"}
+         "Q": "unsigned long long", "f": "float", "d": "double", "F": "float", "D": "double"}
 INTEGER = set("bBhHiIlqLQ")
 COMPLEX = set("FD")
 SPLIT, INTERLEAVED = "split", "interleaved"
