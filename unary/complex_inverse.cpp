@@ -80,7 +80,7 @@ inline void acotIn(T x, T y, T& outRe, T& outIm) {
 //         (x and y infinite) -> real part +-pi/4, the limit on the diagonals.
 template <class T>
 void locComplexAsin(T x, T y, T& outRe, T& outIm) {
-    if (y == T(0) && !(std::fabs(x) > T(1))) return realResult(asinKernel(x), outRe, outIm);
+    if (y == T(0) && !std::isgreater(std::fabs(x), T(1))) return realResult(asinKernel(x), outRe, outIm);
     T s1r, s1i, s2r, s2i;
     locComplexSqrt(x + T(1), y + T(0), s1r, s1i);
     locComplexSqrt(T(1) - x, T(0) - y, s2r, s2i);
@@ -102,7 +102,7 @@ void locComplexAsin(T x, T y, T& outRe, T& outIm) {
 //         limit: pi/2 for finite x, pi/4 and 3pi/4 at the corners.
 template <class T>
 void locComplexAcos(T x, T y, T& outRe, T& outIm) {
-    if (y == T(0) && !(std::fabs(x) > T(1))) return realResult(acosKernel(x), outRe, outIm);
+    if (y == T(0) && !std::isgreater(std::fabs(x), T(1))) return realResult(acosKernel(x), outRe, outIm);
     const T yFlipped = y == T(0) ? y : -y;
     T s1r, s1i, s2r, s2i;
     locComplexSqrt(T(1) + x, y, s1r, s1i);
@@ -132,14 +132,14 @@ void locComplexAtanh(T x, T y, T& outRe, T& outIm) {
     typedef InverseConsts<T> C;
     const T a = std::fabs(x);
     const T b = std::fabs(y);
-    if (!(a > T(1)) && y == T(0)) return realResult(atanhKernel(x), outRe, outIm);
+    if (!std::isgreater(a, T(1)) && y == T(0)) return realResult(atanhKernel(x), outRe, outIm);
     if (std::isnan(x) || std::isnan(y)) {
         outRe = bits::defaultNaNOf<T>();
         outIm = bits::defaultNaNOf<T>();
         return;
     }
     T re, im;
-    if (a > C::kAtanhBound || b > C::kAtanhBound) {
+    if (std::isgreater(a, C::kAtanhBound) || std::isgreater(b, C::kAtanhBound)) {
         T unusedIm;
         locComplexReciprocal(a, b, re, unusedIm);
         im = C::kHalfPi;
@@ -158,8 +158,8 @@ void locComplexAtanh(T x, T y, T& outRe, T& outIm) {
             im = T(0.5) * atan2Kernel(b + b, (a + T(1)) * oneMinusA - gg);
         }
     }
-    if (x < T(0)) re = -re;
-    if (y < T(0) || (y == T(0) && x < T(0))) im = -im;
+    if (std::isless(x, T(0))) re = -re;
+    if (std::isless(y, T(0)) || (y == T(0) && std::isless(x, T(0)))) im = -im;
     outRe = re;
     outIm = im;
 }
@@ -172,7 +172,7 @@ void locComplexAtanh(T x, T y, T& outRe, T& outIm) {
 //         +-3pi/4 at the corners.
 template <class T>
 void locComplexAcosh(T x, T y, T& outRe, T& outIm) {
-    if (y == T(0) && !(x < T(1))) return realResult(acoshKernel(x), outRe, outIm);
+    if (y == T(0) && !std::isless(x, T(1))) return realResult(acoshKernel(x), outRe, outIm);
     T s1r, s1i, s2r, s2i;
     locComplexSqrt(T(1) + x, y, s1r, s1i);
     locComplexSqrt(x + T(-1), y, s2r, s2i);

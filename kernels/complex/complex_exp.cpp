@@ -1,6 +1,7 @@
 // e^z of one complex value.
 #include "kernels/complex/complex_exp.hpp"
 
+#include <cmath>
 #include <limits>
 
 #include "kernels/real/by_precision.hpp"
@@ -30,7 +31,7 @@ void complexExpKernel(T re, T im, T& outRe, T& outIm) {
     sincosKernel(im, s, c);
     outRe = c;
     outIm = s;
-    if (re > kExpHalvingFrom<T>) {
+    if (std::isgreater(re, kExpHalvingFrom<T>)) {
         const T t = expKernel(T(0.5) * re);
         outRe = (c * t) * t;
         outIm = (s * t) * t;

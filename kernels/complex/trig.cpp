@@ -63,14 +63,14 @@ void locComplexReciprocal(T p, T q, T& re, T& im) {
     }
     const T ap = std::fabs(p);
     const T aq = std::fabs(q);
-    if (ap > aq) {
+    if (std::isgreater(ap, aq)) {
         const T r = q / p;
         const T g = q * r + p;
         re = T(1) / g;
         im = -r / g;
     } else if (ap == aq) {
-        const T m = p > T(0) ? T(0.5) : T(-0.5);
-        const T l = q > T(0) ? T(-0.5) : T(0.5);
+        const T m = std::isgreater(p, T(0)) ? T(0.5) : T(-0.5);
+        const T l = std::isgreater(q, T(0)) ? T(-0.5) : T(0.5);
         re = m / ap;
         im = l / ap;
     } else {
