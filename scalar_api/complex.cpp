@@ -153,27 +153,9 @@ void vxSingleComplexScalarSinCos(float x, float y, float* sinRe, float* sinIm, f
     complexSinCos(x, y, sinRe, sinIm, cosRe, cosIm);
 }
 
-bool vxDoubleComplexScalarIsFinite(double x, double y) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return isFinitePart(x) && isFinitePart(y);
-}
-bool vxSingleComplexScalarIsFinite(float x, float y) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return isFinitePart(x) && isFinitePart(y);
-}
-bool vxDoubleComplexScalarIsNaN(double x, double y) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return isNaNPart(x) || isNaNPart(y);
-}
-bool vxSingleComplexScalarIsNaN(float x, float y) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return isNaNPart(x) || isNaNPart(y);
-}
-bool vxDoubleComplexScalarIsInf(double x, double y) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return isInfPart(x) || isInfPart(y);
-}
-bool vxSingleComplexScalarIsInf(float x, float y) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return isInfPart(x) || isInfPart(y);
-}
+bool vxDoubleComplexScalarIsFinite(double x, double y) { VXKIT_DEFAULT_FP_ENVIRONMENT; return isFinitePart(x) && isFinitePart(y); }
+bool vxSingleComplexScalarIsFinite(float x, float y) { VXKIT_DEFAULT_FP_ENVIRONMENT; return isFinitePart(x) && isFinitePart(y); }
+bool vxDoubleComplexScalarIsNaN(double x, double y) { VXKIT_DEFAULT_FP_ENVIRONMENT; return isNaNPart(x) || isNaNPart(y); }
+bool vxSingleComplexScalarIsNaN(float x, float y) { VXKIT_DEFAULT_FP_ENVIRONMENT; return isNaNPart(x) || isNaNPart(y); }
+bool vxDoubleComplexScalarIsInf(double x, double y) { VXKIT_DEFAULT_FP_ENVIRONMENT; return isInfPart(x) || isInfPart(y); }
+bool vxSingleComplexScalarIsInf(float x, float y) { VXKIT_DEFAULT_FP_ENVIRONMENT; return isInfPart(x) || isInfPart(y); }
