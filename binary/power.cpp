@@ -38,8 +38,9 @@ template <class T>
 inline void powerByLog(T ar, T ai, T br, T bi, T& re, T& im) {
     T lr, li;
     locComplexLog(ar, ai, lr, li);
-    // 0^w with an infinite imaginary exponent has no limit.
+    // 0^w with an infinite imaginary exponent has no limit: invalid.
     if (lr == -bits::infinityOf<T>() && br != bits::infinityOf<T>() && std::isinf(bi)) {
+        vx::fp::raiseInvalid();
         re = im = bits::defaultNaNOf<T>();
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "kernels/complex/complex_exp.hpp"
 #include "kernels/complex/complex_product.hpp"
+#include "kernels/complex/kept_flags.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "unary/complex_log1p.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
@@ -70,7 +71,7 @@ inline void logInBase(T x, T y, T& outRe, T& outIm, RealLog realLog, T logOf2, T
         outIm = angleOnRealAxis(x, y, piInBase);
         return;
     }
-    const T h = hypotKernel(x, y);
+    const T h = quietModulus(x, y);
     if (std::fabs(h) == kInfOf<T>) {
         const T halves = hypotKernel(T(0.5) * x, T(0.5) * y);
         outRe = realLog(halves) + logOf2;
@@ -122,7 +123,7 @@ void locComplexSqrt(T x, T y, T& outRe, T& outIm) {
         outIm = y == T(0) ? T(0) : bits::defaultNaNOf<T>();
         return;
     }
-    const T h = hypotKernel(x, y);
+    const T h = quietModulus(x, y);
     T d;
     if (std::fabs(h) == kInfOf<T> || std::isless(h, Consts<T>::kMinNormal)) {
         d = internalOnly::RealPartOfComplexSqrtExtreme(x, y);
@@ -172,7 +173,7 @@ void complexLog1pKernel(T x, T y, T& outRe, T& outIm) {
         return;
     }
     locComplexLog(x + T(1), y, outRe, outIm);
-    if (std::islessequal(std::fabs(x), T(1)) && std::islessequal(hypotKernel(x, y), Consts<T>::kLog1pFixLimit)) {
+    if (std::islessequal(std::fabs(x), T(1)) && std::islessequal(quietModulus(x, y), Consts<T>::kLog1pFixLimit)) {
         const T squares = y * y + ((x + x) + x * x);
         if (squares != T(-1)) outRe = T(0.5) * log1pKernel(squares);
     }

@@ -8,22 +8,16 @@
 
 namespace sk_scalar::detail {
 
-namespace {
-
-// Above this real part e^re would overflow before the product with cos or sin could bring it back.
-template <class T>
-constexpr T kExpHalvingFrom = T(0);
-template <>
-constexpr double kExpHalvingFrom<double> = 709.0;
-template <>
-constexpr float kExpHalvingFrom<float> = 88.0f;
-
-}  // namespace
-
 template <class T>
 void complexExpKernel(T re, T im, T& outRe, T& outIm) {
     if (im == T(0)) {
         outRe = expKernel(re);
+        outIm = T(0);
+        return;
+    }
+    // e^-Inf = 0 scales every angle to (+0, +0), also an infinite one, whose sine is not computed.
+    if (re == -std::numeric_limits<T>::infinity() && !std::isnan(im)) {
+        outRe = T(0);
         outIm = T(0);
         return;
     }
@@ -35,12 +29,7 @@ void complexExpKernel(T re, T im, T& outRe, T& outIm) {
         const T t = expKernel(T(0.5) * re);
         outRe = (c * t) * t;
         outIm = (s * t) * t;
-    } else if (re == -std::numeric_limits<T>::infinity()) {
-        if (im == im) {  // a NaN im keeps its NaN sine and cosine
-            outRe = T(0);
-            outIm = T(0);
-        }
-    } else {
+    } else if (re != -std::numeric_limits<T>::infinity()) {  // -Inf here has a NaN im: NaN parts
         const T e = expKernel(re);
         outRe = c * e;
         outIm = e * s;

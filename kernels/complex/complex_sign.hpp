@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "kernels/complex/kept_flags.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/rounding.hpp"
 
@@ -25,7 +26,7 @@ inline void complexSignKernel(T re, T im, T& outRe, T& outIm) {
         outIm = T(0);
         return;
     }
-    T h = hypotKernel(re, im);
+    T h = quietModulus(re, im);
     if (h == F::fromU(F::kExpMask)) {
         re = re * T(0.5);
         im = im * T(0.5);

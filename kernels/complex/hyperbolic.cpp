@@ -22,9 +22,9 @@ namespace sk_scalar {
 template <class T>
 void ComplexTanh(T x, T y, T& re, T& im) {
     const T h = detail::tanhKernel(x);
-    if (y == T(0)) return detail::realResult(h, re, im);
+    // An infinite x gives +-1 also for a non-finite y, whose tangent (invalid) is not computed.
+    if (y == T(0) || (std::isinf(x) && !std::isfinite(y))) return detail::realResult(h, re, im);
     const T t = detail::wholeArgumentTan(y);
-    if (std::isinf(x) && std::isnan(t)) return detail::realResult(h, re, im);
     const T th = t * h;
     detail::locComplexRdivide(h, t, T(1), th, re, im);
 }
@@ -72,7 +72,7 @@ void timesCircularPair(T x, T f, T g, T y, T& re, T& im) {
 template <class T>
 void complexSinhKernel(T x, T y, T& re, T& im) {
     if (y == T(0)) return realResult(sinhKernel(x), re, im);
-    timesCircularPair(x, sinhKernel(x), coshKernel(x), y, re, im);
+    timesCircularPair(x, sinhFactor(x), coshFactor(x), y, re, im);
 }
 
 // cosh(x + iy) = cosh x cos y + i sinh x sin y
@@ -80,7 +80,7 @@ void complexSinhKernel(T x, T y, T& re, T& im) {
 template <class T>
 void complexCoshKernel(T x, T y, T& re, T& im) {
     if (y == T(0)) return realResult(coshKernel(x), re, im);
-    timesCircularPair(x, coshKernel(x), sinhKernel(x), y, re, im);
+    timesCircularPair(x, coshFactor(x), sinhFactor(x), y, re, im);
 }
 
 template void complexSinhKernel<double>(double, double, double&, double&);

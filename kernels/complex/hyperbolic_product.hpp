@@ -5,7 +5,10 @@
 
 #include <cmath>
 
+#include "kernels/complex/complex_exp.hpp"
+#include "kernels/complex/kept_flags.hpp"
 #include "kernels/real/by_precision.hpp"
+#include "kernels/real/hyperbolic_internal.hpp"
 
 namespace sk_scalar::detail {
 
@@ -21,6 +24,26 @@ inline T hyperbolicTimes(T f, T v, T g) {
     const T hw = h * w;
     const T hwg = hw * g;
     return hwg * w;
+}
+
+// cosh v and sinh v as factors f of hyperbolicTimes. Beyond |v| = 709 (single 88), where they may
+// overflow and hyperbolicTimes then forms the product from e^(|v|/2), their overflow is not raised:
+// the product raises its own.
+template <class T>
+inline bool mayBeRescaled(T v) {
+    return std::isgreater(std::fabs(v), kExpHalvingFrom<T>) && std::isfinite(v);
+}
+template <class T>
+inline T coshFactor(T v) {
+    if (!mayBeRescaled(v)) return coshKernel(v);
+    const KeptFlags kept;
+    return coshKernel(v);
+}
+template <class T>
+inline T sinhFactor(T v) {
+    if (!mayBeRescaled(v)) return sinhKernel(v);
+    const KeptFlags kept;
+    return sinhKernel(v);
 }
 
 }  // namespace sk_scalar::detail
