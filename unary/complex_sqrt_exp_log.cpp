@@ -99,7 +99,7 @@ T RealPartOfComplexSqrtExtreme(T x, T y) {
         m = T(2);
     }
     const T g = std::fabs(s * x);
-    const T d = std::sqrt(T(0) + (hypotKernel(g, s * y) + g));
+    const T d = std::sqrt(T(0) + (quietModulus(g, s * y) + g));
     return d * m;
 }
 
