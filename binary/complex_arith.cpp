@@ -72,13 +72,14 @@ void internalComplexTimesHelper(T ar, T ai, T br, T bi, T& re, T& im) {
 template <class T>
 void locComplexRdivide(T ar, T ai, T br, T bi, T& re, T& im) {
     if (bi == T(0)) {
-        re = ar / br;
         if (ai == T(0)) {
+            re = ar / br;
             im = T(0);
             return;
         }
+        // A zero ar gives +0, not 0/br (invalid for a zero br).
+        re = ar == T(0) ? T(0) : ar / br;
         im = ai / br;
-        if (ar == T(0)) re = T(0);
         return;
     }
     if (br == T(0)) {
