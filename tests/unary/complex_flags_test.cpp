@@ -348,7 +348,7 @@ struct BinaryCase {
 const BinaryCase kBinaryCases[] = {
     {"Times", inf, 0, 0, 0, kInv},       {"Times", nan, 1, 2, -1, 0},         {"Times", inf, 1, 2, 1, 0},
     {"Times", kBig, kBig, 2, 0, kOvf},   {"Times", 1, 1, nan, 0, 0},          {"Times", 0, -0.0, inf, 0, kInv},
-    {"Rdivide", 1, 0, 0, 0, kDiv},       {"Rdivide", 0, 0, 0, 0, kInv},       {"Rdivide", nan, 1, 1, 1, 0},
+    {"Rdivide", 1, 0, 0, 0, kDiv},       {"Rdivide", 0, 0, 0, 0, kInv},       {"Rdivide", 0, 1, 0, 0, kDiv},       {"Rdivide", nan, 1, 1, 1, 0},
     {"Rdivide", 1, 1, inf, inf, 0},      {"Rdivide", 1, 2, 0, inf, 0},        {"Rdivide", 2, 1, nan, nan, 0},
     {"Power", 0, 0, -1, 0, kDiv},        {"Power", 0, 0, 1, inf, kInv},       {"Power", nan, 0, 0, 0, 0},
     {"Power", -8, 0, 0.5, 0, 0},         {"Power", 2, 0, nan, 0, 0},          {"Power", 1, 1, 2, 0, 0},
