@@ -7,6 +7,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -31,16 +32,19 @@ using vxtest::ul;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-// Operands that stand for a value of the precision: its largest finite value and its smallest
-// subnormal.
+// Operands that stand for a value of the precision: its largest finite value, its smallest
+// subnormal, and an argument just past the overflow of cosh and sinh (710.6, single 89.6), whose
+// cosh times cos(pi/4) is finite.
 constexpr double kBig = 1e300;
 constexpr double kSub = 1e-310;
+constexpr double kPastCosh = 1e250;
 
 template <class T>
 T operand(double v) {
     typedef std::numeric_limits<T> L;
     if (std::fabs(v) == kBig) return std::copysign(L::max(), T(v));
     if (std::fabs(v) == kSub) return std::copysign(L::denorm_min(), T(v));
+    if (std::fabs(v) == kPastCosh) return std::copysign(std::is_same_v<T, double> ? T(710.6) : T(89.6), T(v));
     return T(v);
 }
 
@@ -52,7 +56,11 @@ std::string joined(const std::vector<std::string>& lines) {
     return s;
 }
 
-std::string pair(double x, double y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string pair(double x, double y) {
+    char s[64];
+    std::snprintf(s, sizeof s, "(%g, %g)", x, y);
+    return s;
+}
 
 // A value of a complex buffer: n elements at `offset` scalars past a 16-byte boundary, split into
 // real and imaginary buffers or interleaved.
@@ -214,13 +222,15 @@ const UnaryCase kUnaryCases[] = {
     {"Sign", kBig, kBig, 0},   {"Sign", kSub, -kSub, 0},  {"Sign", 0, 0, 0},       {"Sign", inf, 1, kInv},
     {"Sign", nan, 1, 0},
     // Trigonometric and hyperbolic: an infinite real angle has no sine; tan and tanh reach +-i and
-    // +-1 at an infinite part whatever the other.
+    // +-1 at an infinite part whatever the other; a cosh past its overflow times a cosine can be
+    // finite.
     {"Sin", inf, 1, kInv},     {"Sin", 1, inf, 0},        {"Sin", 1, 720, kOvf},   {"Sin", 0, nan, 0},
+    {"Sin", 0.785398, kPastCosh, 0},
     {"Cos", inf, 0, kInv},     {"Cos", 0, inf, 0},        {"Cos", nan, 0, 0},
     {"Tan", inf, inf, 0},      {"Tan", nan, -inf, 0},     {"Tan", inf, 1, kInv},   {"Tan", 0, inf, 0},
     {"Tanh", inf, inf, 0},     {"Tanh", -inf, nan, 0},    {"Tanh", 1, inf, kInv},
     {"Sinh", inf, 1, 0},       {"Sinh", 0, inf, kInv},    {"Sinh", inf, inf, kInv},
-    {"Cosh", -inf, 2, 0},      {"Cosh", 1, inf, kInv},    {"Cosh", 720, 1, kOvf},
+    {"Cosh", -inf, 2, 0},      {"Cosh", 1, inf, kInv},    {"Cosh", 720, 1, kOvf},  {"Cosh", -kPastCosh, 0.785398, 0},
     {"Coth", 0, 0, kDiv},      {"Coth", inf, nan, 0},
     // Inverse functions: their limits at infinite parts are exact, and the cuts beyond +-1 are
     // finite.
