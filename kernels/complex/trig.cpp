@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "kernels/complex/complex_internal.hpp"
+#include "frame/fp_environment.hpp"
 #include "kernels/complex/hyperbolic_product.hpp"
+#include "kernels/complex/kept_flags.hpp"
 #include "kernels/real/degree_internal.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/hyperbolic_internal.hpp"
@@ -35,6 +37,19 @@ inline bool tanAtInfiniteY(T x, T y, T& re, T& im) {
     re = T(0);
     im = tanhKernel(y);
     return true;
+}
+
+// tand x for the complex degree tangent, which takes a pole (tand x = +-Inf) to a finite limit: the
+// pole's divide-by-zero is not raised, the invalid of an infinite x is.
+template <class T>
+T tandOffPole(T x) {
+    T t;
+    {
+        const KeptFlags kept;
+        t = tandKernel(x);
+    }
+    if (std::isnan(t) && !std::isnan(x)) vx::fp::raiseInvalid();
+    return t;
 }
 
 // tan(x + iy), y nonzero, from t = tan x and h = tanh of the imaginary angle:
@@ -188,9 +203,8 @@ void locComplexCosD(T x, T y, T& re, T& im) {
 template <class T>
 void locComplexTanD(T x, T y, T& re, T& im) {
     if (tanAtInfiniteY(x, y, re, im)) return;
-    const T td = tandKernel(x);
-    if (y == T(0)) return realResult(td, re, im);
-    tanOfParts(td, tanhKernel(degreesToRadians(y)), re, im);
+    if (y == T(0)) return realResult(tandKernel(x), re, im);
+    tanOfParts(tandOffPole(x), tanhKernel(degreesToRadians(y)), re, im);
 }
 
 // cot of the angle x + iy degrees: the reciprocal of the degree tangent.

@@ -133,7 +133,8 @@ VXTEST_ONE_VALUE(Asinh)
 template <class T>
 std::vector<UnaryOp<T>> unaryOps() {
     std::vector<vxtest::TableEntry<T>> rows;
-    for (auto table : {vxtest::sqrtExpLogTable<T>(), vxtest::trigHyperbolicTable<T>(), vxtest::inverseTable<T>()}) {
+    for (auto table : {vxtest::sqrtExpLogTable<T>(), vxtest::trigHyperbolicTable<T>(), vxtest::degreeTable<T>(),
+                       vxtest::inverseTable<T>()}) {
         rows.insert(rows.end(), table.begin(), table.end());
     }
     const auto fromTable = [&](const char* name, OneValue<T> scalar) {
@@ -150,6 +151,7 @@ std::vector<UnaryOp<T>> unaryOps() {
         fromTable("Atan", oneValueAtan<T>()),   fromTable("Asinh", oneValueAsinh<T>()),
         fromTable("Atanh", nullptr),            fromTable("Log1p", nullptr),
         fromTable("Expm1", nullptr),            fromTable("Coth", nullptr),
+        fromTable("TanD", nullptr),             fromTable("CotD", nullptr),
         UnaryOp<T>{"Sign", oneValueSign<T>(),
                    vxtest::SplitEntry<T>(static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Sign<T>)),
                    vxtest::PairEntry<T>(&vx::ComplexInterleavedSign<T>), {}},
@@ -232,6 +234,8 @@ const UnaryCase kUnaryCases[] = {
     {"Sinh", inf, 1, 0},       {"Sinh", 0, inf, kInv},    {"Sinh", inf, inf, kInv},
     {"Cosh", -inf, 2, 0},      {"Cosh", 1, inf, kInv},    {"Cosh", 720, 1, kOvf},  {"Cosh", -kPastCosh, 0.785398, 0},
     {"Coth", 0, 0, kDiv},      {"Coth", inf, nan, 0},
+    // The degree tangent takes its poles to i*coth; an infinite angle has no tangent.
+    {"TanD", 90, 1, 0},        {"TanD", -270, -2, 0},     {"CotD", 90, 1, 0},      {"TanD", inf, 1, kInv},
     // Inverse functions: their limits at infinite parts are exact, and the cuts beyond +-1 are
     // finite.
     {"Asin", 0, inf, 0},       {"Asin", inf, 0, 0},       {"Asin", -inf, -inf, 0}, {"Asin", nan, inf, 0},
