@@ -36,14 +36,14 @@ inline bool leavesRealLine(A a, B b) {
 // z^w for a finite non-integer or complex exponent, exp(w log z).
 template <class T>
 inline void powerByLog(T ar, T ai, T br, T bi, T& re, T& im) {
-    T lr, li;
-    locComplexLog(ar, ai, lr, li);
-    // 0^w with an infinite imaginary exponent has no limit: invalid.
-    if (lr == -bits::infinityOf<T>() && br != bits::infinityOf<T>() && std::isinf(bi)) {
+    // 0^w with an infinite imaginary exponent has no limit: invalid, and log 0 is not taken.
+    if (ar == T(0) && ai == T(0) && br != bits::infinityOf<T>() && std::isinf(bi)) {
         vx::fp::raiseInvalid();
         re = im = bits::defaultNaNOf<T>();
         return;
     }
+    T lr, li;
+    locComplexLog(ar, ai, lr, li);
     T tr, ti;
     complexProduct(lr, li, br, bi, tr, ti);
     complexExpKernel(tr, ti, re, im);
