@@ -25,6 +25,9 @@ void complexExpKernel(T re, T im, T& outRe, T& outIm) {
     sincosKernel(im, s, c);
     outRe = c;
     outIm = s;
+    // A NaN im gives its NaN cosine and sine, which every product below would return; e^re, which
+    // may overflow, is not taken.
+    if (std::isnan(im) && !std::isnan(re)) return;
     if (std::isgreater(re, kExpHalvingFrom<T>)) {
         const T t = expKernel(T(0.5) * re);
         outRe = (c * t) * t;

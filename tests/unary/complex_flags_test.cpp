@@ -152,6 +152,7 @@ std::vector<UnaryOp<T>> unaryOps() {
         fromTable("Atanh", nullptr),            fromTable("Log1p", nullptr),
         fromTable("Expm1", nullptr),            fromTable("Coth", nullptr),
         fromTable("TanD", nullptr),             fromTable("CotD", nullptr),
+        fromTable("Sech", nullptr),
         UnaryOp<T>{"Sign", oneValueSign<T>(),
                    vxtest::SplitEntry<T>(static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Sign<T>)),
                    vxtest::PairEntry<T>(&vx::ComplexInterleavedSign<T>), {}},
@@ -208,10 +209,11 @@ struct UnaryCase {
 // where a part is NaN for non-NaN operands, divide-by-zero for an exact infinity from finite
 // operands, overflow where a finite part overflows.
 const UnaryCase kUnaryCases[] = {
-    // e^z: the angle of an infinite im has no sine; e^-Inf scales every angle to 0.
+    // e^z: the angle of an infinite im has no sine; e^-Inf scales every angle to 0; a NaN angle
+    // needs no e^x.
     {"Exp", 0, 0, 0},          {"Exp", -inf, inf, 0},     {"Exp", -inf, nan, 0},   {"Exp", nan, 0, 0},
     {"Exp", inf, nan, 0},      {"Exp", 1, inf, kInv},     {"Exp", inf, inf, kInv}, {"Exp", inf, 1, 0},
-    {"Exp", 1000, 1, kOvf},
+    {"Exp", 1000, 1, kOvf},    {"Exp", kBig, nan, 0},
     // Logarithms: log 0 = -Inf; a modulus that overflows or is subnormal is rescaled, not raised.
     {"Log", 0, 0, kDiv},       {"Log", -0.0, -0.0, kDiv}, {"Log", -inf, 1, 0},     {"Log", inf, nan, 0},
     {"Log", nan, inf, 0},      {"Log", kBig, kBig, 0},    {"Log", kSub, kSub, 0},  {"Log", -1, 0, 0},
@@ -227,13 +229,13 @@ const UnaryCase kUnaryCases[] = {
     // +-1 at an infinite part whatever the other; a cosh past its overflow times a cosine can be
     // finite.
     {"Sin", inf, 1, kInv},     {"Sin", 1, inf, 0},        {"Sin", 1, 720, kOvf},   {"Sin", 0, nan, 0},
-    {"Sin", 0.785398, kPastCosh, 0},
+    {"Sin", 0.785398, kPastCosh, 0}, {"Sin", nan, kBig, 0},
     {"Cos", inf, 0, kInv},     {"Cos", 0, inf, 0},        {"Cos", nan, 0, 0},
     {"Tan", inf, inf, 0},      {"Tan", nan, -inf, 0},     {"Tan", inf, 1, kInv},   {"Tan", 0, inf, 0},
     {"Tanh", inf, inf, 0},     {"Tanh", -inf, nan, 0},    {"Tanh", 1, inf, kInv},
-    {"Sinh", inf, 1, 0},       {"Sinh", 0, inf, kInv},    {"Sinh", inf, inf, kInv},
+    {"Sinh", inf, 1, 0},       {"Sinh", 0, inf, kInv},    {"Sinh", inf, inf, kInv}, {"Sinh", kBig, nan, 0},
     {"Cosh", -inf, 2, 0},      {"Cosh", 1, inf, kInv},    {"Cosh", 720, 1, kOvf},  {"Cosh", -kPastCosh, 0.785398, 0},
-    {"Coth", 0, 0, kDiv},      {"Coth", inf, nan, 0},
+    {"Coth", 0, 0, kDiv},      {"Coth", inf, nan, 0},     {"Sech", kBig, nan, 0},
     // The degree tangent takes its poles to i*coth; an infinite angle has no tangent.
     {"TanD", 90, 1, 0},        {"TanD", -270, -2, 0},     {"CotD", 90, 1, 0},      {"TanD", inf, 1, kInv},
     // Inverse functions: their limits at infinite parts are exact, and the cuts beyond +-1 are
