@@ -13,7 +13,9 @@
 
 namespace sk_scalar::detail {
 
-// Puts the exception flags back as they were on construction when it goes out of scope.
+// Puts the exception flags back as they were on construction when it goes out of scope. What it
+// guards must be a call the compiler cannot inline (an exported kernel, a noinline function):
+// inline arithmetic may be moved past the register accesses.
 class KeptFlags {
 public:
     KeptFlags() : saved_(_mm_getcsr()) {}
