@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "kernels/complex/complex_internal.hpp"
-#include "frame/fp_environment.hpp"
 #include "kernels/complex/hyperbolic_product.hpp"
 #include "kernels/complex/kept_flags.hpp"
 #include "kernels/real/degree_internal.hpp"
@@ -39,17 +38,14 @@ inline bool tanAtInfiniteY(T x, T y, T& re, T& im) {
     return true;
 }
 
-// tand x for the complex degree tangent, which takes a pole (tand x = +-Inf) to a finite limit: the
-// pole's divide-by-zero is not raised, the invalid of an infinite x is.
+// tand x for the complex degree tangent, which takes a pole (tand x = +-Inf, x an odd multiple of
+// 90) to a finite limit: the pole's divide-by-zero is not raised.
 template <class T>
 T tandOffPole(T x) {
-    T t;
-    {
-        const KeptFlags kept;
-        t = tandKernel(x);
-    }
-    if (std::isnan(t) && !std::isnan(x)) vx::fp::raiseInvalid();
-    return t;
+    const bool pole = std::isfinite(x) && std::trunc(x) == x && std::fabs(std::fmod(x, T(180))) == T(90);
+    if (!pole) return tandKernel(x);
+    const KeptFlags kept;
+    return tandKernel(x);
 }
 
 // tan(x + iy), y nonzero, from t = tan x and h = tanh of the imaginary angle:
