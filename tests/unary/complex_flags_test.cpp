@@ -346,7 +346,8 @@ std::vector<unsigned char> runBinary(const BinaryOp<T>& op, const BinaryShape& s
         const ul stop = op.split(dst.re.data(), dst.im.data(), ga.re.data(), ga.im.data(), gb.re.data(),
                                  gb.im.data(), 1, 1, s.strideB, n);
         std::vector<unsigned char> bytes = dst.bytes(n);
-        Operand<T>::append(bytes, T(stop));
+        const unsigned char* s = reinterpret_cast<const unsigned char*>(&stop);
+        bytes.insert(bytes.end(), s, s + sizeof stop);
         return bytes;
     }
     return dst.bytes(n);
