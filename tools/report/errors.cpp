@@ -1,0 +1,290 @@
+// report_errors: ulp errors against MPFR (real) or MPC (complex) of glibc's function, computed here,
+// and of any number of result arrays computed elsewhere (libvxkit, numpy) over the same arguments.
+//
+//   report_errors real|complex FUNC double|single ARGS OUT [RESULT...]
+//   report_errors values FUNC double|single ARGS OUT        glibc's results only, for hashing
+//
+// Files are raw native arrays of the precision. ARGS holds the arguments plane by plane (a[n], then
+// b[n] for a two-argument function; re[n], im[n] for a complex one, then the exponent's parts for
+// power); a RESULT holds n values (real) or re[n], im[n] (complex). OUT receives doubles, one plane of
+// n per column: real: glibc, then each RESULT; complex: for glibc and each RESULT the error of Re (ulp
+// of the exact Re), of Im, and of the larger part in ulps of |w|. glibc's plane is NaN where glibc has
+// no such function. An error of -1 means both are NaN (not counted); +Inf a wrong special value.
+#include <complex>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <mpc.h>
+#include <mpfr.h>
+
+#include "ulp.hpp"
+
+namespace {
+
+using vxacc::Format;
+
+using Ref1 = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+using Ref2 = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+
+// The library's rules where they differ from the usual definitions: atan2 of two zeros is +0; mod
+// floors its quotient with one rounded addition, and mod(x, 0) is x.
+int refAtan2(mpfr_ptr r, mpfr_srcptr y, mpfr_srcptr x, mpfr_rnd_t rnd) {
+    if (mpfr_zero_p(y) && mpfr_zero_p(x)) return mpfr_set_zero(r, 1), 0;
+    return mpfr_atan2(r, y, x, rnd);
+}
+int refMod(mpfr_ptr r, mpfr_srcptr x, mpfr_srcptr y, mpfr_rnd_t rnd) {
+    if (mpfr_zero_p(y)) return mpfr_set(r, x, rnd);
+    mpfr_fmod(r, x, y, rnd);
+    if (mpfr_regular_p(r) && mpfr_signbit(r) != mpfr_signbit(y)) return mpfr_add(r, r, y, rnd);
+    return 0;
+}
+int refSind(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) { return mpfr_sinu(r, x, 360, rnd); }
+int refCosd(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) { return mpfr_cosu(r, x, 360, rnd); }
+
+struct RealFn {
+    const char* name;
+    Ref1 ref1;
+    Ref2 ref2;
+    double (*d1)(double);
+    float (*f1)(float);
+    double (*d2)(double, double);
+    float (*f2)(float, float);
+};
+
+#define VX_R1(n) {#n, mpfr_##n, nullptr, ::n, ::n##f, nullptr, nullptr}
+#define VX_R2(n, ref) {#n, nullptr, ref, nullptr, nullptr, ::n, ::n##f}
+const RealFn kReal[] = {
+    VX_R1(exp),  VX_R1(expm1), VX_R1(log),   VX_R1(log1p), VX_R1(log10), VX_R1(log2),
+    VX_R1(sqrt), VX_R1(sin),   VX_R1(cos),   VX_R1(tan),   VX_R1(asin),  VX_R1(acos),
+    VX_R1(atan), VX_R1(sinh),  VX_R1(cosh),  VX_R1(tanh),  VX_R1(asinh), VX_R1(acosh),
+    VX_R1(atanh),
+    {"sind", refSind, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"cosd", refCosd, nullptr, nullptr, nullptr, nullptr, nullptr},
+    VX_R2(pow, mpfr_pow), VX_R2(atan2, refAtan2), VX_R2(hypot, mpfr_hypot), VX_R2(fmod, mpfr_fmod),
+    {"mod", nullptr, refMod, nullptr, nullptr, nullptr, nullptr},
+};
+#undef VX_R1
+#undef VX_R2
+
+using Cd = std::complex<double>;
+using Cf = std::complex<float>;
+using Cref1 = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
+using Cref2 = int (*)(mpc_ptr, mpc_srcptr, mpc_srcptr, mpc_rnd_t);
+
+// std:: complex functions of libstdc++ call glibc's cexp, clogf, ...
+#define VX_C1(n) {#n, mpc_##n, nullptr, [](Cd z) { return std::n(z); }, [](Cf z) { return std::n(z); }, nullptr, nullptr}
+struct ComplexFn {
+    const char* name;
+    Cref1 ref1;
+    Cref2 ref2;
+    Cd (*d1)(Cd);
+    Cf (*f1)(Cf);
+    Cd (*d2)(Cd, Cd);
+    Cf (*f2)(Cf, Cf);
+};
+const ComplexFn kComplex[] = {
+    VX_C1(sqrt), VX_C1(exp),  VX_C1(log),  VX_C1(sin),  VX_C1(cos),   VX_C1(tan),   VX_C1(sinh),
+    VX_C1(cosh), VX_C1(tanh), VX_C1(asin), VX_C1(acos), VX_C1(atan),  VX_C1(asinh), VX_C1(acosh),
+    {"pow", nullptr, mpc_pow, nullptr, nullptr, [](Cd z, Cd w) { return std::pow(z, w); },
+     [](Cf z, Cf w) { return std::pow(z, w); }},
+};
+#undef VX_C1
+
+template <class T>
+std::vector<T> readArray(const char* path, std::size_t count) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.eof() && !in.good()) throw std::string("cannot read ") + path;
+    if (count && bytes.size() != count * sizeof(T)) throw std::string(path) + " has the wrong size";
+    std::vector<T> v(bytes.size() / sizeof(T));
+    std::memcpy(v.data(), bytes.data(), bytes.size());
+    return v;
+}
+
+void writeArray(const char* path, const std::vector<double>& v) {
+    std::FILE* f = std::fopen(path, "wb");
+    if (!f || std::fwrite(v.data(), sizeof(double), v.size(), f) != v.size() || std::fclose(f) != 0) {
+        throw std::string("cannot write ") + path;
+    }
+}
+
+struct Scratch {
+    mpfr_t a, b, out, unit, part, s;
+    mpc_t za, zb, zout;
+    Scratch() {
+        mpfr_set_emin(mpfr_get_emin_min());
+        mpfr_set_emax(mpfr_get_emax_max());
+        mpfr_inits2(vxacc::kRefPrecision, a, b, out, unit, part, static_cast<mpfr_ptr>(nullptr));
+        mpfr_init2(s, 2 * vxacc::kRefPrecision + 64);
+        mpc_init2(za, vxacc::kRefPrecision);
+        mpc_init2(zb, vxacc::kRefPrecision);
+        mpc_init2(zout, vxacc::kRefPrecision);
+    }
+};
+
+template <class T>
+int realColumns(const RealFn& fn, const Format& f, const std::vector<T>& args, const std::vector<std::vector<T>>& results,
+                std::size_t n, std::vector<double>& out) {
+    const bool binary = fn.ref2 != nullptr;
+    Scratch m;
+    const std::size_t cols = 1 + results.size();
+    out.assign(cols * n, NAN);
+    for (std::size_t i = 0; i < n; ++i) {
+        const T x = args[i], y = binary ? args[n + i] : T(0);
+        mpfr_set_d(m.a, x, MPFR_RNDN);
+        mpfr_set_d(m.b, y, MPFR_RNDN);
+        if (binary) {
+            fn.ref2(m.out, m.a, m.b, MPFR_RNDN);
+        } else {
+            fn.ref1(m.out, m.a, MPFR_RNDN);
+        }
+        double g = NAN;
+        bool haveGlibc = true;
+        if constexpr (sizeof(T) == 8) {
+            haveGlibc = binary ? fn.d2 != nullptr : fn.d1 != nullptr;
+            if (haveGlibc) g = binary ? fn.d2(x, y) : fn.d1(x);
+        } else {
+            haveGlibc = binary ? fn.f2 != nullptr : fn.f1 != nullptr;
+            if (haveGlibc) g = binary ? fn.f2(x, y) : fn.f1(x);
+        }
+        if (haveGlibc) out[i] = vxacc::judge(f, m.out, g, false, m.s);
+        for (std::size_t k = 0; k < results.size(); ++k) {
+            out[(k + 1) * n + i] = vxacc::judge(f, m.out, results[k][i], false, m.s);
+        }
+    }
+    return 0;
+}
+
+// Errors of one complex result (re, im) against the exact value in m.zout: Re, Im, and the larger
+// part error in ulps of |w|. A non-finite part on either side is judged as a whole: both NaN or the
+// same infinity is no error (-1 for NaN), anything else a wrong special value.
+void complexErrors(const Format& f, Scratch& m, double re, double im, double* e) {
+    const mpfr_srcptr wr = mpc_realref(m.zout), wi = mpc_imagref(m.zout);
+    const bool exactFinite = mpfr_number_p(wr) && mpfr_number_p(wi);
+    const bool resultFinite = std::isfinite(re) && std::isfinite(im);
+    if (!exactFinite || !resultFinite) {
+        const bool bothNaN = std::isnan(re) && std::isnan(im) && mpfr_nan_p(wr) && mpfr_nan_p(wi);
+        e[0] = e[1] = e[2] = bothNaN ? vxacc::kSkip : INFINITY;
+        return;
+    }
+    mpfr_set_d(m.part, re, MPFR_RNDN);
+    e[0] = vxacc::ulpErrorIn(f, wr, m.part, wr, m.s);
+    const double reUnit = [&] {
+        mpc_abs(m.unit, m.zout, MPFR_RNDN);
+        return vxacc::ulpErrorIn(f, wr, m.part, m.unit, m.s);
+    }();
+    mpfr_set_d(m.part, im, MPFR_RNDN);
+    e[1] = vxacc::ulpErrorIn(f, wi, m.part, wi, m.s);
+    e[2] = std::fmax(reUnit, vxacc::ulpErrorIn(f, wi, m.part, m.unit, m.s));
+}
+
+template <class T>
+int complexColumns(const ComplexFn& fn, const Format& f, const std::vector<T>& args,
+                   const std::vector<std::vector<T>>& results, std::size_t n, std::vector<double>& out) {
+    using C = std::complex<T>;
+    const bool binary = fn.ref2 != nullptr;
+    Scratch m;
+    const std::size_t cols = 3 * (1 + results.size());
+    out.assign(cols * n, NAN);
+    for (std::size_t i = 0; i < n; ++i) {
+        const C z(args[i], args[n + i]);
+        const C w = binary ? C(args[2 * n + i], args[3 * n + i]) : C(0);
+        mpc_set_d_d(m.za, z.real(), z.imag(), MPC_RNDNN);
+        mpc_set_d_d(m.zb, w.real(), w.imag(), MPC_RNDNN);
+        if (binary) {
+            fn.ref2(m.zout, m.za, m.zb, MPC_RNDNN);
+        } else {
+            fn.ref1(m.zout, m.za, MPC_RNDNN);
+        }
+        C g;
+        if constexpr (sizeof(T) == 8) {
+            g = binary ? fn.d2(z, w) : fn.d1(z);
+        } else {
+            g = binary ? fn.f2(z, w) : fn.f1(z);
+        }
+        double e[3];
+        complexErrors(f, m, g.real(), g.imag(), e);
+        for (int c = 0; c < 3; ++c) out[c * n + i] = e[c];
+        for (std::size_t k = 0; k < results.size(); ++k) {
+            complexErrors(f, m, results[k][i], results[k][n + i], e);
+            for (int c = 0; c < 3; ++c) out[(3 * (k + 1) + c) * n + i] = e[c];
+        }
+    }
+    return 0;
+}
+
+// glibc's results as doubles, for the reproducibility hashes.
+template <class T>
+void glibcValues(const RealFn& fn, const std::vector<T>& args, std::size_t n, std::vector<double>& out) {
+    const bool binary = fn.ref2 != nullptr;
+    out.assign(n, NAN);
+    for (std::size_t i = 0; i < n; ++i) {
+        const T x = args[i], y = binary ? args[n + i] : T(0);
+        if constexpr (sizeof(T) == 8) {
+            if (binary ? fn.d2 != nullptr : fn.d1 != nullptr) out[i] = binary ? fn.d2(x, y) : fn.d1(x);
+        } else {
+            if (binary ? fn.f2 != nullptr : fn.f1 != nullptr) out[i] = binary ? fn.f2(x, y) : fn.f1(x);
+        }
+    }
+}
+
+template <class Table>
+const Table* find(const Table* begin, const Table* end, const std::string& name) {
+    for (const Table* p = begin; p != end; ++p) {
+        if (name == p->name) return p;
+    }
+    throw "no function named '" + name + "'";
+}
+
+template <class T>
+void run(const std::string& mode, const std::string& name, const Format& f, int argc, char** argv) {
+    std::vector<double> out;
+    if (mode == "complex") {
+        const ComplexFn* fn = find(std::begin(kComplex), std::end(kComplex), name);
+        const std::vector<T> args = readArray<T>(argv[4], 0);
+        const std::size_t n = args.size() / (fn->ref2 ? 4 : 2);
+        std::vector<std::vector<T>> results;
+        for (int i = 6; i < argc; ++i) results.push_back(readArray<T>(argv[i], 2 * n));
+        complexColumns(*fn, f, args, results, n, out);
+    } else {
+        const RealFn* fn = find(std::begin(kReal), std::end(kReal), name);
+        const std::vector<T> args = readArray<T>(argv[4], 0);
+        const std::size_t n = args.size() / (fn->ref2 ? 2 : 1);
+        if (mode == "values") {
+            glibcValues(*fn, args, n, out);
+        } else {
+            std::vector<std::vector<T>> results;
+            for (int i = 6; i < argc; ++i) results.push_back(readArray<T>(argv[i], n));
+            realColumns(*fn, f, args, results, n, out);
+        }
+    }
+    writeArray(argv[5], out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const std::string precision = argc > 3 ? argv[3] : "";
+    if (argc < 6 || (mode != "real" && mode != "complex" && mode != "values") ||
+        (precision != "double" && precision != "single")) {
+        std::fputs("usage: report_errors real|complex|values FUNC double|single ARGS OUT [RESULT...]\n", stderr);
+        return 2;
+    }
+    try {
+        if (precision == "double") {
+            run<double>(mode, argv[2], vxacc::kDouble, argc, argv);
+        } else {
+            run<float>(mode, argv[2], vxacc::kSingle, argc, argv);
+        }
+    } catch (const std::string& e) {
+        std::fprintf(stderr, "report_errors: %s\n", e.c_str());
+        return 1;
+    }
+    return 0;
+}
