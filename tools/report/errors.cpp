@@ -160,27 +160,31 @@ int realColumns(const RealFn& fn, const Format& f, const std::vector<T>& args, c
     return 0;
 }
 
-// Errors of one complex result (re, im) against the exact value in m.zout: Re, Im, and the larger
-// part error in ulps of |w|. A non-finite part on either side is judged as a whole: both NaN or the
-// same infinity is no error (-1 for NaN), anything else a wrong special value.
+// Errors of one complex result (re, im) against the exact value in m.zout: Re and Im, each in ulps
+// of that exact part, and the larger part error in ulps of |w|. A NaN part where the exact part is a
+// number (or the other way round) is a wrong special value; NaN parts on both sides are not counted.
+// An infinite part is judged as in the real case: no error where the exact part rounds to it.
 void complexErrors(const Format& f, Scratch& m, double re, double im, double* e) {
-    const mpfr_srcptr wr = mpc_realref(m.zout), wi = mpc_imagref(m.zout);
-    const bool exactFinite = mpfr_number_p(wr) && mpfr_number_p(wi);
-    const bool resultFinite = std::isfinite(re) && std::isfinite(im);
-    if (!exactFinite || !resultFinite) {
-        const bool bothNaN = std::isnan(re) && std::isnan(im) && mpfr_nan_p(wr) && mpfr_nan_p(wi);
-        e[0] = e[1] = e[2] = bothNaN ? vxacc::kSkip : INFINITY;
-        return;
+    const mpfr_srcptr exact[2] = {mpc_realref(m.zout), mpc_imagref(m.zout)};
+    const double part[2] = {re, im};
+    mpc_abs(m.unit, m.zout, MPFR_RNDN);
+    double norm = vxacc::kSkip;
+    for (int k = 0; k < 2; ++k) {
+        const bool resultNaN = std::isnan(part[k]), exactNaN = mpfr_nan_p(exact[k]) != 0;
+        if (resultNaN && exactNaN) {
+            e[k] = vxacc::kSkip;
+            continue;
+        }
+        if (resultNaN || exactNaN) {
+            e[k] = norm = INFINITY;
+            continue;
+        }
+        mpfr_set_d(m.part, part[k], MPFR_RNDN);
+        e[k] = vxacc::ulpErrorIn(f, exact[k], m.part, exact[k], m.s);
+        const double inUnit = mpfr_number_p(m.unit) ? vxacc::ulpErrorIn(f, exact[k], m.part, m.unit, m.s) : e[k];
+        norm = std::fmax(norm, inUnit);
     }
-    mpfr_set_d(m.part, re, MPFR_RNDN);
-    e[0] = vxacc::ulpErrorIn(f, wr, m.part, wr, m.s);
-    const double reUnit = [&] {
-        mpc_abs(m.unit, m.zout, MPFR_RNDN);
-        return vxacc::ulpErrorIn(f, wr, m.part, m.unit, m.s);
-    }();
-    mpfr_set_d(m.part, im, MPFR_RNDN);
-    e[1] = vxacc::ulpErrorIn(f, wi, m.part, wi, m.s);
-    e[2] = std::fmax(reUnit, vxacc::ulpErrorIn(f, wi, m.part, m.unit, m.s));
+    e[2] = norm;
 }
 
 template <class T>

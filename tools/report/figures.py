@@ -12,8 +12,16 @@ FLOOR = 1e-3  # exact results drawn at this height on log axes
 
 
 def _save(fig, path):
+    """PNG at DPI, reduced to a 256-colour palette where Pillow is there (a third of the size)."""
     fig.savefig(path, dpi=DPI, bbox_inches="tight")
     plt.close(fig)
+    try:
+        from PIL import Image
+    except ImportError:
+        return
+    with Image.open(path) as im:
+        small = im.convert("RGB").quantize(256, method=Image.Quantize.MEDIANCUT)
+    small.save(path, optimize=True)
 
 
 def _floor(v):

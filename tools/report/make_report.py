@@ -29,8 +29,9 @@ ROOT = measure.ROOT
 # range plot, arguments per reproducibility digest, elements and passes per speed figure.
 MODES = {
     "tiny": dict(real=300, complex=200, range=600, digest=200, speed_elements=2e4, speed_passes=1, clang=False),
-    "quick": dict(real=20000, complex=5000, range=20000, digest=5000, speed_elements=5e5, speed_passes=2, clang=True),
-    "full": dict(real=400000, complex=100000, range=200000, digest=100000, speed_elements=4e6, speed_passes=5,
+    "quick": dict(real=100000, complex=20000, range=100000, digest=20000, speed_elements=5e5, speed_passes=2,
+                  clang=True),
+    "full": dict(real=2000000, complex=200000, range=1000000, digest=200000, speed_elements=4e6, speed_passes=5,
                  clang=True, tool_count=1000000),
 }
 
@@ -246,7 +247,7 @@ def write_readme(out, info, mode, cmdline, real, tool, tool_cmd, cplx, repro, sp
     w("| library | reference | compared with | identical functions | differing |")
     w("|---|---|---|---:|---|")
     for lib, a, b, same, total, diff in rows:
-        shown = ", ".join(d.split("/", 1)[1] for d in diff[:8]) + (", …" if len(diff) > 8 else "")
+        shown = ", ".join(d.replace("/", " ") for d in diff[:8]) + (", …" if len(diff) > 8 else "")
         w(f"| {lib} | {a} | {b} | {same} of {total} | {shown or 'none'} |")
     w("")
 
