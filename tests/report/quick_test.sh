@@ -33,7 +33,7 @@ import sys
 import zlib
 
 out = sys.argv[1]
-expected = {"accuracy_real.png", "accuracy_complex.png", "error_along_range.png", "log2_near_one.png", "speed.png"}
+expected = {"accuracy_real.png", "accuracy_real_own.png", "accuracy_complex.png", "error_along_range.png", "log2_near_one.png", "speed.png"}
 pngs = {f for f in os.listdir(out) if f.endswith(".png")}
 assert expected <= pngs, f"missing figures: {sorted(expected - pngs)}"
 readme = open(os.path.join(out, "README.md")).read()

@@ -43,8 +43,29 @@ int refMod(mpfr_ptr r, mpfr_srcptr x, mpfr_srcptr y, mpfr_rnd_t rnd) {
     if (mpfr_regular_p(r) && mpfr_signbit(r) != mpfr_signbit(y)) return mpfr_add(r, r, y, rnd);
     return 0;
 }
-int refSind(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) { return mpfr_sinu(r, x, 360, rnd); }
-int refCosd(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) { return mpfr_cosu(r, x, 360, rnd); }
+
+// Functions of angles in degrees, and the reciprocal forms, formed at 256 bits before the last step.
+using RefU = int (*)(mpfr_ptr, mpfr_srcptr, unsigned long, mpfr_rnd_t);
+template <RefU F>
+int degrees(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) {
+    return F(r, x, 360, rnd);
+}
+template <Ref1 F>
+int reciprocalOf(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) {
+    MPFR_DECL_INIT(t, 256);
+    F(t, x, MPFR_RNDN);
+    return mpfr_ui_div(r, 1, t, rnd);
+}
+template <Ref1 F>
+int ofReciprocal(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t rnd) {
+    MPFR_DECL_INIT(t, 256);
+    mpfr_ui_div(t, 1, x, MPFR_RNDN);
+    return F(r, t, rnd);
+}
+int refAtan2d(mpfr_ptr r, mpfr_srcptr y, mpfr_srcptr x, mpfr_rnd_t rnd) {
+    if (mpfr_zero_p(y) && mpfr_zero_p(x)) return mpfr_set_zero(r, 1), 0;
+    return mpfr_atan2u(r, y, x, 360, rnd);
+}
 
 struct RealFn {
     const char* name;
@@ -58,18 +79,32 @@ struct RealFn {
 
 #define VX_R1(n) {#n, mpfr_##n, nullptr, ::n, ::n##f, nullptr, nullptr}
 #define VX_R2(n, ref) {#n, nullptr, ref, nullptr, nullptr, ::n, ::n##f}
+#define VX_ONLY(n, ref) {#n, ref, nullptr, nullptr, nullptr, nullptr, nullptr}
 const RealFn kReal[] = {
     VX_R1(exp),  VX_R1(expm1), VX_R1(log),   VX_R1(log1p), VX_R1(log10), VX_R1(log2),
     VX_R1(sqrt), VX_R1(sin),   VX_R1(cos),   VX_R1(tan),   VX_R1(asin),  VX_R1(acos),
     VX_R1(atan), VX_R1(sinh),  VX_R1(cosh),  VX_R1(tanh),  VX_R1(asinh), VX_R1(acosh),
     VX_R1(atanh),
-    {"sind", refSind, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"cosd", refCosd, nullptr, nullptr, nullptr, nullptr, nullptr},
+    VX_ONLY(sind, degrees<mpfr_sinu>), VX_ONLY(cosd, degrees<mpfr_cosu>),
     VX_R2(pow, mpfr_pow), VX_R2(atan2, refAtan2), VX_R2(hypot, mpfr_hypot), VX_R2(fmod, mpfr_fmod),
     {"mod", nullptr, refMod, nullptr, nullptr, nullptr, nullptr},
+    {"pow2", mpfr_exp2, nullptr, ::exp2, ::exp2f, nullptr, nullptr},
+    // libvxkit's own functions, without a glibc counterpart.
+    VX_ONLY(sec, mpfr_sec), VX_ONLY(csc, mpfr_csc), VX_ONLY(cot, mpfr_cot), VX_ONLY(sech, mpfr_sech),
+    VX_ONLY(csch, mpfr_csch), VX_ONLY(coth, mpfr_coth), VX_ONLY(tand, degrees<mpfr_tanu>),
+    VX_ONLY(cotd, reciprocalOf<degrees<mpfr_tanu>>), VX_ONLY(secd, reciprocalOf<degrees<mpfr_cosu>>),
+    VX_ONLY(cscd, reciprocalOf<degrees<mpfr_sinu>>), VX_ONLY(asind, degrees<mpfr_asinu>),
+    VX_ONLY(acosd, degrees<mpfr_acosu>), VX_ONLY(atand, degrees<mpfr_atanu>),
+    {"atan2d", nullptr, refAtan2d, nullptr, nullptr, nullptr, nullptr},
+    VX_ONLY(acot, ofReciprocal<mpfr_atan>), VX_ONLY(asec, ofReciprocal<mpfr_acos>),
+    VX_ONLY(acsc, ofReciprocal<mpfr_asin>), VX_ONLY(asech, ofReciprocal<mpfr_acosh>),
+    VX_ONLY(acsch, ofReciprocal<mpfr_asinh>), VX_ONLY(acoth, ofReciprocal<mpfr_atanh>),
+    VX_ONLY(acotd, ofReciprocal<degrees<mpfr_atanu>>), VX_ONLY(asecd, ofReciprocal<degrees<mpfr_acosu>>),
+    VX_ONLY(acscd, ofReciprocal<degrees<mpfr_asinu>>),
 };
 #undef VX_R1
 #undef VX_R2
+#undef VX_ONLY
 
 using Cd = std::complex<double>;
 using Cf = std::complex<float>;
@@ -98,8 +133,8 @@ const ComplexFn kComplex[] = {
 template <class T>
 std::vector<T> readArray(const char* path, std::size_t count) {
     std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::string("cannot read ") + path;
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.eof() && !in.good()) throw std::string("cannot read ") + path;
     if (count && bytes.size() != count * sizeof(T)) throw std::string(path) + " has the wrong size";
     std::vector<T> v(bytes.size() / sizeof(T));
     std::memcpy(v.data(), bytes.data(), bytes.size());
@@ -128,7 +163,7 @@ struct Scratch {
 };
 
 template <class T>
-int realColumns(const RealFn& fn, const Format& f, const std::vector<T>& args, const std::vector<std::vector<T>>& results,
+void realColumns(const RealFn& fn, const Format& f, const std::vector<T>& args, const std::vector<std::vector<T>>& results,
                 std::size_t n, std::vector<double>& out) {
     const bool binary = fn.ref2 != nullptr;
     Scratch m;
@@ -157,7 +192,6 @@ int realColumns(const RealFn& fn, const Format& f, const std::vector<T>& args, c
             out[(k + 1) * n + i] = vxacc::judge(f, m.out, results[k][i], false, m.s);
         }
     }
-    return 0;
 }
 
 // Errors of one complex result (re, im) against the exact value in m.zout: Re and Im, each in ulps
@@ -188,7 +222,7 @@ void complexErrors(const Format& f, Scratch& m, double re, double im, double* e)
 }
 
 template <class T>
-int complexColumns(const ComplexFn& fn, const Format& f, const std::vector<T>& args,
+void complexColumns(const ComplexFn& fn, const Format& f, const std::vector<T>& args,
                    const std::vector<std::vector<T>>& results, std::size_t n, std::vector<double>& out) {
     using C = std::complex<T>;
     const bool binary = fn.ref2 != nullptr;
@@ -219,7 +253,6 @@ int complexColumns(const ComplexFn& fn, const Format& f, const std::vector<T>& a
             for (int c = 0; c < 3; ++c) out[(3 * (k + 1) + c) * n + i] = e[c];
         }
     }
-    return 0;
 }
 
 // glibc's results as doubles, for the reproducibility hashes.

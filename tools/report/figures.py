@@ -62,7 +62,7 @@ def accuracy_bars(real, tool, names, path, title):
     libvxkit as a black diamond."""
     def value(name, prec, lib, kind):
         s = real[(name, prec)].get(lib)
-        return np.nan if s is None else s[kind]
+        return np.nan if s is None or s[kind] is None else s[kind]
 
     def diamonds(ax, x, prec, width):
         if tool:
@@ -171,6 +171,10 @@ IMPL_STYLE = {
 }
 
 
+def impl_label(impl):
+    return IMPL_STYLE.get(impl, (impl.replace("vxkit_", "libvxkit ").replace("_", " "),))[0]
+
+
 def speed(rows, path, title):
     """ns per element against array length, log axes, one panel per function and precision."""
     fns = list(dict.fromkeys(r["fn"] for r in rows))
@@ -183,7 +187,8 @@ def speed(rows, path, title):
                 pts = sorted((x["n"], x["ns"]) for x in rows if x["impl"] == impl and x["fn"] == fn and x["precision"] == prec)
                 if not pts:
                     continue
-                label, color, ls = IMPL_STYLE.get(impl, (impl.replace("vxkit_", "libvxkit ").replace("_", " "), "black", ":"))
+                _, color, ls = IMPL_STYLE.get(impl, (None, "black", ":"))
+                label = impl_label(impl)
                 ax.plot(*zip(*pts), ls, marker=".", color=color, lw=1.2, label=label)
             ax.set_xscale("log")
             ax.set_yscale("log")

@@ -138,6 +138,7 @@ def tool_how(row):
 
 
 def write_readme(out, info, mode, cmdline, real, tool, tool_cmd, cplx, repro, speed_rows, threaded, load, timings):
+    import figures
     m = info
     L = []
     w = L.append
@@ -157,6 +158,9 @@ def write_readme(out, info, mode, cmdline, real, tool, tool_cmd, cplx, repro, sp
     w("**accuracy_real.png** — largest (light bar) and mean (dark inner bar) error in ulps against MPFR of every real "
       "function, double above and single below, for libvxkit, glibc and numpy over the same arguments; the diamonds "
       "are libvxkit's largest error from `vxkit_accuracy` (every float in single). Bars at 10^-3 are exact results.\n")
+    w("![Accuracy of libvxkit's own real functions](accuracy_real_own.png)\n")
+    w("**accuracy_real_own.png** — the same for libvxkit's functions that glibc and numpy lack (reciprocal, "
+      "degree and inverse reciprocal forms), measured for libvxkit alone.\n")
     w("![Speed](speed.png)\n")
     w("**speed.png** — ns per element against array length (10^2 to 10^7) of exp, log, sin and pow: libvxkit per "
       "instruction-set target, glibc's loop, glibc's libmvec and SLEEF's u10 vector forms, and numpy's ufuncs. "
@@ -178,9 +182,11 @@ def write_readme(out, info, mode, cmdline, real, tool, tool_cmd, cplx, repro, sp
       f"Every library gets the same {timings['real_n']:,} arguments per function and precision, drawn like "
       "`vxkit_accuracy`'s (ordinary ranges, every binade, any bit pattern, the neighbourhoods where a kernel changes "
       "method), so the mean depends on that mix. The library's rules stand in for the usual definitions "
-      "(atan2(±0, ±0) = +0, mod floors its quotient); pairs where libvxkit returns its default NaN by rule "
-      "(±1 to an infinite power, a remainder by zero) are left out. sind and cosd (degrees) have no glibc or numpy "
-      "counterpart; fmod is libvxkit's `rem`. libvxkit values come from the Python binding (the array entries).\n")
+      "(atan2(±0, ±0) = +0, mod floors its quotient). Left out: remainders (fmod, mod) by zero, and those whose "
+      "quotient is an integer to within a relative 2^-52 (single 2^-23), for which libvxkit's Rem and Mod return "
+      "+0 by rule (every quotient from 2^52 up). sind and cosd (degrees) have no glibc or numpy "
+      "counterpart, nor do the functions after pow2; fmod is libvxkit's `rem`, pow2 is 2^x (glibc's and numpy's "
+      "exp2). libvxkit values come from the Python binding (the array entries).\n")
     if tool:
         w(f"The last columns are `{tool_cmd}`: libvxkit's scalar kernels over every float (single one-argument "
           "functions), random arguments plus branch thresholds (double) or random pairs.\n")
@@ -264,7 +270,7 @@ def write_readme(out, info, mode, cmdline, real, tool, tool_cmd, cplx, repro, sp
     for r in speed_rows:
         by.setdefault((r["fn"], r["precision"], r["n"]), {})[r["impl"]] = r["ns"]
     impls = list(dict.fromkeys(r["impl"] for r in speed_rows))
-    w("| function | precision | n | " + " | ".join(impls) + " |")
+    w("| function | precision | n | " + " | ".join(figures.impl_label(i) for i in impls) + " |")
     w("|---|---|---:|" + "---:|" * len(impls))
     for (fn, prec, n), v in by.items():
         if n in (10 ** 3, 10 ** 5, 10 ** 7):
@@ -361,9 +367,11 @@ def main():
         load["after"] = " ".join(f"{v:.1f}" for v in os.getloadavg())
 
         log("figures")
-        names = list(samples.REAL)
-        figures.accuracy_bars(real, tool, names, os.path.join(out, "accuracy_real.png"),
+        shared = [n for n in samples.REAL if n not in samples.OWN]
+        figures.accuracy_bars(real, tool, shared, os.path.join(out, "accuracy_real.png"),
                               "Real functions against MPFR: largest (light) and mean (dark) error in ulps")
+        figures.accuracy_bars(real, tool, list(samples.OWN), os.path.join(out, "accuracy_real_own.png"),
+                              "libvxkit's functions without a glibc or numpy counterpart, against MPFR")
         figures.complex_bars(cplx, list(samples.COMPLEX), os.path.join(out, "accuracy_complex.png"))
         figures.error_along_range(ranges, measure.RANGE_FUNCTIONS, os.path.join(out, "error_along_range.png"))
         figures.log2_near_one(ranges, os.path.join(out, "log2_near_one.png"))

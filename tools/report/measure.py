@@ -113,7 +113,7 @@ def summary(err):
         "mean": float(finite.mean()) if finite.size else None,
         "tested": int(counted.size),
         "wrong_special": int(np.isinf(counted).sum()),
-        "at": int(np.argmax(np.where(err >= 0, np.where(np.isinf(err), -1, err), -2))) if finite.size else None,
+        "at": int(np.argmax(np.where((err >= 0) & np.isfinite(err), err, -1))) if finite.size else None,
     }
 
 
@@ -220,17 +220,18 @@ def accuracy_tool(tool, quick, count, threads):
 def digests(module, n):
     """sha256 of the results of every real and complex function of module (libvxkit's binding or
     numpy) over fixed arguments: {"real/exp/double": hex, ...}."""
+    def sha(f, args, dtype):
+        return hashlib.sha256(_call(f, *args, dtype=dtype).tobytes()).hexdigest()
+
     out = {}
-    for name, (ufunc, np_name, _) in samples.REAL.items():
-        f = getattr(module, ufunc if module is not np else (np_name or ""), None)
-        for prec, dt in PRECISIONS:
-            if f is not None:
-                out[f"real/{name}/{prec}"] = hashlib.sha256(_call(f, *samples.real_arguments(name, dt, n), dtype=dt).tobytes()).hexdigest()
-    for name, (ufunc, np_name) in samples.COMPLEX.items():
-        f = getattr(module, ufunc if module is not np else np_name)
-        for prec, dt in PRECISIONS:
-            ct = np.complex128 if dt == np.float64 else np.complex64
-            out[f"complex/{name}/{prec}"] = hashlib.sha256(_call(f, *samples.complex_arguments(name, dt, n), dtype=ct).tobytes()).hexdigest()
+    for kind, table, arguments in (("real", samples.REAL, samples.real_arguments),
+                                   ("complex", samples.COMPLEX, samples.complex_arguments)):
+        for name, (ufunc, np_name, *_) in table.items():
+            f = getattr(module, ufunc) if module is not np else getattr(np, np_name) if np_name else None
+            for prec, dt in PRECISIONS:
+                result = dt if kind == "real" else (np.complex128 if dt == np.float64 else np.complex64)
+                if f is not None:
+                    out[f"{kind}/{name}/{prec}"] = sha(f, arguments(name, dt, n), result)
     return out
 
 

@@ -155,7 +155,21 @@ REAL = {
     "hypot": ("hypot", "hypot", hypot_pairs),
     "fmod": ("rem", "fmod", remainder_pairs),
     "mod": ("mod", "mod", remainder_pairs),
+    "pow2": ("pow2", "exp2", [uniform(-1080, 1025), log_uniform(2 ** -60, 2 ** 10, True), uniform(-150, 129), finite()]),
 }
+
+# libvxkit's functions that neither glibc nor numpy has, measured for libvxkit alone.
+BEYOND_ONE = [log_uniform(1, F64_MAX, True), uniform(-4, 4), finite()]
+OWN = {
+    "sec": TRIG, "csc": TRIG, "cot": TRIG, "sech": HYPER, "csch": HYPER, "coth": HYPER,
+    "tand": DEGREES, "cotd": DEGREES, "secd": DEGREES, "cscd": DEGREES,
+    "asind": ASIN, "acosd": ASIN, "atand": REAL["atan"][2], "atan2d": atan2_pairs,
+    "acot": REAL["atan"][2], "asec": BEYOND_ONE, "acsc": BEYOND_ONE,
+    "asech": [uniform(0, 1), log_uniform(2 ** -60, 1), uniform(0.97, 1)], "acsch": REAL["asinh"][2],
+    "acoth": BEYOND_ONE + [uniform(1, 1 + 2 ** -20)], "acotd": REAL["atan"][2], "asecd": BEYOND_ONE,
+    "acscd": BEYOND_ONE,
+}
+REAL.update({name: (name, None, draw) for name, draw in OWN.items()})
 
 
 def remainder_reset(x, y):
