@@ -7,6 +7,7 @@ Without --build it configures and builds build-report/ (benchmarks on). The full
 twenty minutes on a 15-core machine, --quick a few minutes, --tiny (for the test) well under one."""
 
 import argparse
+import ctypes
 import datetime
 import json
 import os
@@ -226,8 +227,9 @@ def write_readme(out, info, mode, cmdline, real, tool, tool_cmd, cplx, repro, sp
       "exponents with parts on [−4, 4]). Componentwise: the "
       "larger error of the two parts, each in ulps of that exact part (a part near zero next to a large one "
       "shows a huge figure that is harmless for the complex value). Normwise: the larger part error in ulps of "
-      "|w|. glibc's values are its C99 complex functions (cexp, ...). libvxkit's are the binding's complex "
-      "ufuncs, which run the same complex kernels as the one-value functions.\n")
+      "|w|. libvxkit's values are its one-value complex functions (`vxDoubleComplexScalarExp`, ...) called "
+      "through ctypes; glibc's its C99 complex functions (cexp, ...) through libstdc++'s std::complex; numpy's "
+      "its complex ufuncs.\n")
     w("| function | precision | libvxkit componentwise | libvxkit normwise | glibc componentwise | glibc normwise |"
       " numpy componentwise | numpy normwise |")
     w("|---|---|---:|---:|---:|---:|---:|---:|")
@@ -347,7 +349,8 @@ def main():
             tool, tool_cmd, secs = measure.accuracy_tool(tool_path, mode != "full", cfg.get("tool_count"), os.cpu_count())
             log(f"vxkit_accuracy took {secs:.0f} s")
         log("complex functions against MPC")
-        cplx = measure.accuracy_complex(helpers["report_errors"], vxkit, cfg["complex"], work, workers)
+        dll = ctypes.CDLL(os.path.join(build, "libvxkit.so"))
+        cplx = measure.accuracy_complex(helpers["report_errors"], dll, cfg["complex"], work, workers)
         log("error along the range")
         ranges = measure.error_along_range(helpers["report_errors"], vxkit, cfg["range"], work, workers)
 

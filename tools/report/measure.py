@@ -2,6 +2,7 @@
 bit-reproducibility digests and array speed."""
 
 import concurrent.futures
+import ctypes
 import hashlib
 import json
 import os
@@ -86,16 +87,32 @@ def real_errors(helper, vxkit, name, dtype, args, work):
     return out
 
 
-def complex_errors(helper, vxkit, name, dtype, args, work):
+def one_value_complex(dll, name, dtype, args):
+    """libvxkit's one-value complex function (vxDoubleComplexScalarExp, ...) over args, through ctypes."""
+    c = ctypes.c_double if dtype == np.float64 else ctypes.c_float
+    f = getattr(dll, f"vx{'Double' if dtype == np.float64 else 'Single'}ComplexScalar{samples.COMPLEX[name][2]}")
+    f.argtypes = [c] * (2 * len(args)) + [ctypes.POINTER(c)] * 2
+    f.restype = None
+    re, im = c(), c()
+    pr, pi = ctypes.byref(re), ctypes.byref(im)
+    parts = list(zip(*[p for z in args for p in (z.real.tolist(), z.imag.tolist())]))
+    out = np.empty((2, len(parts)), dtype)
+    for i, xs in enumerate(parts):
+        f(*xs, pr, pi)
+        out[0, i], out[1, i] = re.value, im.value
+    return out
+
+
+def complex_errors(helper, dll, name, dtype, args, work):
     """{library: (re, im, normwise) arrays of ulp errors}."""
-    ufunc, np_name = samples.COMPLEX[name]
+    np_name = samples.COMPLEX[name][1]
     ctype = np.complex128 if dtype == np.float64 else np.complex64
     tag = f"c{name}-{np.dtype(dtype).name}-{uuid.uuid4().hex}"
     paths = {k: os.path.join(work, f"{tag}.{k}") for k in ("args", "out", "vx", "np")}
     np.concatenate([p for z in args for p in (z.real, z.imag)]).astype(dtype).tofile(paths["args"])
-    for key, f in (("vx", getattr(vxkit, ufunc)), ("np", getattr(np, np_name))):
-        r = _call(f, *args, dtype=ctype)
-        np.concatenate([r.real, r.imag]).astype(dtype).tofile(paths[key])
+    one_value_complex(dll, name, dtype, args).tofile(paths["vx"])
+    r = _call(getattr(np, np_name), *args, dtype=ctype)
+    np.concatenate([r.real, r.imag]).astype(dtype).tofile(paths["np"])
     prec = "double" if dtype == np.float64 else "single"
     run([helper, "complex", name, prec, paths["args"], paths["out"], paths["vx"], paths["np"]])
     planes = np.fromfile(paths["out"]).reshape(9, -1)
@@ -139,11 +156,11 @@ def accuracy_real(helper, vxkit, n, work, workers):
     return pool(jobs, workers)
 
 
-def accuracy_complex(helper, vxkit, n, work, workers):
+def accuracy_complex(helper, dll, n, work, workers):
     def one(name, dtype):
         args = samples.complex_arguments(name, dtype, n)
         out = {}
-        for lib, (re_, im_, norm) in complex_errors(helper, vxkit, name, dtype, args, work).items():
+        for lib, (re_, im_, norm) in complex_errors(helper, dll, name, dtype, args, work).items():
             parts = np.maximum(np.where(re_ < 0, 0, re_), np.where(im_ < 0, 0, im_))
             parts[(re_ < 0) & (im_ < 0)] = -1
             out[lib] = {"componentwise": summary(parts), "normwise": summary(norm)}

@@ -206,13 +206,12 @@ def real_arguments(name, dtype, n, seed=1):
     return tuple(np.ascontiguousarray(c) for c in cols)
 
 
-# Complex one-value functions: (libvxkit ufunc, numpy ufunc)
-COMPLEX = {
-    "sqrt": ("sqrt", "sqrt"), "exp": ("exp", "exp"), "log": ("log", "log"), "sin": ("sin", "sin"),
-    "cos": ("cos", "cos"), "tan": ("tan", "tan"), "sinh": ("sinh", "sinh"), "cosh": ("cosh", "cosh"),
-    "tanh": ("tanh", "tanh"), "asin": ("asin", "arcsin"), "acos": ("acos", "arccos"), "atan": ("atan", "arctan"),
-    "asinh": ("asinh", "arcsinh"), "acosh": ("acosh", "arccosh"), "pow": ("power", "power"),
-}
+# Complex one-value functions: (libvxkit ufunc, numpy ufunc, libvxkit's one-value name)
+COMPLEX = {name: (ufunc, np_name, name.capitalize() if name != "pow" else "Power") for name, ufunc, np_name in (
+    ("sqrt", "sqrt", "sqrt"), ("exp", "exp", "exp"), ("log", "log", "log"), ("sin", "sin", "sin"),
+    ("cos", "cos", "cos"), ("tan", "tan", "tan"), ("sinh", "sinh", "sinh"), ("cosh", "cosh", "cosh"),
+    ("tanh", "tanh", "tanh"), ("asin", "asin", "arcsin"), ("acos", "acos", "arccos"), ("atan", "atan", "arctan"),
+    ("asinh", "asinh", "arcsinh"), ("acosh", "acosh", "arccosh"), ("pow", "power", "power"))}
 
 
 def complex_arguments(name, dtype, n, seed=2):
