@@ -38,12 +38,14 @@ def _bars(names, path, title, value, kinds, extra=None, ncol=3):
     may add to a panel."""
     fig, axes = plt.subplots(2, 1, figsize=(13, 7.5), sharex=True)
     x = np.arange(len(names))
-    width = 0.27
+    missing = lambda u: isinstance(u, float) and np.isnan(u)  # noqa: E731
+    libs = [lib for lib in LIBS if any(not missing(value(n, p, lib, kinds[0])) for n in names for p in ("double", "single"))]
+    width = 0.8 / (len(libs) + 0.5)
     for ax, prec in zip(axes, ("double", "single")):
-        for i, lib in enumerate(LIBS):
+        for i, lib in enumerate(libs):
             for kind, w, alpha in ((kinds[0], width, 0.45), (kinds[1], width * 0.5, 1.0)):
                 v = [value(n, prec, lib, kind) for n in names]
-                ax.bar(x + (i - 1) * width, [np.nan if isinstance(u, float) and np.isnan(u) else _floor(u) for u in v],
+                ax.bar(x + (i - (len(libs) - 1) / 2) * width, [np.nan if missing(u) else _floor(u) for u in v],
                        w, color=COLORS[lib], alpha=alpha, label=f"{lib} {kind}")
         if extra:
             extra(ax, x, prec, width)
@@ -65,10 +67,10 @@ def accuracy_bars(real, tool, names, path, title):
         return np.nan if s is None or s[kind] is None else s[kind]
 
     def diamonds(ax, x, prec, width):
-        if tool:
+        if tool and any((n, prec) in tool for n in names):
             tv = [_floor(tool[(n, prec)]["max"]) if (n, prec) in tool else np.nan for n in names]
             how = "every float" if prec == "single" else "random sample"
-            ax.plot(x - width, tv, "D", color=COLORS["tool"], ms=4, label=f"libvxkit max, vxkit_accuracy ({how})")
+            ax.plot(x - width * (len(LIBS) - 1) / 2, tv, "D", color=COLORS["tool"], ms=4, label=f"libvxkit max, vxkit_accuracy ({how})")
 
     _bars(names, path, title, value, ("max", "mean"), diamonds, ncol=4)
 
