@@ -33,7 +33,7 @@ FLAGS = ["-std=c++17", "-O2", "-ffp-contract=off", "-Wall", "-Wextra"]
 
 def build_helpers(build, into):
     """Compiles report_errors (MPFR, MPC) and report_speed (libvxkit, libmvec, SLEEF if pkg-config
-    finds it). Returns {name: path or None}."""
+    finds it). Returns ({name: path}, whether SLEEF was found)."""
     os.makedirs(into, exist_ok=True)
     out = {"report_errors": os.path.join(into, "report_errors"), "report_speed": os.path.join(into, "report_speed")}
     run(["g++", *FLAGS, "-I" + os.path.join(ROOT, "tools/accuracy"), os.path.join(HERE, "errors.cpp"),
@@ -52,9 +52,6 @@ def build_helpers(build, into):
 
 
 # ---- ulp errors ---------------------------------------------------------------------------------
-
-LIBS = ("libvxkit", "glibc", "numpy")
-
 
 def _call(fn, *args, dtype):
     with np.errstate(all="ignore"):
