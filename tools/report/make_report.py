@@ -15,6 +15,7 @@ import platform
 import shutil
 import subprocess
 import sys
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -29,7 +30,8 @@ ROOT = measure.ROOT
 # Sample sizes per mode: real and complex arguments per function and precision, arguments per
 # range plot, arguments per reproducibility digest, elements and passes per speed figure.
 MODES = {
-    "tiny": dict(real=300, complex=200, range=600, digest=200, speed_elements=2e4, speed_passes=1, clang=False),
+    "tiny": dict(real=300, complex=200, range=600, digest=200, speed_elements=2e4, speed_passes=1, speed_max_n=10 ** 5,
+                 clang=False),
     "quick": dict(real=100000, complex=20000, range=100000, digest=20000, speed_elements=5e5, speed_passes=2,
                   clang=True),
     "full": dict(real=2000000, complex=200000, range=1000000, digest=200000, speed_elements=4e6, speed_passes=5,
@@ -144,7 +146,8 @@ def write_readme(out, info, mode, cmdline, real, tool, tool_cmd, cplx, repro, sp
     L = []
     w = L.append
     w("# libvxkit accuracy and speed report\n")
-    w(f"Made on {m['date']} by `{cmdline}` ({mode} mode) from commit {m['commit']}.\n")
+    w(f"Made on {m['date']} by `{cmdline}` ({mode} mode) from commit {m['commit']}, in "
+      f"{timings['minutes']:.0f} minutes ({timings['tool_minutes']:.0f} of them in `vxkit_accuracy`).\n")
     w("## Machine\n")
     w(f"- CPU: {m['cpu']}, {m['cores']} logical processors; SIMD flags: {' '.join(m['simd_flags'])}")
     w(f"- Load average while the speed figures ran: {load['before']} before, {load['after']} after (1, 5, 15 min); "
@@ -163,7 +166,8 @@ def write_readme(out, info, mode, cmdline, real, tool, tool_cmd, cplx, repro, sp
     w("**accuracy_real_own.png** — the same for libvxkit's functions that glibc and numpy lack (reciprocal, "
       "degree and inverse reciprocal forms), measured for libvxkit alone.\n")
     w("![Speed](speed.png)\n")
-    w("**speed.png** — ns per element against array length (10^2 to 10^7) of exp, log, sin and pow: libvxkit per "
+    top = f"10^{len(str(timings['speed_max_n'])) - 1}"
+    w(f"**speed.png** — ns per element against array length (10^2 to {top}) of exp, log, sin and pow: libvxkit per "
       "instruction-set target, glibc's loop, glibc's libmvec and SLEEF's u10 vector forms, and numpy's ufuncs. "
       + ("Threaded libvxkit is shown as well." if threaded else
          "Threaded libvxkit is not shown: the Python binding has no `vxkit.set_num_threads` in this build.") + "\n")
@@ -277,9 +281,9 @@ def write_readme(out, info, mode, cmdline, real, tool, tool_cmd, cplx, repro, sp
     for (fn, prec, n), v in by.items():
         if n in (10 ** 3, 10 ** 5, 10 ** 7):
             w(f"| {fn} | {prec} | 1e{len(str(n)) - 1} | " + " | ".join(f"{v[i]:.2f}" if i in v else "" for i in impls) + " |")
-    w("\nns per element; every length from 10^2 to 10^7 is in results.json and the figure.\n")
+    w(f"\nns per element; every length from 10^2 to {top} is in results.json and the figure.\n")
     w("## Reproducing\n")
-    w("```\npython3 tools/report/make_report.py            # full mode, about 20 to 25 minutes on this machine\n"
+    w("```\npython3 tools/report/make_report.py            # full mode: about 20 minutes on 15 idle cores\n"
       "python3 tools/report/make_report.py --quick    # a few minutes, smaller samples\n```\n")
     w("Without `--build DIR` the script configures and builds `build-report/` (and, in the full and quick modes, "
       "a clang++ build beside it for the reproducibility table). It needs g++, MPFR, MPC (libmpc-dev), numpy and "
@@ -312,12 +316,14 @@ def main():
     ap.add_argument("--speed-elements", type=float, default=4e6, help=argparse.SUPPRESS)
     ap.add_argument("--speed-passes", type=int, default=5, help=argparse.SUPPRESS)
     ap.add_argument("--speed-threads", type=int, default=1, help=argparse.SUPPRESS)
+    ap.add_argument("--speed-max-n", type=int, default=10 ** 7, help=argparse.SUPPRESS)
     a = ap.parse_args()
     if a.digest_worker:
         return measure.digest_worker(a.digest_worker, a.digest_count)
     if a.speed_worker:
-        return measure.speed_worker(a.speed_elements, a.speed_passes, a.speed_threads)
+        return measure.speed_worker(a.speed_elements, a.speed_passes, a.speed_threads, a.speed_max_n)
 
+    started = time.time()
     mode = "tiny" if a.tiny else "quick" if a.quick else "full"
     cfg = MODES[mode]
     build = os.path.abspath(a.build or os.path.join(ROOT, "build-report"))
@@ -337,8 +343,9 @@ def main():
         log("compiling the helpers")
         helpers, have_sleef = measure.build_helpers(build, os.path.join(work, "bin"))
         info = machine(vxkit)
-        timings = {"real_n": cfg["real"], "complex_n": cfg["complex"], "digest_n": cfg["digest"],
-                   "speed_elements": cfg["speed_elements"], "speed_passes": cfg["speed_passes"]}
+        timings = {"tool_minutes": 0, "real_n": cfg["real"], "complex_n": cfg["complex"], "digest_n": cfg["digest"],
+                   "speed_elements": cfg["speed_elements"], "speed_passes": cfg["speed_passes"],
+                   "speed_max_n": cfg.get("speed_max_n", 10 ** 7)}
 
         log("real functions against MPFR")
         real = measure.accuracy_real(helpers["report_errors"], vxkit, cfg["real"], work, workers)
@@ -347,6 +354,7 @@ def main():
         if os.path.exists(tool_path):
             log("vxkit_accuracy")
             tool, tool_cmd, secs = measure.accuracy_tool(tool_path, mode != "full", cfg.get("tool_count"), os.cpu_count())
+            timings["tool_minutes"] = secs / 60
             log(f"vxkit_accuracy took {secs:.0f} s")
         log("complex functions against MPC")
         dll = ctypes.CDLL(os.path.join(build, "libvxkit.so"))
@@ -366,7 +374,7 @@ def main():
         log("speed")
         load = {"before": " ".join(f"{v:.1f}" for v in os.getloadavg())}
         speed_rows, threaded = measure.speed(helpers["report_speed"], build, cfg["speed_elements"], cfg["speed_passes"],
-                                             min(8, os.cpu_count() or 1))
+                                             min(8, os.cpu_count() or 1), timings["speed_max_n"])
         load["after"] = " ".join(f"{v:.1f}" for v in os.getloadavg())
 
         log("figures")
@@ -380,6 +388,7 @@ def main():
         figures.log2_near_one(ranges, os.path.join(out, "log2_near_one.png"))
         figures.speed(speed_rows, os.path.join(out, "speed.png"),
                       f"ns per element, {info['cpu']}" + ("" if have_sleef else " (SLEEF not found)"))
+        timings["minutes"] = (time.time() - started) / 60
         cmdline = "python3 tools/report/make_report.py" + {"full": "", "quick": " --quick", "tiny": " --tiny"}[mode]
         write_readme(out, info, mode, cmdline, real, tool, tool_cmd, cplx, repro, speed_rows, threaded, load, timings)
         with open(os.path.join(out, "results.json"), "w") as f:

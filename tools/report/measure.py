@@ -306,7 +306,7 @@ def time_ufunc(f, args, n, elements, passes):
     return best * 1e9 / n
 
 
-def speed_worker(elements, passes, threads):
+def speed_worker(elements, passes, threads, max_n=10 ** 7):
     """Entry of a child process (run with OPENBLAS_CORETYPE and OPENBLAS_L2_SIZE unset): numpy's
     ufuncs and, where the binding has threads, libvxkit's, as JSON lines."""
     vxkit = None
@@ -317,8 +317,7 @@ def speed_worker(elements, passes, threads):
     rng = np.random.default_rng(7)
     for name, ufunc, *ranges in SPEED_NUMPY:
         for prec, dt in PRECISIONS:
-            for e in range(2, 8):
-                n = 10 ** e
+            for n in (10 ** e for e in range(2, 8) if 10 ** e <= max_n):
                 args = [rng.uniform(lo, hi, n).astype(dt) for lo, hi in ranges]
                 rows = [("numpy", getattr(np, ufunc))]
                 if vxkit is not None:
@@ -338,7 +337,7 @@ def cpu_flags():
     return []
 
 
-def speed(speed_helper, build, elements, passes, threads):
+def speed(speed_helper, build, elements, passes, threads, max_n):
     """ns per element rows from every target of the CPU, the peers and numpy; and whether threaded
     libvxkit was measured."""
     flags = set(cpu_flags())
@@ -346,7 +345,8 @@ def speed(speed_helper, build, elements, passes, threads):
     rows, seen = [], set()
     for i, t in enumerate(targets):
         env = dict(os.environ, VXKIT_ISA=t)
-        cmd = [speed_helper, "--elements", str(elements), "--passes", str(passes)] + (["--peers"] if i == len(targets) - 1 else [])
+        cmd = [speed_helper, "--elements", str(elements), "--passes", str(passes), "--max-n", str(max_n)]
+        cmd += ["--peers"] if i == len(targets) - 1 else []
         got = [json.loads(line) for line in run(cmd, env=env).splitlines()]
         active = {r["impl"] for r in got if r["impl"].startswith("vxkit_")}
         if active & seen:  # the CPU or the library has no such target: it ran a lower one
@@ -356,7 +356,7 @@ def speed(speed_helper, build, elements, passes, threads):
     env = {k: v for k, v in os.environ.items() if k not in ("OPENBLAS_CORETYPE", "OPENBLAS_L2_SIZE")}
     env["PYTHONPATH"] = os.path.join(build, "python")
     out = run([sys.executable, os.path.join(HERE, "make_report.py"), "--speed-worker", "--speed-elements", str(elements),
-               "--speed-passes", str(passes), "--speed-threads", str(threads)], env=env)
+               "--speed-passes", str(passes), "--speed-threads", str(threads), "--speed-max-n", str(max_n)], env=env)
     rows += [json.loads(line) for line in out.splitlines()]
     return rows, any(r["impl"].endswith("_threads") for r in rows)
 

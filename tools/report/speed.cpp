@@ -2,10 +2,10 @@
 // --peers, of glibc's loop, libmvec's and SLEEF's vector forms (the loops of bench/targets_*.cpp),
 // over array lengths 10^2 to 10^7. One JSON object per line: {"impl", "fn", "precision", "n", "ns"}.
 //
-//   report_speed [--peers] [--elements N] [--passes N]
+//   report_speed [--peers] [--elements N] [--passes N] [--max-n N]
 //
 // Each pass calls every implementation in turn on the same arguments, enough calls to cover about N
-// elements (default 4*10^6); the figure is the best pass.
+// elements (default 4*10^6); the figure is the best pass. Lengths go up to --max-n (default 10^7).
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -74,7 +74,7 @@ void fill(std::vector<T>& v, double lo, double hi, unsigned seed) {
 }
 
 template <class T>
-void runCase(const Case<T>& c, const char* precision, bool peers, double elements, int passes) {
+void runCase(const Case<T>& c, const char* precision, bool peers, double elements, int passes, double maxN) {
     const std::string target = vx::targets::targetName(vx::targets::activeTarget());
     std::vector<std::pair<std::string, Loop<T>>> impls = {{"vxkit_" + target, c.entry}};
     if (peers) {
@@ -88,7 +88,7 @@ void runCase(const Case<T>& c, const char* precision, bool peers, double element
             if (avx.sleef) impls.push_back({"sleef_avx2", avx.sleef});
         }
     }
-    for (std::size_t n = 100; n <= 10000000; n *= 10) {
+    for (std::size_t n = 100; static_cast<double>(n) <= maxN; n *= 10) {
         std::vector<T> a(n), b(n), d(n);
         fill(a, c.lo, c.hi, 7);
         fill(b, c.blo, c.bhi, 8);
@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     bool peers = false;
     double elements = 4e6;
     int passes = 5;
+    double maxN = 1e7;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--peers") {
@@ -127,16 +128,18 @@ int main(int argc, char** argv) {
             elements = std::atof(argv[++i]);
         } else if (a == "--passes" && i + 1 < argc) {
             passes = std::atoi(argv[++i]);
+        } else if (a == "--max-n" && i + 1 < argc) {
+            maxN = std::atof(argv[++i]);
         } else {
-            std::fputs("usage: report_speed [--peers] [--elements N] [--passes N]\n", stderr);
+            std::fputs("usage: report_speed [--peers] [--elements N] [--passes N] [--max-n N]\n", stderr);
             return 2;
         }
     }
-    if (!(elements >= 1) || passes < 1) {
-        std::fputs("report_speed: --elements and --passes take positive numbers\n", stderr);
+    if (!(elements >= 1) || passes < 1 || !(maxN >= 100)) {
+        std::fputs("report_speed: --elements and --passes take positive numbers, --max-n 100 or more\n", stderr);
         return 2;
     }
-    for (const auto& c : cases<double>()) runCase(c, "double", peers, elements, passes);
-    for (const auto& c : cases<float>()) runCase(c, "single", peers, elements, passes);
+    for (const auto& c : cases<double>()) runCase(c, "double", peers, elements, passes, maxN);
+    for (const auto& c : cases<float>()) runCase(c, "single", peers, elements, passes, maxN);
     return 0;
 }
