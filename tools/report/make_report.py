@@ -251,7 +251,7 @@ def write_readme(out, info, mode, cmdline, real, tool, tool_cmd, cplx, repro, sp
     rows, targets, compilers = repro
     w("## Bit reproducibility\n")
     w(f"Each configuration computed every real and complex function of the tables above over the same "
-      f"{timings['digest_n']:,} arguments per function and precision; the sha256 of the result bytes are compared "
+      f"{timings['digest_n']:,} arguments per function and precision; the sha256 digests of the result bytes are compared "
       "with those of the first configuration. libvxkit ran with each instruction-set target forced by "
       f"`VXKIT_ISA` ({', '.join(targets)}) in the " + " and ".join(f"{c}" for c in compilers) +
       " build" + ("s" if len(compilers) > 1 else "") + ". numpy and glibc are compared only with themselves on "
@@ -283,7 +283,7 @@ def write_readme(out, info, mode, cmdline, real, tool, tool_cmd, cplx, repro, sp
             w(f"| {fn} | {prec} | 1e{len(str(n)) - 1} | " + " | ".join(f"{v[i]:.2f}" if i in v else "" for i in impls) + " |")
     w(f"\nns per element; every length from 10^2 to {top} is in results.json and the figure.\n")
     w("## Reproducing\n")
-    w("```\npython3 tools/report/make_report.py            # full mode: about 20 minutes on 15 idle cores\n"
+    w("```\npython3 tools/report/make_report.py            # full mode (its duration is in the header above)\n"
       "python3 tools/report/make_report.py --quick    # a few minutes, smaller samples\n```\n")
     w("Without `--build DIR` the script configures and builds `build-report/` (and, in the full and quick modes, "
       "a clang++ build beside it for the reproducibility table). It needs g++, MPFR, MPC (libmpc-dev), numpy and "
