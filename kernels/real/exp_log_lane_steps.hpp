@@ -13,6 +13,7 @@
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/exp_log_lanes.hpp"
+#include "kernels/real/lane_status.hpp"
 #include "kernels/real/lane_table.hpp"
 
 namespace sk_scalar::detail {
@@ -244,16 +245,17 @@ inline P log10Eval(const P& x, P& rare) {
 }
 
 // One block of Ln::kBlock elements in packs of Ln::kRegs registers of L: load, evaluate every lane,
-// store, then the scalar kernel for the rare lanes.
+// store, then the scalar kernel for the rare lanes (for every lane where the lanes raised a flag).
 template <class Ln, class L, class T, class Eval, class Kernel>
 inline void applyUnary(const T* in, T* out, Eval eval, Kernel kernel) {
     typedef Pack<L, Ln::kRegs> P;
     static_assert(Ln::kBlock % P::kCount == 0, "a block is whole packs of every target");
     for (unsigned long i = 0; i < Ln::kBlock; i += P::kCount) {
+        const LaneStatus status;
         const P x = P::load(in + i);
         P rare;
         eval(x, rare).store(out + i);
-        redoLanes(rare, x, out + i, kernel);
+        redoLanes(lanesToRedo(status, rare), x, out + i, kernel);
     }
 }
 

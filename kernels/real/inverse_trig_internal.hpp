@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/flags_internal.hpp"
 #include "kernels/real/word_view_internal.hpp"
 #include "vxkit/kernels/inverse_trig.hpp"
 
@@ -170,7 +171,7 @@ inline typename A::T atanKernel(typename A::T x) {
     }
     int id;
     if (ix < A::kAtanRange[0]) {
-        if (ix < A::kAtanTiny) return x;
+        if (ix < A::kAtanTiny) return tinyResult(x);
         id = -1;
     } else {
         x = std::fabs(x);

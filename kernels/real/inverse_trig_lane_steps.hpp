@@ -6,6 +6,7 @@
 
 #include "kernels/real/inverse_trig_internal.hpp"
 #include "kernels/real/inverse_trig_lanes.hpp"
+#include "kernels/real/lane_status.hpp"
 #include "kernels/real/lane_table.hpp"
 
 namespace sk_scalar::detail {
@@ -41,6 +42,7 @@ template <class L, class T>
 [[gnu::flatten]] void atanPack(const T* in, T* out) {
     typedef typename ArcOf<T>::type A;
     typedef Pack<L, kAtanLaneRegisters> P;
+    const LaneStatus status;
     const P x0 = P::load(in);
     const WordPack<L, kAtanLaneRegisters> hx = highWord(x0);
     const WordPack<L, kAtanLaneRegisters> ix = hx & 0x7FFFFFFF;
@@ -65,7 +67,7 @@ template <class L, class T>
     const P r = hi - ((x * (s1 + s2) - lo) - x);
     const P result = select(direct, x - x * (s1 + s2), r ^ signOf(x0));
     result.store(out);
-    redoLanes(rare, x0, out, [](T v) { return laneScalar::atan(v); });
+    redoLanes(lanesToRedo(status, rare), x0, out, [](T v) { return laneScalar::atan(v); });
 }
 
 // One block of the lane form in packs of L's registers.

@@ -10,6 +10,7 @@
 
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/lane_status.hpp"
 #include "kernels/real/lane_table.hpp"
 #include "kernels/real/pow_internal.hpp"
 #include "kernels/real/pow_lanes.hpp"
@@ -142,11 +143,12 @@ void powBlock(const T* a, const T* b, T* out) {
     typedef Pack<L, powLanes<T>::kRegs> P;
     static_assert(powLanes<T>::kBlock % P::kCount == 0, "whole packs");
     for (unsigned long i = 0; i < powLanes<T>::kBlock; i += P::kCount) {
+        const LaneStatus status;
         const P x = P::load(a + i);
         const P y = P::load(b + i);
         P rare;
         powEval(x, y, rare).store(out + i);
-        redoLanes(rare, x, y, out + i, [](T u, T v) { return laneScalar::pow(u, v); });
+        redoLanes(lanesToRedo(status, rare), x, y, out + i, [](T u, T v) { return laneScalar::pow(u, v); });
     }
 }
 

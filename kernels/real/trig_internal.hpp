@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/flags_internal.hpp"
 #include "kernels/real/reduction_internal.hpp"
 #include "kernels/real/word_view_internal.hpp"
 #include "vxkit/kernels/reduction.hpp"
@@ -235,7 +236,7 @@ struct TrigBounds<float> : WordView<float> {
 // sin(x), |x| <= pi/4, no tail.
 template <class T>
 inline T sinKernel(T x) {
-    if ((TrigBounds<T>::word(x) & 0x7FFFFFFF) < TrigBounds<T>::kTinyHighWord) return x;
+    if ((TrigBounds<T>::word(x) & 0x7FFFFFFF) < TrigBounds<T>::kTinyHighWord) return tinyResult(x);
     return TrigSteps<T>::sinOf(x);
 }
 
@@ -280,7 +281,7 @@ inline T tanKernel(T x, T y, int iy) {
     const std::int32_t ix = hx & 0x7FFFFFFF;
     if (ix < W::kTanTinyHighWord) {
         if (W::isZero(x) && iy == -1) return T(1) / T(+0.0);  // 1/|x| = +Inf
-        if (iy == 1) return x;
+        if (iy == 1) return tinyResult(x);
         if constexpr (std::is_same_v<T, double>) return carefulNegReciprocal(x, y);
         return T(-1) / x;
     }
@@ -304,15 +305,22 @@ inline T tanKernel(T x, T y, int iy) {
     return carefulNegReciprocal(x, r);
 }
 
+// The value of sin, cos and tan at an infinity or a NaN x: the default NaN, invalid for an infinity.
+template <class R>
+inline typename R::T notFinite(typename R::T x) {
+    if (!R::isNaN(x)) vx::fp::raiseInvalid();
+    return bits::defaultNaNOf<typename R::T>();
+}
+
 // tan(x)
 // Method: reduce x = n*pi/2 + y; tan(y) for even n, -1/tan(y) for odd n. R is RemDouble or RemSingle.
-// Special cases: Inf, NaN -> default NaN; tan(+-0) = +-0.
+// Special cases: Inf -> default NaN (invalid), NaN -> default NaN; tan(+-0) = +-0.
 template <class R>
 inline typename R::T tanOfWhole(typename R::T x) {
     using T = typename R::T;
     const std::int32_t ix = R::word(x) & 0x7FFFFFFF;
     if (ix <= R::kPio4HighWord) return tanKernel(x, T(0), 1);  // |x| <~ pi/4
-    if (ix >= R::kInfHighWord) return bits::defaultNaNOf<T>();
+    if (ix >= R::kInfHighWord) return notFinite<R>(x);
     T y[2];
     const int n = R::reduce(x, y);
     return tanKernel(y[0], y[1], 1 - ((n & 1) << 1));

@@ -7,8 +7,9 @@
 
 #include <cstdint>
 
-#include "kernels/real/reduction_internal.hpp"
+#include "kernels/real/lane_status.hpp"
 #include "kernels/real/lane_table.hpp"
+#include "kernels/real/reduction_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "kernels/real/trig_lanes.hpp"
 
@@ -185,11 +186,13 @@ template <class L, class T>
 [[gnu::flatten]] void sinPack(const T* in, T* out) {
     const TrigPack<L> x = TrigPack<L>::load(in);
     if (allBeyondMedium(x, in, out, [](T v) { return laneScalar::sin(v); })) return;
+    const LaneStatus status;
     const Reduced<L> red = remPio2Lanes<L>(x);
     TrigPack<L> s, c;
     sinCosKernelLanes<L>(red.y0, red.y1, red.small, s, c);
     byQuadrant<L>(red.n, s, c).store(out);
-    redoLanes(tinyOrRare(red, TrigLaneTraits<T>::kTiny), x, out, [](T v) { return laneScalar::sin(v); });
+    redoLanes(lanesToRedo(status, tinyOrRare(red, TrigLaneTraits<T>::kTiny)), x, out,
+              [](T v) { return laneScalar::sin(v); });
 }
 
 // cos: the sine of the next quadrant.
@@ -197,11 +200,13 @@ template <class L, class T>
 [[gnu::flatten]] void cosPack(const T* in, T* out) {
     const TrigPack<L> x = TrigPack<L>::load(in);
     if (allBeyondMedium(x, in, out, [](T v) { return laneScalar::cos(v); })) return;
+    const LaneStatus status;
     const Reduced<L> red = remPio2Lanes<L>(x);
     TrigPack<L> s, c;
     sinCosKernelLanes<L>(red.y0, red.y1, TrigPack<L>::splat(T(0)), s, c);
     byQuadrant<L>(red.n + 1, s, c).store(out);
-    redoLanes(tinyOrRare(red, TrigLaneTraits<T>::kTiny), x, out, [](T v) { return laneScalar::cos(v); });
+    redoLanes(lanesToRedo(status, tinyOrRare(red, TrigLaneTraits<T>::kTiny)), x, out,
+              [](T v) { return laneScalar::cos(v); });
 }
 
 // tan: tanKernel(y0, y1, iy) with iy = 1 for even n, -1 for odd n (then -1/tan by the careful
@@ -213,6 +218,7 @@ template <class L, class T>
     typedef TrigPack<L> P;
     const P x0 = P::load(in);
     if (allBeyondMedium(x0, in, out, [](T v) { return laneScalar::tan(v); })) return;
+    const LaneStatus status;
     const Reduced<L> red = remPio2Lanes<L>(x0);
     const P odd = eq(red.n & 1, 1);
     const TrigWords<L> hx = highWord(red.y0);
@@ -236,7 +242,7 @@ template <class L, class T>
     }
     if (anyLane(big)) result = select(big, St::tanOfComplement(x, r, wt, fiy, sign), result);
     result.store(out);
-    redoLanes(red.rare | lt(ix, Tr::kTanTiny), x0, out, [](T v) { return laneScalar::tan(v); });
+    redoLanes(lanesToRedo(status, red.rare | lt(ix, Tr::kTanTiny)), x0, out, [](T v) { return laneScalar::tan(v); });
 }
 
 // One block of the lane form in packs of L's registers.
