@@ -10,7 +10,7 @@
 
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
-#include "kernels/real/lane_status.hpp"
+#include "kernels/real/lane_flags.hpp"
 #include "kernels/real/lane_table.hpp"
 #include "kernels/real/pow_internal.hpp"
 #include "kernels/real/pow_lanes.hpp"
@@ -148,7 +148,8 @@ void powBlock(const T* a, const T* b, T* out) {
         const P y = P::load(b + i);
         P rare;
         powEval(x, y, rare).store(out + i);
-        redoLanes(lanesToRedo(status, rare), x, y, out + i, [](T u, T v) { return laneScalar::pow(u, v); });
+        if (status.raisedAndCleared()) rare = invert(P::splat(T(0)));
+        redoLanes(rare, x, y, out + i, [](T u, T v) { return laneScalar::pow(u, v); });
     }
 }
 

@@ -389,6 +389,61 @@ std::vector<T> sampleArguments() {
     return v;
 }
 
+// The sample arguments with the special values spread among the others, so that lane blocks mix them.
+template <class T>
+std::vector<T> mixedArguments() {
+    std::vector<T> v = sampleArguments<T>();
+    for (ul i = 0, j = 0; i < v.size(); i += 7, ++j) std::swap(v[i], v[v.size() - 1 - j]);
+    return v;
+}
+
+// An array call raises the union of what its elements raise one at a time (through the scalar loop),
+// whatever the lane blocks compute in the lanes they discard.
+TYPED_TEST(RealFlags, AnArrayRaisesTheFlagsOfItsElements) {
+    typedef TypeParam T;
+    std::vector<vxtest::TableEntry<T>> rows;
+    for (auto table : {vxtest::sqrtExpLogTable<T>(), vxtest::trigHyperbolicTable<T>(), vxtest::degreeTable<T>(),
+                       vxtest::inverseTable<T>()}) {
+        rows.insert(rows.end(), table.begin(), table.end());
+    }
+    for (const auto& row : rows) {
+        std::vector<T> x;  // the elements a real call computes: those inside the real domain
+        int expected = 0;
+        for (T v : mixedArguments<T>()) {
+            T y;
+            ul left = 0;
+            const int raised = vxtest::raisedBy([&] { left = row.real(&y, &v, 1, 1, 1); });
+            if (left != 0) continue;
+            x.push_back(v);
+            expected |= raised;
+        }
+        for (ul offset : {ul(0), ul(1)}) {
+            Buffer<T> src(x.size(), offset, T(0)), dst(x.size(), offset, T(0));
+            std::copy(x.begin(), x.end(), src.data());
+            const int raised = vxtest::raisedBy([&] { row.real(dst.data(), src.data(), 1, 1, x.size()); });
+            EXPECT_EQ(vxtest::flagNames(raised), vxtest::flagNames(expected)) << row.name << " offset " << offset;
+        }
+    }
+    const std::vector<T> a = mixedArguments<T>(), b(a.rbegin(), a.rend());
+    for (const char* op : {"Atan2", "Hypot", "Power"}) {
+        const BinaryForms<T> forms = binaryForms<T>(op);
+        int expected = 0;
+        for (ul i = 0; i < a.size(); ++i) {
+            T y;
+            T ai = a[i], bi = b[i];
+            expected |= vxtest::raisedBy([&] { forms.real(&y, &ai, &bi, 1, 1, 1, 1); });
+        }
+        for (ul offset : {ul(0), ul(1)}) {
+            Buffer<T> sa(a.size(), offset, T(0)), sb(a.size(), offset, T(0)), dst(a.size(), offset, T(0));
+            std::copy(a.begin(), a.end(), sa.data());
+            std::copy(b.begin(), b.end(), sb.data());
+            const int raised =
+                vxtest::raisedBy([&] { forms.real(dst.data(), sa.data(), sb.data(), 1, 1, 1, a.size()); });
+            EXPECT_EQ(vxtest::flagNames(raised), vxtest::flagNames(expected)) << op << " offset " << offset;
+        }
+    }
+}
+
 TYPED_TEST(RealFlags, CallsOutsideTheTableRaiseNothingForAQuietNaN) {
     typedef TypeParam T;
     const std::vector<T> nans(kCount, std::numeric_limits<T>::quiet_NaN());
