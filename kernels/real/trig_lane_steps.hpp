@@ -24,6 +24,7 @@ template <>
 struct TrigLaneTraits<double> {
     typedef RemDouble Rem;
     static constexpr std::int32_t kTiny = 0x3E400000;         // 2^-27: sin(x + y) = x, cos(x + y) = 1
+    static constexpr std::int32_t kTailUnderflow = kTiny;     // sin(x + y) with a tail never underflows
     static constexpr std::int32_t kTanTiny = 0x3E300000;      // 2^-28: tan(x + y) = x
     static constexpr std::int32_t kCosNearZero = 0x3FD33332;  // 0.3: 1 - x^2/2 directly up to here
     static constexpr std::int32_t kQxMaxFrom = 0x3FE90000;    // 0.78125: qx = 0.28125 beyond
@@ -37,6 +38,7 @@ template <>
 struct TrigLaneTraits<float> {
     typedef RemSingle Rem;
     static constexpr std::int32_t kTiny = 0x32000000;
+    static constexpr std::int32_t kTailUnderflow = 0x36000000;  // 2^-19: below, sin(x + y) may underflow
     static constexpr std::int32_t kTanTiny = 0x31800016;  // 3.7253e-9
     static constexpr std::int32_t kCosNearZero = 0x3E999999;
     static constexpr std::int32_t kQxMaxFrom = 0x3F480000;
@@ -205,8 +207,10 @@ template <class L, class T>
     if (allBeyondMedium(x, in, out, [](T v) { return laneScalar::cos(v); })) return;
     const Reduced<L> red = remPio2Lanes<L>(x, TrigLaneTraits<T>::kTiny);
     TrigPack<L> s, c;
-    // The unreduced lanes take the cosine; their discarded sine is sinKernel(x), as for sin.
-    sinCosKernelLanes<L>(red.y0, red.y1, red.small, s, c);
+    // The unreduced lanes take the cosine; where the discarded sine with a tail could underflow, it
+    // is sinKernel(x), as for sin.
+    const TrigPack<L> noTail = red.small & lt(highWord(red.y0) & 0x7FFFFFFF, TrigLaneTraits<T>::kTailUnderflow);
+    sinCosKernelLanes<L>(red.y0, red.y1, noTail, s, c);
     byQuadrant<L>(red.n + 1, s, c).store(out);
     redoLanes(tinyOrRare(red, TrigLaneTraits<T>::kTiny), x, out, [](T v) { return laneScalar::cos(v); });
 }

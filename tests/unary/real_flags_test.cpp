@@ -123,7 +123,7 @@ const UnaryCase kUnaryCases[] = {
     {"Sqrt", -1, kInv},     {"Sqrt", -kInf, kInv},   {"Sqrt", -0.0, 0},      {"Sqrt", kInf, 0},
     {"Sqrt", kNaN, 0},      {"Sqrt", kSub, 0},
     {"Exp", 1000, kOvf},    {"Exp", -1000, kUnf},    {"Exp", kInf, 0},       {"Exp", -kInf, 0},
-    {"Exp", kNaN, 0},       {"Exp", 0, 0},           {"Exp", kSub, 0},
+    {"Exp", kNaN, 0},       {"Exp", 0, 0},           {"Exp", kSub, 0},       {"Exp", -740, kUnf},
     {"Expm1", 1000, kOvf},  {"Expm1", -1000, 0},     {"Expm1", -kInf, 0},    {"Expm1", kNaN, 0},
     {"Expm1", kSub, kUnf},
     {"Log", 0, kDiv},       {"Log", -0.0, kDiv},     {"Log", -1, kInv},      {"Log", -kInf, kInv},
