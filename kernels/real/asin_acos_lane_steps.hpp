@@ -60,7 +60,7 @@ Pack<L, N> acosEval(const Pack<L, N>& x0, Pack<L, N>& rare) {
     typedef Pack<L, N> P;
     const WordPack<L, N> hx = highWord(x0);
     const WordPack<L, N> ix = hx & 0x7FFFFFFF;
-    rare = ge(ix, A::kOneHighWord) | le(ix, A::kAcosTinyMax);
+    rare = ge(ix, A::kOneHighWord) | le(ix, A::kAcosTinyMax) | lt(ix, A::kAcosNoRatio);
     const P x = tameRare(rare, x0, T(0.25));
     const P small = lt(ix, A::kHalfHighWord);
     const P negative = lt(hx, 0);

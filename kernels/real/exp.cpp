@@ -52,7 +52,8 @@ struct ExpSingle : WordView<float> {
     static constexpr std::uint32_t kReduceAboveHighWord = 0x3EB17217;  // |x| > 0.5*ln2
     static constexpr std::uint32_t kOneStepBelowHighWord = 0x3F851592;  // |x| < 1.0397: k = +-1
     static constexpr std::uint32_t kExpTinyHighWord = 0x31800016;  // about 2^-28
-    static constexpr std::uint32_t kExpm1TinyHighWord = 1;  // only +-0: tiny x leave the k = 0 path as x
+    // 2^-25: below, expm1(x) rounds to x, and the k = 0 path would underflow from 2^-63 down.
+    static constexpr std::uint32_t kExpm1TinyHighWord = 0x33000000;
     static constexpr float kOverflow = fromBits32(0x42B17217);   // 88.72283
     static constexpr float kUnderflow = fromBits32(0xC2CE8ED0);  // -103.27893
     static constexpr int kMinScaleK = -125;
@@ -147,8 +148,7 @@ typename P::T expKernel(typename P::T x) {
 //         in a form chosen by k so that the subtraction of 1 loses nothing. The single has a
 //         degree-3 correction; its 2^-k form switches at k = 23 instead of 20.
 // Special cases: NaN -> unchanged; +Inf -> +Inf; -Inf -> -1; x > 709.78... (88.72283) -> +Inf
-//         (overflow); x <= -56*ln2 (-27*ln2) -> -1; |x| < 2^-54 -> x, in single +-0 unchanged and tiny x come
-//         out of the k = 0 path as x.
+//         (overflow); x <= -56*ln2 (-27*ln2) -> -1; |x| < 2^-54 (2^-25) -> x.
 template <class P>
 typename P::T expm1Kernel(typename P::T x) {
     using T = typename P::T;

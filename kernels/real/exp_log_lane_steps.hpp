@@ -92,7 +92,7 @@ inline P expm1Eval(const P& x0, P& rare) {
     if constexpr (kIsDouble<T>) {
         rare = ge(ix, 0x4043687A) | lt(ix, 0x3C900000);
     } else {
-        rare = ge(ix, 0x4195B844) | eq(ix, 0);
+        rare = ge(ix, 0x4195B844) | lt(ix, 0x33000000);
     }
     const P x = tameRare(rare, x0, T(1));
 

@@ -43,7 +43,7 @@ struct HypDouble : WordView<double> {
 
 struct HypSingle : WordView<float> {
     static constexpr std::uint32_t kHalfLn2HighWord = 0x3EB17216;
-    static constexpr std::uint32_t kCoshTinyHighWord = 0x0DA24260;  // about 1e-30
+    static constexpr std::uint32_t kCoshTinyHighWord = 0x33000000;  // 2^-25
     static constexpr std::uint32_t kSinhTinyHighWord = 0x31800016;  // about 2^-28
     static constexpr std::uint32_t kTanhTinyHighWord = 0x24000080;  // about 2.8e-17
     static constexpr std::uint32_t kAtanhTinyHighWord = 0x31800016;
@@ -69,7 +69,7 @@ bool beyondOne(T v) {
 // Method: with t = expm1(|x|), 1 + t^2/(2(1 + t)) for |x| <= 0.5*ln2; with t = exp(|x|),
 //         t/2 + 1/(2t) below 22 and t/2 up to the exp overflow threshold; beyond it
 //         (w/2)*w with w = exp(|x|/2) so that the square overflows only at the true limit.
-// Special cases: NaN and +-Inf -> x*x; |x| < 2^-55 (about 1e-30 in single) -> 1;
+// Special cases: NaN and +-Inf -> x*x; |x| < 2^-55 (2^-25 in single) -> 1;
 //         |x| > 710.4758600739439 (89.415985) -> +Inf (overflow).
 template <class P>
 typename P::T coshOf(typename P::T x) {
@@ -79,9 +79,9 @@ typename P::T coshOf(typename P::T x) {
     const T ax = std::fabs(x);
 
     if (ix <= P::kHalfLn2HighWord) {
+        if (ix < P::kCoshTinyHighWord) return T(1);  // 1 + expm1(|x|) rounds to 1; expm1 would underflow
         const T t = expm1Kernel(ax);
         const T w = T(1) + t;
-        if (ix < P::kCoshTinyHighWord) return w;
         return T(1) + (t * t) / (w + w);
     }
     if (ix <= P::kBelow22HighWord) {

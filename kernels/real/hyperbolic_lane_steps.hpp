@@ -2,8 +2,8 @@
 // each target's unit, internal to it): the kernels' branches become masks, their calls of expm1 and
 // exp the lane steps of those (exp_log_lane_steps.hpp) on the same arguments, so each formula sees
 // the scalar kernel's bits. The exp step runs only for packs with a lane in its range, the expm1 step
-// likewise. Rare: NaN and infinities, |x| beyond exp's overflow threshold (sinh, cosh) and the lanes
-// the exp and expm1 steps screen.
+// likewise. Rare: NaN and infinities, |x| beyond exp's overflow threshold (sinh, cosh), subnormal x
+// (sinh, tanh) and the lanes the exp and expm1 steps screen.
 #ifndef VXKIT_KERNELS_REAL_HYPERBOLIC_LANE_STEPS_HPP
 #define VXKIT_KERNELS_REAL_HYPERBOLIC_LANE_STEPS_HPP
 
@@ -104,7 +104,8 @@ inline P coshEval(const P& x, P& rare) {
     }, r, rare);
     const P below22 = le(ix, H::kBelow22);
     stepLanes(invert(useExpm1 | rare), ax, ExpStep<T>(), [&](const P& t) {
-        return select(below22, T(0.5) * t + T(0.5) / t, T(0.5) * t);
+        const P t22 = tameRare(invert(below22), t, T(1));  // 0.5/t underflows in the lanes beyond 22
+        return select(below22, T(0.5) * t + T(0.5) / t22, T(0.5) * t);
     }, r, rare);
     return r;
 }

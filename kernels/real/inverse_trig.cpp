@@ -70,6 +70,7 @@ typename A::T acosKernel(typename A::T x) {
     }
     if (ix < A::kHalfHighWord) {
         if (ix <= A::kAcosTinyMax) return A::kPio2Hi;  // pi/2 rounded
+        if (ix < A::kAcosNoRatio) return A::kPio2Hi - (x - A::kPio2Lo);  // kPio2Lo - x*r is kPio2Lo
         const T r = A::asinRatio(x * x);
         return A::kPio2Hi - (x - (A::kPio2Lo - x * r));
     }

@@ -45,7 +45,7 @@ template <class L, class T>
     const P x0 = P::load(in);
     const WordPack<L, kAtanLaneRegisters> hx = highWord(x0);
     const WordPack<L, kAtanLaneRegisters> ix = hx & 0x7FFFFFFF;
-    const P rare = ge(ix, A::kAtanHuge) | lt(ix, A::kAtanTiny);
+    const P rare = ge(ix, A::kAtanNoSeries) | lt(ix, A::kAtanTiny);
     const P xt = tameRare(rare, x0, T(0.5));
     const P direct = lt(ix, A::kAtanRange[0]);  // id = -1
     const P below1 = lt(ix, A::kAtanRange[1]);  // id 0 (or -1)

@@ -26,6 +26,7 @@ struct TrigLaneTraits<double> {
     static constexpr std::int32_t kTiny = 0x3E400000;         // 2^-27: sin(x + y) = x, cos(x + y) = 1
     static constexpr std::int32_t kTailUnderflow = kTiny;     // sin(x + y) with a tail never underflows
     static constexpr std::int32_t kTanTiny = 0x3E300000;      // 2^-28: tan(x + y) = x
+    static constexpr std::int32_t kTanIsX = kTanTiny;         // tan(x + 0) = x below (scalar)
     static constexpr std::int32_t kCosNearZero = 0x3FD33332;  // 0.3: 1 - x^2/2 directly up to here
     static constexpr std::int32_t kQxMaxFrom = 0x3FE90000;    // 0.78125: qx = 0.28125 beyond
     static constexpr std::int32_t kQxMask = 0x7FFFFFFF;       // qx = ix/4 on the upper word, low word 0
@@ -40,6 +41,7 @@ struct TrigLaneTraits<float> {
     static constexpr std::int32_t kTiny = 0x32000000;
     static constexpr std::int32_t kTailUnderflow = 0x36000000;  // 2^-19: below, sin(x + y) may underflow
     static constexpr std::int32_t kTanTiny = 0x31800016;  // 3.7253e-9
+    static constexpr std::int32_t kTanIsX = 0x39000000;   // 2^-13: tan(x + 0) = x below (scalar)
     static constexpr std::int32_t kCosNearZero = 0x3E999999;
     static constexpr std::int32_t kQxMaxFrom = 0x3F480000;
     static constexpr std::int32_t kQxMask = 0x7FFFF000;
@@ -224,7 +226,7 @@ template <class L, class T>
     typedef TrigPack<L> P;
     const P x0 = P::load(in);
     if (allBeyondMedium(x0, in, out, [](T v) { return laneScalar::tan(v); })) return;
-    const Reduced<L> red = remPio2Lanes<L>(x0, Tr::kTanTiny);
+    const Reduced<L> red = remPio2Lanes<L>(x0, Tr::kTanIsX);
     const P odd = eq(red.n & 1, 1);
     const TrigWords<L> hx = highWord(red.y0);
     const TrigWords<L> ix = hx & 0x7FFFFFFF;

@@ -161,6 +161,10 @@ const UnaryCase kUnaryCases[] = {
     {"Atanh", kSub, kUnf},
     {"Asech", 0, kDiv},     {"Asech", 2, kInv},      {"Acsch", 0, kDiv},     {"Acsch", kInf, 0},
     {"Acoth", 1, kDiv},     {"Acoth", 0.5, kInv},    {"Acoth", kNaN, 0},
+    // Normal results near 0 or 1 whose intermediate terms would underflow in single precision.
+    {"Expm1", 1e-30, 0},    {"Cosh", 1e-30, 0},      {"Cosh", kSub, 0},      {"Tanh", 1e-13, 0},
+    {"Acos", 1e-13, 0},     {"Tan", 1e-8, 0},        {"Atan", 1e10, 0},      {"Acot", 1e-10, 0},
+    {"SinD", 1e-6, 0},
 };
 
 template <class T>
