@@ -7,6 +7,7 @@
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
+#include "scalar_api/one_value.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 #include "vxkit/kernels/inverse_trig.hpp"
 #include "vxkit/kernels/pow.hpp"
@@ -37,28 +38,8 @@ namespace sk = sk_scalar::detail;
     X(Power, sk::skFdlibm_pow,     sk::skSingleLibm_pow)
 // clang-format on
 
-#define VXKIT_ONE_VALUE_UNARY(Name, doubleKernel, singleKernel) \
-    double vxDoubleScalar##Name(double x) {                     \
-        VXKIT_DEFAULT_FP_ENVIRONMENT;                           \
-        return doubleKernel(x);                                 \
-    }                                                           \
-    float vxSingleScalar##Name(float x) {                       \
-        VXKIT_DEFAULT_FP_ENVIRONMENT;                           \
-        return singleKernel(x);                                 \
-    }
-#define VXKIT_ONE_VALUE_BINARY(Name, doubleKernel, singleKernel) \
-    double vxDoubleScalar##Name(double a, double b) {            \
-        VXKIT_DEFAULT_FP_ENVIRONMENT;                            \
-        return doubleKernel(a, b);                               \
-    }                                                            \
-    float vxSingleScalar##Name(float a, float b) {               \
-        VXKIT_DEFAULT_FP_ENVIRONMENT;                            \
-        return singleKernel(a, b);                               \
-    }
 VXKIT_ELEMENTARY_UNARY(VXKIT_ONE_VALUE_UNARY)
 VXKIT_ELEMENTARY_BINARY(VXKIT_ONE_VALUE_BINARY)
-#undef VXKIT_ONE_VALUE_BINARY
-#undef VXKIT_ONE_VALUE_UNARY
 
 // +0 when x/y is an integer to within rounding, else the truncated (Rem) or floored (Mod) remainder.
 double vxDoubleScalarRem(double x, double y) {

@@ -2,24 +2,15 @@
 // floating-point environment. Inf and NaN give the default NaN (an infinity raising invalid).
 #include "frame/fp_environment.hpp"
 #include "kernels/real/trig_internal.hpp"
+#include "scalar_api/one_value.hpp"
 #include "vxkit/kernels/trig.hpp"
 #include "vxkit/scalar.h"
 
 namespace sk = sk_scalar::detail;
 
-#define VXKIT_ONE_VALUE_TRIG(Name, doubleKernel, singleKernel) \
-    double vxDoubleScalar##Name(double x) {                    \
-        VXKIT_DEFAULT_FP_ENVIRONMENT;                          \
-        return doubleKernel(x);                                \
-    }                                                          \
-    float vxSingleScalar##Name(float x) {                      \
-        VXKIT_DEFAULT_FP_ENVIRONMENT;                          \
-        return singleKernel(x);                                \
-    }
-VXKIT_ONE_VALUE_TRIG(Sin, sk::skFdlibm_sin, sk::skSingleLibm_sin)
-VXKIT_ONE_VALUE_TRIG(Cos, sk::skFdlibm_cos, sk::skSingleLibm_cos)
-VXKIT_ONE_VALUE_TRIG(Tan, sk::wholeArgumentTan, sk::locTan<float>)
-#undef VXKIT_ONE_VALUE_TRIG
+VXKIT_ONE_VALUE_UNARY(Sin, sk::skFdlibm_sin, sk::skSingleLibm_sin)
+VXKIT_ONE_VALUE_UNARY(Cos, sk::skFdlibm_cos, sk::skSingleLibm_cos)
+VXKIT_ONE_VALUE_UNARY(Tan, sk::wholeArgumentTan, sk::locTan<float>)
 
 void vxDoubleScalarSinCos(double x, double* s, double* c) {
     VXKIT_DEFAULT_FP_ENVIRONMENT;
