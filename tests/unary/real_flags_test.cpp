@@ -388,7 +388,7 @@ std::vector<T> sampleArguments() {
                         T(0.37),  T(100),          T(-100),        T(700),       T(-745),      T(88.7),
                         T(-104),  T(1e6),          T(1e22),        T(45),        T(90),        T(-270),
                         T(0.999), T(1e-8),         L::infinity(),  -L::infinity(), L::denorm_min(), -L::min() / 3,
-                        L::max(), -L::max(),       T(1) + L::epsilon()};
+                        L::max(), -L::max(),       T(1) + L::epsilon(), L::quiet_NaN()};
     for (int i = 0; v.size() < kCount; ++i) v.push_back(std::ldexp(T(i % 2 ? -1.37 : 1.61), i % 90 - 45));
     return v;
 }
