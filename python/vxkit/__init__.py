@@ -9,12 +9,17 @@ single, single with double (single is the result's), double, and the complex typ
 Real input stays real: where a real element leaves the real line (``sqrt(-1.0)``) the element gets
 the kernel's value, the default NaN. ``vxkit.promote`` returns complex output instead, exactly when
 some element needs it.
+
+A loop over many elements runs on several threads (``set_num_threads``, ``VXKIT_NUM_THREADS``, by
+default the cores the process may use), cut where the results cannot tell: the bits, the warnings and
+the exceptions are those of one thread.
 """
 
 import numpy as _np
 
 from . import _vxkit
-from ._vxkit import BitcmpRangeError, IntegerPowerError, bitcmp_error, library_version
+from ._vxkit import (BitcmpRangeError, IntegerPowerError, bitcmp_error, get_num_threads, library_version,
+                     set_num_threads)
 
 __version__ = _vxkit.__version__
 
@@ -24,4 +29,4 @@ globals().update({name: getattr(_vxkit, name) for name in ufuncs})
 from . import promote  # noqa: E402  (needs the ufuncs above)
 
 __all__ = ufuncs + ["promote", "IntegerPowerError", "BitcmpRangeError", "bitcmp_error", "library_version",
-                    "__version__"]
+                    "set_num_threads", "get_num_threads", "__version__"]
