@@ -1,5 +1,5 @@
 """Writes the type stubs of the vxkit package (vxkit/__init__.pyi, vxkit/promote.pyi) from the built
-module, so that editors and mypy see every function:
+module, so that editors and mypy see every function (vxkit/dask.pyi is written by hand):
 
     PYTHONPATH=build/python /usr/bin/python3 tools/generate_stubs.py [output directory]
 
@@ -31,19 +31,24 @@ OTHERS = {
 }
 
 
+# Submodules that are attributes of the package only once imported.
+SUBMODULES = {"dask"}
+
+
 def public_names(module):
     """The names a user of module sees: its public attributes, submodules of the package included."""
-    return sorted(n for n in vars(module) if not n.startswith("_") or n == "__version__")
+    names = {n for n in vars(module) if not n.startswith("_") or n == "__version__"}
+    return sorted(names | SUBMODULES if module is vxkit else names)
 
 
 def package_stub():
     lines = [HEADER, "from typing import NoReturn", "", "import numpy as _np", ""]
     for name in public_names(vxkit):
-        value = getattr(vxkit, name)
-        if isinstance(value, np.ufunc):
-            lines.append(f"{name}: _np.ufunc")
-        elif isinstance(value, types.ModuleType):
+        value = getattr(vxkit, name, None)
+        if name in SUBMODULES or isinstance(value, types.ModuleType):
             lines.append(f"from . import {name} as {name}")
+        elif isinstance(value, np.ufunc):
+            lines.append(f"{name}: _np.ufunc")
         elif name in OTHERS:
             lines.append(OTHERS[name])
         else:

@@ -27,6 +27,9 @@ ufuncs = sorted(name for name, f in vars(_vxkit).items() if isinstance(f, _np.uf
 globals().update({name: getattr(_vxkit, name) for name in ufuncs})
 
 from . import promote  # noqa: E402  (needs the ufuncs above)
+from . import _dask_hook  # noqa: E402
+
+_dask_hook.install()  # vxkit's ufuncs on Dask arrays: vxkit.dask
 
 __all__ = ufuncs + ["promote", "IntegerPowerError", "BitcmpRangeError", "bitcmp_error", "library_version",
                     "set_num_threads", "get_num_threads", "__version__"]

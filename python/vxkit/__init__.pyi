@@ -44,6 +44,7 @@ coth: _np.ufunc
 csc: _np.ufunc
 cscd: _np.ufunc
 csch: _np.ufunc
+from . import dask as dask
 exp: _np.ufunc
 expm1: _np.ufunc
 fix: _np.ufunc

@@ -28,7 +28,9 @@ def stub_names(file):
 
 
 def public(module):
-    return {n for n in vars(module) if not n.startswith("_")} | ({"__version__"} if module is vxkit else set())
+    """module's public names; the package's include its submodules imported or not (vxkit.dask)."""
+    names = {n for n in vars(module) if not n.startswith("_")}
+    return names | {"__version__", "dask"} if module is vxkit else names
 
 
 def test_stubs_name_the_public_names():
@@ -38,6 +40,8 @@ def test_stubs_name_the_public_names():
     assert set(functions) == public(promote)
     for name, node in functions.items():
         assert len(node.args.posonlyargs) == getattr(vxkit, name).nin, name
+    from vxkit import dask
+    assert set(stub_names("dask.pyi")) == set(dask.__all__)
 
 
 def test_mypy_checks_calls_against_the_stubs(tmp_path):
