@@ -35,30 +35,31 @@
 
 #define VX_CS_UL unsigned long
 
-// (T* dst, T* src, strides, count): real and interleaved unary entries, their real-only calls.
-#define VX_CONST_UNARY(R, Name)                                                                   \
+// (D* dst, T* src, strides, count): real and interleaved unary entries, their real-only calls (D = T)
+// and the classification entries (D = bool).
+#define VX_CS_UNARY(R, Name, D)                                                                   \
     template <class T>                                                                            \
-    inline R Name(T* dst, const T* src, VX_CS_UL sD, VX_CS_UL sS, VX_CS_UL n) {                   \
+    inline R Name(D* dst, const T* src, VX_CS_UL sD, VX_CS_UL sS, VX_CS_UL n) {                   \
         return Name<T>(dst, const_cast<T*>(src), sD, sS, n);                                      \
     }
+#define VX_CONST_UNARY(R, Name) VX_CS_UNARY(R, Name, T)
+#define VX_CONST_PREDICATE(R, Name) VX_CS_UNARY(R, Name, bool)
+
+// (D* dst, T* srcRe, T* srcIm, strides, count): split classification (D = bool) and the modulus of
+// split data (D = T).
+#define VX_CS_SPLIT_TO_ONE(R, Name, D)                                                            \
+    template <class T>                                                                            \
+    inline R Name(D* dst, const T* re, const T* im, VX_CS_UL sD, VX_CS_UL sS, VX_CS_UL n) {       \
+        return Name<T>(dst, const_cast<T*>(re), const_cast<T*>(im), sD, sS, n);                   \
+    }
+#define VX_CONST_SPLIT_PREDICATE(R, Name) VX_CS_SPLIT_TO_ONE(R, Name, bool)
+#define VX_CONST_TWO_SOURCES(R, Name) VX_CS_SPLIT_TO_ONE(R, Name, T)
 
 // (T* dstRe, T* dstIm, T* srcRe, T* srcIm, strides, count): split unary entries.
 #define VX_CONST_SPLIT_UNARY(R, Name)                                                             \
     template <class T>                                                                            \
     inline R Name(T* dRe, T* dIm, const T* sRe, const T* sIm, VX_CS_UL sD, VX_CS_UL sS, VX_CS_UL n) { \
         return Name<T>(dRe, dIm, const_cast<T*>(sRe), const_cast<T*>(sIm), sD, sS, n);            \
-    }
-
-// (bool* dst, T* src, ...) and (bool* dst, T* srcRe, T* srcIm, ...): the classification entries.
-#define VX_CONST_PREDICATE(R, Name)                                                               \
-    template <class T>                                                                            \
-    inline R Name(bool* dst, const T* src, VX_CS_UL sD, VX_CS_UL sS, VX_CS_UL n) {                \
-        return Name<T>(dst, const_cast<T*>(src), sD, sS, n);                                      \
-    }
-#define VX_CONST_SPLIT_PREDICATE(R, Name)                                                         \
-    template <class T>                                                                            \
-    inline R Name(bool* dst, const T* re, const T* im, VX_CS_UL sD, VX_CS_UL sS, VX_CS_UL n) {    \
-        return Name<T>(dst, const_cast<T*>(re), const_cast<T*>(im), sD, sS, n);                   \
     }
 
 // (T* dst1, T* dst2, T* src, three strides, count): two results of one source.
@@ -110,12 +111,5 @@
 #define VX_CONST_COMPLEX_OPERANDS(R, Name)                                                 \
     VX_CS_COMPLEX_OPERANDS(R, Name, const, ) VX_CS_COMPLEX_OPERANDS(R, Name, , const) \
     VX_CS_COMPLEX_OPERANDS(R, Name, const, const)
-
-// (T* dst, T* srcRe, T* srcIm, strides, count): the modulus of split data.
-#define VX_CONST_TWO_SOURCES(R, Name)                                                             \
-    template <class T>                                                                            \
-    inline R Name(T* dst, const T* re, const T* im, VX_CS_UL sD, VX_CS_UL sS, VX_CS_UL n) {       \
-        return Name<T>(dst, const_cast<T*>(re), const_cast<T*>(im), sD, sS, n);                   \
-    }
 
 #endif
