@@ -58,7 +58,11 @@ void superBlock(const Run& r, npy_intp first, npy_intp n, char* value) {
     };
     const npy_intp lanes = std::min(n, kLanes);
     char* a = reinterpret_cast<char*>(acc);
-    for (npy_intp i = 0; i < lanes; ++i) std::memcpy(a + i * r.size, r.x + (first + i) * r.step, r.size);
+    if (r.step == static_cast<npy_intp>(r.size)) {
+        std::memcpy(a, r.x + first * r.step, lanes * r.size);
+    } else {
+        for (npy_intp i = 0; i < lanes; ++i) std::memcpy(a + i * r.size, r.x + (first + i) * r.step, r.size);
+    }
     for (npy_intp j = lanes; j < n; j += kLanes) {
         const npy_intp m = std::min(kLanes, n - j);
         ulong stride;
