@@ -13,6 +13,13 @@ some element needs it.
 A loop over many elements runs on several threads (``set_num_threads``, ``VXKIT_NUM_THREADS``, by
 default the cores the process may use), cut where the results cannot tell: the bits, the warnings and
 the exceptions are those of one thread.
+
+``plus`` (identity 0), ``times`` (1), ``max`` and ``min`` are reorderable, so they reduce over several
+axes at once; their floating reductions (and max and min of any type) combine the elements in a fixed
+blocked order instead of index order: blocks of 4096 elements, 256 running partial results per block
+folded by a halving tree, the blocks' values taken in index order. The bits depend on neither the
+thread count nor numpy's buffer size (a multiple of 4096, as its default 8192 is). Saturating integer
+sums and products keep index order.
 """
 
 import numpy as _np
