@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cfenv>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <exception>
@@ -21,10 +22,13 @@ namespace {
 // Pieces per thread: more than one, so that a thread the machine's load holds back is made up for.
 constexpr std::ptrdiff_t kPiecesPerThread = 4;
 
+// The work a helper thread must have to be worth waking, in the calling thread's time.
+std::atomic<double> secondsPerThread{50e-6};
+
 struct Job {
     PieceFn piece;
     void* context;
-    std::ptrdiff_t count, size, pieces;
+    std::ptrdiff_t begin, end, size, pieces;  // pieces of size elements over [begin, end)
     std::fenv_t env;
     std::atomic<std::ptrdiff_t> next{0};
     std::atomic<int> flags{0};
@@ -39,10 +43,10 @@ void work(Job& job, bool worker) {
     for (;;) {
         const std::ptrdiff_t i = job.next.fetch_add(1, std::memory_order_relaxed);
         if (i >= job.pieces) return;
-        const std::ptrdiff_t first = i * job.size;
+        const std::ptrdiff_t first = job.begin + i * job.size;
         if (worker) std::feclearexcept(FE_ALL_EXCEPT);
         try {
-            job.piece(job.context, first, std::min(job.size, job.count - first));
+            job.piece(job.context, first, std::min(job.size, job.end - first));
         } catch (...) {
             job.errors[i] = std::current_exception();
         }
@@ -133,24 +137,39 @@ void setThreadLimit(int n) { limit = std::max(0, n); }
 
 int threadLimit() { return limit; }
 
+void setSecondsPerThread(double seconds) { secondsPerThread.store(seconds, std::memory_order_relaxed); }
+
+double getSecondsPerThread() { return secondsPerThread.load(std::memory_order_relaxed); }
+
 void parallelFor(std::ptrdiff_t count, std::ptrdiff_t grain, PieceFn piece, void* context) {
     if (count <= 0) return;
-    const std::ptrdiff_t grains = (count + grain - 1) / grain;
-    const int threads = count < kParallelThreshold ? 1 : static_cast<int>(std::min<std::ptrdiff_t>(numThreads(), grains));
-    if (threads <= 1) return piece(context, 0, count);
+    const int most = numThreads();
+    if (count < kParallelThreshold || most <= 1) return piece(context, 0, count);
+
+    // The first grain runs here and times the rest: helpers only for work they repay.
+    const auto start = std::chrono::steady_clock::now();
+    piece(context, 0, grain);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::ptrdiff_t rest = count - grain;
+    const double restSeconds = seconds * static_cast<double>(rest) / static_cast<double>(grain);
+    const std::ptrdiff_t grains = (rest + grain - 1) / grain;
+    const int threads = static_cast<int>(
+        std::min<double>({static_cast<double>(most), static_cast<double>(grains), restSeconds / std::max(1e-12, secondsPerThread.load(std::memory_order_relaxed))}));
+    if (threads <= 1) return piece(context, grain, rest);
 
     std::call_once(atFork, [] { pthread_atfork(nullptr, nullptr, [] { pool.store(new Pool); }); });
     Job job;
     job.piece = piece;
     job.context = context;
-    job.count = count;
+    job.begin = grain;
+    job.end = count;
     const std::ptrdiff_t perPiece = (grains + threads * kPiecesPerThread - 1) / (threads * kPiecesPerThread);
     job.size = perPiece * grain;
-    job.pieces = (count + job.size - 1) / job.size;
+    job.pieces = (rest + job.size - 1) / job.size;
     job.errors.resize(static_cast<std::size_t>(job.pieces));
     std::fegetenv(&job.env);
     if (!pool.load()->run(job, std::min<int>(threads - 1, static_cast<int>(job.pieces) - 1)))
-        return piece(context, 0, count);
+        return piece(context, grain, rest);
     if (const int raised = job.flags.load(std::memory_order_relaxed)) std::feraiseexcept(raised);
     for (const std::exception_ptr& e : job.errors)
         if (e) std::rethrow_exception(e);

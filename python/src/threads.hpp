@@ -37,8 +37,14 @@ int defaultThreads();
 void setThreadLimit(int n);
 int threadLimit();
 
+// The work (in the caller's time) that each helper thread must get: 50 us; 0 wakes helpers for
+// every loop past the threshold (tests of the pieces).
+void setSecondsPerThread(double seconds);
+double getSecondsPerThread();
+
 // Runs piece(context, first, count) over [0, count) in pieces that start at multiples of grain (a
-// multiple of kGrain), on up to numThreads() threads; serially when count < kParallelThreshold.
+// multiple of kGrain), in index order on one thread or on up to numThreads() threads; serially when
+// count < kParallelThreshold.
 using PieceFn = void (*)(void* context, std::ptrdiff_t first, std::ptrdiff_t count);
 void parallelFor(std::ptrdiff_t count, std::ptrdiff_t grain, PieceFn piece, void* context);
 

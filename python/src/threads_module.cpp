@@ -25,6 +25,10 @@ void addThreadFunctions(py::module_& m) {
         "_set_thread_limit", [](int n) { setThreadLimit(n); }, py::arg("n"),
         "Caps the threads of loops called from the calling thread (0: no cap).");
     m.def("_thread_limit", &threadLimit, "The cap of _set_thread_limit for the calling thread (0: none).");
+    m.def(
+        "_set_seconds_per_thread", [](double s) { setSecondsPerThread(s); }, py::arg("seconds"),
+        "The work each helper thread must get to be woken, in seconds of the calling thread (0: always).");
+    m.def("_seconds_per_thread", &getSecondsPerThread, "The value of _set_seconds_per_thread.");
     m.attr("_grain") = kGrain;
     m.attr("_parallel_threshold") = kParallelThreshold;
 }

@@ -17,10 +17,13 @@ SIZES = (THRESHOLD - 1, THRESHOLD, THRESHOLD + GRAIN + 3, 6 * THRESHOLD + 11)
 
 
 @pytest.fixture(autouse=True)
-def restore_threads():
-    before = vxkit.get_num_threads()
+def pieces_on_every_thread():
+    """Helpers woken for every loop past the threshold, however cheap (the loops time themselves)."""
+    before, work = vxkit.get_num_threads(), vxkit._vxkit._seconds_per_thread()
+    vxkit._vxkit._set_seconds_per_thread(0.0)
     yield
     vxkit.set_num_threads(before)
+    vxkit._vxkit._set_seconds_per_thread(work)
 
 
 def bits(a):
