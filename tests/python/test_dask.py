@@ -88,15 +88,26 @@ def test_methods_on_dask_arrays_gather_their_axes_and_keep_the_bits():
         vxkit.plus.at(dx, [0], 1.0)
 
 
+def test_the_adapter_comes_with_a_later_import_of_dask():
+    import subprocess
+    import sys
+    code = ("import sys, vxkit; assert 'dask.array' not in sys.modules\n"
+            "import dask.array as da\n"
+            "s, c = vxkit.sincos(da.ones(4, chunks=2))\n"
+            "assert isinstance(s, da.Array) and s.compute()[0] == vxkit.sincos(1.0)[0]\n")
+    subprocess.run([sys.executable, "-c", code], check=True, timeout=120)
+
+
 def test_tasks_run_the_binding_on_one_thread():
     import vxkit
     from vxkit.dask import one_thread
+    before = vxkit.get_num_threads()
     vxkit.set_num_threads(4)
     try:
         assert one_thread(lambda b: vxkit.get_num_threads())(None) == 1
         assert vxkit.get_num_threads() == 4
     finally:
-        vxkit.set_num_threads(vxkit._vxkit.get_num_threads())
+        vxkit.set_num_threads(before)
 
 
 def load_example():
