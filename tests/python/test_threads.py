@@ -1,6 +1,9 @@
 """The thread pool of the loops: bits, stops, exceptions and warnings are those of one thread, for every
 thread count, size around the threshold, and operand layout (misaligned, strided, reversed)."""
 
+import os
+import subprocess
+import sys
 import threading
 import time
 import warnings
@@ -153,6 +156,13 @@ def test_thread_count_api():
     with pytest.raises(ValueError):
         vxkit.set_num_threads(0)
     assert vxkit.get_num_threads() == 3
+    code = "import os, vxkit; print(vxkit.get_num_threads(), len(os.sched_getaffinity(0)))"
+    for env, expected in (({"VXKIT_NUM_THREADS": "5"}, lambda cores: 5), ({}, lambda cores: cores),
+                          ({"VXKIT_NUM_THREADS": "zero"}, lambda cores: cores)):
+        run = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True,
+                             env={k: v for k, v in os.environ.items() if k != "VXKIT_NUM_THREADS"} | env)
+        threads, cores = map(int, run.stdout.split())
+        assert threads == expected(cores), env
 
 
 def test_loops_run_without_the_gil():
