@@ -28,6 +28,7 @@ OTHERS = {
     "bitcmp_error": "def bitcmp_error() -> NoReturn: ...",
     "set_num_threads": "def set_num_threads(n: int) -> None: ...",
     "get_num_threads": "def get_num_threads() -> int: ...",
+    "numpy_aliases": "numpy_aliases: dict[str, str]",
 }
 
 
@@ -57,6 +58,17 @@ def package_stub():
     return "\n".join(lines) + "\n"
 
 
+def ufunc_namespace_stub(module):
+    """The stub of a namespace of the extension module that holds ufuncs only (vxkit.saturating)."""
+    lines = [HEADER, "import numpy as _np", ""] + [f"{name}: _np.ufunc" for name in public_names(module)]
+    return "\n".join(lines) + "\n"
+
+
+def ufunc_namespaces():
+    return {name: value for name, value in vars(vxkit).items()
+            if isinstance(value, types.ModuleType) and value.__name__.startswith("vxkit._vxkit.")}
+
+
 def promote_stub():
     lines = [HEADER, "from typing import Any, Optional", "", "import numpy as _np",
              "from numpy.typing import ArrayLike as _ArrayLike", ""]
@@ -69,7 +81,9 @@ def promote_stub():
 
 
 def main(directory=os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "python", "vxkit")):
-    for file, text in (("__init__.pyi", package_stub()), ("promote.pyi", promote_stub())):
+    stubs = [("__init__.pyi", package_stub()), ("promote.pyi", promote_stub())]
+    stubs += [(f"{name}.pyi", ufunc_namespace_stub(module)) for name, module in ufunc_namespaces().items()]
+    for file, text in stubs:
         with open(os.path.join(directory, file), "w") as f:
             f.write(text)
     open(os.path.join(directory, "py.typed"), "w").close()

@@ -206,6 +206,7 @@ VXKIT_INVERSE_OPERATIONS(VXKIT_UNARY_ENTRIES)
 template <class T>
 unsigned long AtanD(T* dstRe, T* dstIm, const T* srcRe, const T* srcIm, unsigned long strideDst,
                     unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     if (dstIm == nullptr) {
         frame::unaryLoop(dstRe, srcRe, strideDst, strideSrc, count, AtanDFtor<T>());
     } else {

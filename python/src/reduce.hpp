@@ -23,7 +23,8 @@ namespace vxpy {
 
 // numpy's identity of a ufunc: none (reduce keeps index order), 0, 1, or none but reorderable.
 enum class Identity { None, Zero, One, ReorderableNone };
-// plus 0 and times 1; max and min reorderable without one.
+// plus 0 and times 1; max and min reorderable without one (the namespaced ufuncs, "saturating.plus",
+// have none).
 Identity identityOf(const std::string& ufunc);
 // Whether the loop of ufunc with these types (inputs, then the output) reduces in the blocked order:
 // a reorderable ufunc's same-type loop, floating for plus and times (their saturating integer

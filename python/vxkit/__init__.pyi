@@ -8,6 +8,7 @@ class BitcmpRangeError(ValueError): ...
 class IntegerPowerError(ValueError): ...
 __version__: str
 abs: _np.ufunc
+absolute: _np.ufunc
 acos: _np.ufunc
 acosd: _np.ufunc
 acosh: _np.ufunc
@@ -17,6 +18,13 @@ acoth: _np.ufunc
 acsc: _np.ufunc
 acscd: _np.ufunc
 acsch: _np.ufunc
+add: _np.ufunc
+arccos: _np.ufunc
+arccosh: _np.ufunc
+arcsin: _np.ufunc
+arcsinh: _np.ufunc
+arctan: _np.ufunc
+arctanh: _np.ufunc
 asec: _np.ufunc
 asecd: _np.ufunc
 asech: _np.ufunc
@@ -32,6 +40,10 @@ bitand: _np.ufunc
 bitcmp: _np.ufunc
 def bitcmp_error() -> NoReturn: ...
 bitor: _np.ufunc
+bitwise_and: _np.ufunc
+bitwise_not: _np.ufunc
+bitwise_or: _np.ufunc
+bitwise_xor: _np.ufunc
 bitxor: _np.ufunc
 ceil: _np.ufunc
 conj: _np.ufunc
@@ -45,13 +57,18 @@ csc: _np.ufunc
 cscd: _np.ufunc
 csch: _np.ufunc
 from . import dask as dask
+divide: _np.ufunc
 exp: _np.ufunc
+exp2: _np.ufunc
 expm1: _np.ufunc
 fix: _np.ufunc
 floor: _np.ufunc
+fmax: _np.ufunc
+fmin: _np.ufunc
 frexp: _np.ufunc
 def get_num_threads() -> int: ...
 hypot: _np.ufunc
+invert: _np.ufunc
 isfinite: _np.ufunc
 isinf: _np.ufunc
 isnan: _np.ufunc
@@ -63,14 +80,20 @@ log2: _np.ufunc
 max: _np.ufunc
 min: _np.ufunc
 minus: _np.ufunc
+from . import mixed as mixed
 mod: _np.ufunc
+multiply: _np.ufunc
+negative: _np.ufunc
+numpy_aliases: dict[str, str]
 plus: _np.ufunc
+positive: _np.ufunc
 pow2: _np.ufunc
 power: _np.ufunc
 from . import promote as promote
 rdivide: _np.ufunc
 rem: _np.ufunc
 round: _np.ufunc
+from . import saturating as saturating
 sec: _np.ufunc
 secd: _np.ufunc
 sech: _np.ufunc
@@ -81,10 +104,13 @@ sincos: _np.ufunc
 sind: _np.ufunc
 sinh: _np.ufunc
 sqrt: _np.ufunc
+subtract: _np.ufunc
 tan: _np.ufunc
 tand: _np.ufunc
 tanh: _np.ufunc
 times: _np.ufunc
+true_divide: _np.ufunc
+trunc: _np.ufunc
 ufuncs: list[str]
 uminus: _np.ufunc
 uplus: _np.ufunc

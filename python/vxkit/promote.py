@@ -92,12 +92,14 @@ def _promoting(name):
             return _store(operation(*operands), out)
         arrays = [_np.asarray(x) for x in operands]
         signature = _resolve(ufunc, arrays)
-        call = calls.get(signature)
+        call = calls.get(signature.replace("e", "f"))
         if call is None:
             return ufunc(*arrays)
-        inputs = signature.split("->")[0]
+        inputs = signature.split("->")[0].replace("e", "f")
         arrays = _np.broadcast_arrays(*[a.astype(c, copy=False) for a, c in zip(arrays, inputs)])
         result = call(*[_np.asarray(a, order="C") for a in arrays])
+        if "e" in signature and result.dtype.kind == "f":
+            result = result.astype(_np.float16)
         return result[()] if result.ndim == 0 else result  # a scalar for scalars, as the ufunc gives
 
     operation.__name__ = operation.__qualname__ = name

@@ -42,6 +42,8 @@ def test_stubs_name_the_public_names():
         assert len(node.args.posonlyargs) == getattr(vxkit, name).nin, name
     from vxkit import dask
     assert set(stub_names("dask.pyi")) == set(dask.__all__)
+    for space in (vxkit.saturating, vxkit.mixed):  # the extension's namespaces of ufuncs
+        assert set(stub_names(space.__name__.split(".")[-1] + ".pyi")) == public(space)
 
 
 def test_mypy_checks_calls_against_the_stubs(tmp_path):
