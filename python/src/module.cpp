@@ -11,7 +11,9 @@
 #include <numpy/arrayobject.h>
 #include <numpy/ufuncobject.h>
 
+#include "reduce.hpp"
 #include "registry.hpp"
+#include "threads.hpp"
 #include "vxkit/integer/bitwise.hpp"
 #include "vxkit/integer/power.hpp"
 #include "vxkit/integer_scalar.h"
@@ -197,6 +199,7 @@ PYBIND11_MODULE(_vxkit, m) {
             PyErr_SetString(bitcmpRangeError, kBitcmpMessage);
         }
     });
+    addThreadFunctions(m);
     m.def("bitcmp_error", [] { vxBitcmpError(); },
           "Raises BitcmpRangeError, as the library's vxBitcmpError does for a caller whose bit-complement "
           "request is out of range.");
@@ -224,14 +227,22 @@ PYBIND11_MODULE(_vxkit, m) {
         });
         auto* fns = new PyUFuncGenericFunction[loops.size()];
         auto* data = new void*[loops.size()]();
+        const std::string qualified = u.space.empty() ? u.name : u.space + "." + u.name;
+        for (std::size_t i = 0; i < loops.size(); ++i)
+            if (blockedReduce(qualified, loops[i].types)) data[i] = reorderableLoop();
         const int arity = u.nin + u.nout;
         auto* types = new char[loops.size() * arity];
         for (std::size_t i = 0; i < loops.size(); ++i) {
             fns[i] = loops[i].fn;
             for (int k = 0; k < arity; ++k) types[i * arity + k] = static_cast<char>(loops[i].types[k]);
         }
+        const Identity identity = identityOf(qualified);
+        const int numpyIdentity = identity == Identity::Zero   ? PyUFunc_Zero
+                                  : identity == Identity::One  ? PyUFunc_One
+                                  : identity == Identity::None ? PyUFunc_None
+                                                               : PyUFunc_ReorderableNone;
         PyObject* f = PyUFunc_FromFuncAndData(fns, data, types, static_cast<int>(loops.size()), u.nin, u.nout,
-                                              PyUFunc_None, u.name.c_str(), u.doc.c_str(), 0);
+                                              numpyIdentity, u.name.c_str(), u.doc.c_str(), 0);
         if (!f) throw py::error_already_set();
         reinterpret_cast<PyUFuncObject*>(f)->type_resolver = &resolveTypes;
         py::module_ space = u.space.empty() ? m : py::reinterpret_borrow<py::module_>(m.attr(u.space.c_str()));

@@ -155,7 +155,7 @@ std::vector<UnaryOp<T>> unaryOps() {
         fromTable("Sech", nullptr),
         UnaryOp<T>{"Sign", oneValueSign<T>(),
                    vxtest::SplitEntry<T>(static_cast<ul (*)(T*, T*, T*, T*, ul, ul, ul)>(&vx::Sign<T>)),
-                   vxtest::PairEntry<T>(&vx::ComplexInterleavedSign<T>), {}},
+                   vxtest::PairEntry<T>(static_cast<void (*)(T*, T*, ul, ul, ul)>(&vx::ComplexInterleavedSign<T>)), {}},
     };
 }
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 
 namespace vx {
@@ -146,6 +147,13 @@ VXKIT_API void ComplexInterleavedLogRC(T* dst, T* src, unsigned long strideDst, 
 template <class T>
 VXKIT_API void ComplexInterleavedLog10RC(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc,
                                          unsigned long count);
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_UNARY, unsigned long, Sqrt, Log, Log2, Log10, Log1p)
+VX_CONST_SOURCES(VX_CONST_UNARY, void, Exp, Expm1, ComplexInterleavedSqrt, ComplexInterleavedExp,
+                 ComplexInterleavedLog, ComplexInterleavedLog10, ComplexInterleavedSqrtRC,
+                 ComplexInterleavedExpRC, ComplexInterleavedLogRC, ComplexInterleavedLog10RC)
+VX_CONST_SOURCES(VX_CONST_SPLIT_UNARY, unsigned long, Sqrt, Exp, Expm1, Log, Log2, Log10, Log1p)
 
 }  // namespace vx
 
