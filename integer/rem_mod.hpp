@@ -60,7 +60,7 @@ inline i64 remSigned(i64 a, double x) {
 
 inline i64 remSigned(double x, i64 b) {
     if (x == 0 || b == 0 || !isFinite(x)) return 0;
-    return withSign(IntRemModFtorIMPL(absOf(x), magnitude(b)), x < 0);
+    return withSign(IntRemModFtorIMPL(absOf(x), magnitude(b)), std::isless(x, 0.0));
 }
 
 inline u64 remUnsigned(u64 a, double x) {
@@ -69,13 +69,13 @@ inline u64 remUnsigned(u64 a, double x) {
 }
 
 inline u64 remUnsigned(double x, u64 b) {
-    if (!(x > 0) || b == 0 || !isFinite(x)) return 0;
+    if (!std::isgreater(x, 0.0) || b == 0 || !isFinite(x)) return 0;
     return IntRemModFtorIMPL(x, b);
 }
 
 inline u64 modUnsigned(u64 a, double x) {
     if (x == 0) return a;
-    if (a == 0 || !(x > 0) || !isFinite(x)) return 0;
+    if (a == 0 || !std::isgreater(x, 0.0) || !isFinite(x)) return 0;
     return IntRemModFtorIMPL(a, x, false);
 }
 
@@ -84,7 +84,7 @@ inline u64 modUnsigned(double x, u64 b) {
     if (b == 0) return fromDoubleWide<u64>(x);  // x itself, rounded and saturated
     if (x == 0 || !isFinite(x)) return 0;
     const u64 d = IntRemModFtorIMPL(absOf(x), b);
-    if (x > 0) return d;
+    if (std::isgreater(x, 0.0)) return d;
     if (d == 0 && isIntegral(x)) return 0;
     return b - d + (isTie(x) ? 1 : 0);
 }
