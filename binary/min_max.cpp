@@ -1,6 +1,8 @@
 // Element-wise minimum and maximum. A NaN operand loses to a number on either side; equal operands
 // (+0.0 against -0.0 included) give a. Complex values are ordered by magnitude, equal magnitudes by a
 // fixed cascade of tie-breaks. The result is always a copy of one operand.
+#include <xmmintrin.h>
+
 #include <cmath>
 
 #include "binary/min_max_vector.hpp"
@@ -106,10 +108,15 @@ inline bool complexChoosesB(W ar, W ai, W br, W bi) {
     }
 }
 
+// The result is a copy of an operand and raises nothing: the flags of the magnitudes and tie-breaks
+// (an overflowing or underflowing hypot, a tiny angle) are dropped.
 template <bool IsMax, class T0, class T1, class T2>
 inline void complexSelect(T0* re, T0* im, T1 ar, T1 ai, T2 br, T2 bi) {
     typedef Work<T0, T1, T2> W;
-    if (complexChoosesB<IsMax, W>(ar, ai, br, bi)) {
+    const unsigned status = _mm_getcsr();
+    const bool choosesB = complexChoosesB<IsMax, W>(ar, ai, br, bi);
+    if (_mm_getcsr() != status) _mm_setcsr(status);
+    if (choosesB) {
         *re = T0(br);
         *im = T0(bi);
     } else {

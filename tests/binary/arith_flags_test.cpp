@@ -138,6 +138,7 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 // The extremes of double stand for those of each instance's own type.
 constexpr double big = std::numeric_limits<double>::max();
 constexpr double tiny = std::numeric_limits<double>::min();
+constexpr double dmin = std::numeric_limits<double>::denorm_min();
 
 std::vector<FlagRow> binaryRows() {
     return {
@@ -161,14 +162,17 @@ std::vector<FlagRow> binaryRows() {
         {"Rem", inf, 2, kInv, false},       {"Rem", 2, inf, kInv, false},       {"Rem", nan, 0.0, 0, false},
         {"Rem", 2, nan, 0, false},          {"Rem", big, tiny, 0, true},        {"Rem", tiny, big, 0, true},
         {"Rem", 1, 1 + std::numeric_limits<double>::epsilon(), 0, false},
+        // Complex Min and Max copy an operand: their magnitudes' overflow and underflow are dropped.
+        {"Complex Max", big, -big, 0, true},  {"Complex Min", big, -big, 0, true},
+        {"Complex Max", dmin, -dmin, 0, true}, {"Complex Min", dmin, -dmin, 0, true},
+        {"Complex Max", nan, 1, 0, false},    {"Complex Min", inf, nan, 0, false},
     };
 }
 
 // Sign, magnitude, rounding and classification are exact and raise nothing for any operand.
 std::vector<FlagRow> unaryRows() {
     std::vector<FlagRow> rows;
-    const double operands[] = {0.0, -0.0, inf, -inf, nan, std::numeric_limits<double>::denorm_min(), 2.5, -2.5,
-                               3e9, -big, big};
+    const double operands[] = {0.0, -0.0, inf, -inf, nan, dmin, 2.5, -2.5, 3e9, -big, big};
     for (const char* op : {"Abs", "Uminus", "Uplus", "Conj", "Sign", "Ceil", "Floor", "Fix", "Round", "Frexp",
                            "IsFinite", "IsInf", "IsNaN", "Complex Abs"}) {
         for (double x : operands) rows.push_back({op, x, 0.0, 0, false});
