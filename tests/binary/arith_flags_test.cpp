@@ -178,6 +178,7 @@ std::vector<FlagRow> unaryRows() {
         for (double x : operands) rows.push_back({op, x, 0.0, 0, false});
     }
     rows.push_back({"Complex Abs", big, big, kOvf, true});
+    rows.push_back({"Complex Abs", dmin, dmin, kUnf, true});
     // 2^x overflows and underflows as the power does; NaN and infinities are exact.
     for (auto [x, flags] : {std::pair{2000.0, kOvf}, {-2000.0, kUnf}, {nan, 0}, {inf, 0}, {-inf, 0}, {0.5, 0}}) {
         rows.push_back({"Pow2", x, 0.0, flags, false});
