@@ -12,27 +12,23 @@ bitcmpRangeError::~bitcmpRangeError() = default;
 template <class T>
 void IntVectorBitand(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
                      unsigned long count) {
-    VXKIT_INTEGER_FP_ENVIRONMENT;
     binaryVectorSSE2Op(dst, a, b, strideDst, strideA, strideB, count, IntBitandSSE2Ftor<T>(), IntBitandFtor<T>());
 }
 
 template <class T>
 void IntVectorBitor(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
                     unsigned long count) {
-    VXKIT_INTEGER_FP_ENVIRONMENT;
     binaryVectorSSE2Op(dst, a, b, strideDst, strideA, strideB, count, IntBitorSSE2Ftor<T>(), IntBitorFtor<T>());
 }
 
 template <class T>
 void IntVectorBitxor(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
                      unsigned long count) {
-    VXKIT_INTEGER_FP_ENVIRONMENT;
     binaryVectorSSE2Op(dst, a, b, strideDst, strideA, strideB, count, IntBitxorSSE2Ftor<T>(), IntBitxorFtor<T>());
 }
 
 template <class T>
 void IntVectorBitcmp(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    VXKIT_INTEGER_FP_ENVIRONMENT;
     unaryVectorSSE2Op(dst, src, strideDst, strideSrc, count, IntBitcmpSSE2Ftor<T>(), IntBitcmpFtor<T>());
 }
 

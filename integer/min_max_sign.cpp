@@ -13,14 +13,12 @@ VXKIT_INT_COMMON_OPERATION(IntVectorMax, kNarrow<T>, IntMaxSSE2Ftor, IntMaxFtor,
 
 template <class T>
 void IntVectorAbs(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    VXKIT_INTEGER_FP_ENVIRONMENT;
     sameTypeUnary<(kSigned<T> && kNarrow<T>)>(dst, src, strideDst, strideSrc, count, IntAbsSSE2Ftor(),
                                               IntAbsFtor<T>());
 }
 
 template <class T>
 void IntVectorUminus(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    VXKIT_INTEGER_FP_ENVIRONMENT;
     if constexpr (kSigned<T>) {
         sameTypeUnary<kNarrow<T>>(dst, src, strideDst, strideSrc, count, IntUminusSSE2Ftor(), IntUminusFtor<T>());
     } else {
@@ -30,7 +28,6 @@ void IntVectorUminus(T* dst, T* src, unsigned long strideDst, unsigned long stri
 
 template <class T>
 void IntVectorSign(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    VXKIT_INTEGER_FP_ENVIRONMENT;
     sameTypeUnary<kNarrow<T>>(dst, src, strideDst, strideSrc, count, IntSignSSE2Ftor(), SignFtor<T>());
 }
 

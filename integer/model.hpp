@@ -17,11 +17,13 @@
 
 namespace vx::integer {
 
-// The floating-point environment of an integer entry or one-value function: the default one for the
-// call (the rules with a double operand round in double arithmetic), and on return the caller's
-// control and status register exactly as it was. An integer operation raises no floating-point flag:
-// the double arithmetic and conversions inside (quotients in SIMD lanes, zero divisors, the rounding
-// conversions) leave none behind.
+// The floating-point environment of an integer entry that computes in floating point (a double
+// operand, quotients in SIMD lanes, powers through double): the default one for the call (the rules
+// round in double arithmetic), and on return the caller's control and status register exactly as it
+// was. An integer operation raises no floating-point flag: the double arithmetic and conversions
+// inside (zero divisors, NaN and out-of-range operands, the rounding conversions) leave none behind.
+// Entries and one-value functions that run integer instructions alone need no environment: reading
+// the register would be their largest cost.
 class IntegerFpEnvironment {
 public:
     IntegerFpEnvironment() : caller_(_mm_getcsr()) {
@@ -35,6 +37,18 @@ public:
 
 private:
     unsigned caller_;
+};
+
+// The environment of a same-type entry whose scalar functor is SF: only where SF's operation
+// computes in floating point somewhere (specialised beside those functors).
+template <class SF>
+constexpr bool kUsesFloatingPoint = false;
+
+template <bool Needed>
+struct FpEnvironmentIf : IntegerFpEnvironment {};
+template <>
+struct FpEnvironmentIf<false> {
+    FpEnvironmentIf() {}
 };
 
 using sk_scalar::detail::bits::fromBits;
@@ -259,8 +273,11 @@ inline void entryDouble(T* dst, A* a, B* b, unsigned long sD, unsigned long sA, 
 
 }  // namespace vx::integer
 
-// The first statement of every integer entry and one-value function.
+// The first statement of every integer entry that computes in floating point, and of a same-type
+// entry whose functor SF may.
 #define VXKIT_INTEGER_FP_ENVIRONMENT const ::vx::integer::IntegerFpEnvironment vxkitFpEnvironment_
+#define VXKIT_INTEGER_FP_ENVIRONMENT_FOR(SF) \
+    const ::vx::integer::FpEnvironmentIf<::vx::integer::kUsesFloatingPoint<SF>> vxkitFpEnvironment_
 
 // The two with-double entries of an operation on the common broadcast path: Ftor is its scalar
 // functor for T, the same-type entry Name<T> runs when the broadcast double is an integral value.

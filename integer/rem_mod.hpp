@@ -22,6 +22,16 @@ using RemFtorOf = std::conditional_t<kSigned<T>, SignedIntRemFtor<T>, UnsignedIn
 template <class T>
 using ModFtorOf = std::conditional_t<kSigned<T>, SignedIntModFtor<T>, UnsignedIntModFtor<T>>;
 
+// Remainders in SIMD lanes divide in floating point.
+template <class T>
+constexpr bool kUsesFloatingPoint<SignedIntRemFtor<T>> = kDivisionLanes<T>;
+template <class T>
+constexpr bool kUsesFloatingPoint<UnsignedIntRemFtor<T>> = kDivisionLanes<T>;
+template <class T>
+constexpr bool kUsesFloatingPoint<SignedIntModFtor<T>> = kDivisionLanes<T>;
+template <class T>
+constexpr bool kUsesFloatingPoint<UnsignedIntModFtor<T>> = kDivisionLanes<T>;
+
 template <class T>
 inline T remSame(T a, T b) {
     if constexpr (kSigned<T>) {

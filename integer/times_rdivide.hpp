@@ -17,6 +17,12 @@ namespace integer {
 template <class T>
 using RdivideFtorOf = std::conditional_t<kSigned<T>, SignedIntRdivideFtor<T>, UnsignedIntRdivideFtor<T>>;
 
+// Quotients in SIMD lanes divide in floating point.
+template <class T>
+constexpr bool kUsesFloatingPoint<SignedIntRdivideFtor<T>> = kDivisionLanes<T>;
+template <class T>
+constexpr bool kUsesFloatingPoint<UnsignedIntRdivideFtor<T>> = kDivisionLanes<T>;
+
 // The full double-width product; a high half that is not the extension of the low half saturates by
 // the sign of the high half.
 template <class T>

@@ -5,20 +5,13 @@
 #include "vxkit/integer/bitwise.hpp"
 #include "vxkit/integer_scalar.h"
 
-// A one-value function Name_suffix(params) returning body, in the integer entries' environment.
-#define VXKIT_INT_SCALAR(Name, suffix, T, params, body) \
-    T Name##_##suffix params {                           \
-        VXKIT_INTEGER_FP_ENVIRONMENT;                    \
-        return body;                                     \
-    }
-
 #define VXKIT_INT_SCALAR_DEFS(suffix, T)                                                       \
-    VXKIT_INT_SCALAR(vxIntScalarAbs, suffix, T, (T a), vx::IntAbsFtor<T>()(a))                 \
-    VXKIT_INT_SCALAR(vxIntScalarSign, suffix, T, (T a), vx::SignFtor<T>()(a))                  \
-    VXKIT_INT_SCALAR(vxIntScalarMax, suffix, T, (T a, T b), vx::IntMaxFtor<T>()(a, b))         \
-    VXKIT_INT_SCALAR(vxIntScalarMin, suffix, T, (T a, T b), vx::IntMinFtor<T>()(a, b))         \
-    VXKIT_INT_SCALAR(vxIntScalarRem, suffix, T, (T a, T b), vx::integer::remSame<T>(a, b))     \
-    VXKIT_INT_SCALAR(vxIntScalarMod, suffix, T, (T a, T b), vx::integer::modSame<T>(a, b))
+    T vxIntScalarAbs_##suffix(T a) { return vx::IntAbsFtor<T>()(a); }                          \
+    T vxIntScalarSign_##suffix(T a) { return vx::SignFtor<T>()(a); }                           \
+    T vxIntScalarMax_##suffix(T a, T b) { return vx::IntMaxFtor<T>()(a, b); }                  \
+    T vxIntScalarMin_##suffix(T a, T b) { return vx::IntMinFtor<T>()(a, b); }                  \
+    T vxIntScalarRem_##suffix(T a, T b) { return vx::integer::remSame<T>(a, b); }              \
+    T vxIntScalarMod_##suffix(T a, T b) { return vx::integer::modSame<T>(a, b); }
 
 extern "C" {
 VXKIT_INT_SCALAR_DEFS(sint8, signed char)
