@@ -1,6 +1,7 @@
 // One-value functions that are exact on the bit pattern: Abs, the four roundings, Sign, Max and
 // Min, classification and Frexp. A zero rounding result keeps the sign of x; NaN, Inf and values
-// with no fraction bits come back unchanged, a NaN with its payload.
+// with no fraction bits come back unchanged, a NaN with its payload. Abs and classification run no
+// floating-point instruction and need no environment.
 #include "frame/fp_environment.hpp"
 #include "kernels/real/rounding.hpp"
 #include "unary/classification.hpp"
@@ -9,14 +10,8 @@
 
 namespace sk = sk_scalar::detail;
 
-double vxDoubleScalarAbs(double x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return sk::absKernel(x);
-}
-float vxSingleScalarAbs(float x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return sk::absKernel(x);
-}
+double vxDoubleScalarAbs(double x) { return sk::absKernel(x); }
+float vxSingleScalarAbs(float x) { return sk::absKernel(x); }
 
 double vxDoubleScalarCeil(double x) {
     VXKIT_DEFAULT_FP_ENVIRONMENT;
@@ -78,30 +73,12 @@ float vxSingleScalarMin(float a, float b) {
     return vx::MinFtor<float, float, float>()(a, b);
 }
 
-bool vxDoubleScalarIsFinite(double x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return vx::IsFiniteFtor()(x);
-}
-bool vxSingleScalarIsFinite(float x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return vx::IsFiniteFtor()(x);
-}
-bool vxDoubleScalarIsInf(double x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return vx::IsInfFtor()(x);
-}
-bool vxSingleScalarIsInf(float x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return vx::IsInfFtor()(x);
-}
-bool vxDoubleScalarIsNaN(double x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return vx::IsNaNFtor()(x);
-}
-bool vxSingleScalarIsNaN(float x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return vx::IsNaNFtor()(x);
-}
+bool vxDoubleScalarIsFinite(double x) { return vx::IsFiniteFtor()(x); }
+bool vxSingleScalarIsFinite(float x) { return vx::IsFiniteFtor()(x); }
+bool vxDoubleScalarIsInf(double x) { return vx::IsInfFtor()(x); }
+bool vxSingleScalarIsInf(float x) { return vx::IsInfFtor()(x); }
+bool vxDoubleScalarIsNaN(double x) { return vx::IsNaNFtor()(x); }
+bool vxSingleScalarIsNaN(float x) { return vx::IsNaNFtor()(x); }
 
 double vxDoubleScalarFrexp(double x, int* e) {
     VXKIT_DEFAULT_FP_ENVIRONMENT;

@@ -1,9 +1,9 @@
 // IsFinite, IsInf, IsNaN. Floating-point data is classified by integer tests of its bit pattern on
-// both paths, so no status flag is raised, not even by a signalling NaN. A complex value is infinite
-// when either part is and NaN when either part is. Bool and integer sources are never read.
+// both paths, so no status flag is raised, not even by a signalling NaN, and the floating-point
+// environment plays no part. A complex value is infinite when either part is and NaN when either
+// part is. Bool and integer sources are never read.
 #include <type_traits>
 
-#include "frame/fp_environment.hpp"
 #include "frame/predicate_loop.hpp"
 #include "unary/classification.hpp"
 #include "vxkit/unary/classification.hpp"
@@ -37,52 +37,43 @@ inline void splitEntry(bool* dst, T* re, T* im, unsigned long sD, unsigned long 
 
 template <class T>
 void IsFinite(bool* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
     realEntry<IsFiniteFtor>(dst, src, strideDst, strideSrc, count);
 }
 template <class T>
 void IsInf(bool* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
     realEntry<IsInfFtor>(dst, src, strideDst, strideSrc, count);
 }
 template <class T>
 void IsNaN(bool* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
     realEntry<IsNaNFtor>(dst, src, strideDst, strideSrc, count);
 }
 
 template <class T>
 void IsFinite(bool* dst, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
     splitEntry<IsFiniteFtor>(dst, srcRe, srcIm, strideDst, strideSrc, count);
 }
 template <class T>
 void IsInf(bool* dst, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
     splitEntry<IsInfFtor>(dst, srcRe, srcIm, strideDst, strideSrc, count);
 }
 template <class T>
 void IsNaN(bool* dst, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
     splitEntry<IsNaNFtor>(dst, srcRe, srcIm, strideDst, strideSrc, count);
 }
 
 template <class T>
 void ComplexInterleavedIsFinite(bool* dst, T* src, unsigned long strideDst, unsigned long strideSrc,
                                 unsigned long count) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryComplexToRealLoop(dst, src, strideDst, strideSrc, count, IsFiniteFtor());
 }
 template <class T>
 void ComplexInterleavedIsInf(bool* dst, T* src, unsigned long strideDst, unsigned long strideSrc,
                              unsigned long count) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryComplexToRealLoop(dst, src, strideDst, strideSrc, count, IsInfFtor());
 }
 template <class T>
 void ComplexInterleavedIsNaN(bool* dst, T* src, unsigned long strideDst, unsigned long strideSrc,
                              unsigned long count) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryComplexToRealLoop(dst, src, strideDst, strideSrc, count, IsNaNFtor());
 }
 

@@ -155,20 +155,18 @@ void UminusFtor<T>::operator()(T* re, T* im, T xr, T xi) const {
     *re = sk::negateKernel(xr);
     *im = sk::negateKernel(xi);
 }
-// Real entries.
+// Real entries. Abs, Uminus and Uplus (real and split) change or copy the sign bit alone, with no
+// floating-point instruction: they need no environment.
 template <class T>
 void Abs(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
     signEntry(dst, src, strideDst, strideSrc, count, AbsSSE2Ftor<VectorOf<T>>(), AbsFtor<T>());
 }
 template <class T>
 void Uminus(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
     signEntry(dst, src, strideDst, strideSrc, count, UminusSSE2Ftor<VectorOf<T>>(), UminusFtor<T>());
 }
 template <class T>
 void Uplus(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
     signEntry(dst, src, strideDst, strideSrc, count, UplusFtor(), UplusFtor());
 }
 template <class T>
@@ -218,7 +216,6 @@ void Abs(T* dst, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long stri
 template <class T>
 unsigned long Uminus(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
                      unsigned long count) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unarySplitSimdLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count,
                               UminusSSE2Ftor<VectorOf<T>>(), UminusSSE2Ftor<VectorOf<T>>(), UminusFtor<T>());
     return 0;
@@ -226,7 +223,6 @@ unsigned long Uminus(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strid
 template <class T>
 unsigned long Uplus(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
                     unsigned long count) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unarySplitSimdLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, UplusFtor(), UplusFtor(),
                               UplusFtor());
     return 0;
