@@ -204,6 +204,15 @@ TEST(FpEnvironment, TheCallKeepsTheCallersControlAndFlags) {
             std::feclearexcept(FE_ALL_EXCEPT);
         }));
         EXPECT_EQ(0, std::memcmp(y, inDefault, sizeof y)) << e.name;
+        // An exact call raises nothing in any of these environments (flush-to-zero alone would
+        // raise underflow: docs/api.md).
+        const double squares[4] = {4.0, 0.25, 0.0, 1e300 * 1e300};
+        double roots[4];
+        int raised = -1;
+        ASSERT_TRUE(vxtest::inEnvironment(e, [&] {
+            raised = vxtest::raisedBy([&] { vx::Sqrt<double>(roots, const_cast<double*>(squares), 1, 1, 4); });
+        }));
+        EXPECT_EQ(raised, 0) << e.name << ": " << vxtest::flagNames(raised);
     }
 }
 
