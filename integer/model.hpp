@@ -39,17 +39,17 @@ private:
     unsigned caller_;
 };
 
-// The environment of a same-type entry whose scalar functor is SF: only where SF's operation
-// computes in floating point somewhere (specialised beside those functors).
+// The environment of a same-type entry whose scalar functor is SF: the default one where SF's
+// operation computes in floating point somewhere (its SIMD lanes divide in floating point; they raise
+// no flag but inexact), none where it runs integer instructions alone. Specialised beside the functors.
 template <class SF>
 constexpr bool kUsesFloatingPoint = false;
 
-template <bool Needed>
-struct FpEnvironmentIf : IntegerFpEnvironment {};
-template <>
-struct FpEnvironmentIf<false> {
-    FpEnvironmentIf() {}
+struct NoFpEnvironment {
+    NoFpEnvironment() {}
 };
+template <class SF>
+using SameTypeFpEnvironment = std::conditional_t<kUsesFloatingPoint<SF>, fp::DefaultFpEnvironment, NoFpEnvironment>;
 
 using sk_scalar::detail::bits::fromBits;
 using sk_scalar::detail::bits::toBits;
@@ -273,11 +273,10 @@ inline void entryDouble(T* dst, A* a, B* b, unsigned long sD, unsigned long sA, 
 
 }  // namespace vx::integer
 
-// The first statement of every integer entry that computes in floating point, and of a same-type
-// entry whose functor SF may.
+// The first statement of every integer entry whose floating-point arithmetic may raise flags (a double
+// operand, Power), and of every same-type entry, by its functor SF.
 #define VXKIT_INTEGER_FP_ENVIRONMENT const ::vx::integer::IntegerFpEnvironment vxkitFpEnvironment_
-#define VXKIT_INTEGER_FP_ENVIRONMENT_FOR(SF) \
-    const ::vx::integer::FpEnvironmentIf<::vx::integer::kUsesFloatingPoint<SF>> vxkitFpEnvironment_
+#define VXKIT_INTEGER_FP_ENVIRONMENT_FOR(SF) const ::vx::integer::SameTypeFpEnvironment<SF> vxkitFpEnvironment_
 
 // The two with-double entries of an operation on the common broadcast path: Ftor is its scalar
 // functor for T, the same-type entry Name<T> runs when the broadcast double is an integral value.

@@ -135,7 +135,7 @@ namespace integer::lanes {
 // a - q * b for 32-bit integer lanes in single precision, q the quotient truncated (Floored: floored).
 template <bool Floored>
 inline __m128i remainderPs(__m128i a, __m128i b) {
-    const __m128 fa = _mm_cvtepi32_ps(a), fb = _mm_cvtepi32_ps(b);
+    const __m128 fa = _mm_cvtepi32_ps(a), fb = _mm_cvtepi32_ps(nonzeroDivisor(b));
     const __m128 q = _mm_div_ps(fa, fb);
     __m128 t = _mm_cvtepi32_ps(_mm_cvttps_epi32(q));
     if constexpr (Floored) {
@@ -145,10 +145,12 @@ inline __m128i remainderPs(__m128i a, __m128i b) {
     return _mm_cvttps_epi32(_mm_sub_ps(fa, _mm_mul_ps(t, fb)));
 }
 
-// The same in double precision for two lanes held in the low half of a and b.
+// The same in double precision for two lanes held in the low half of a and b. Lanes of b = 0 and
+// b = -1 (whose MIN / -1 would overflow the conversion) divide by 1: their results are replaced.
 template <bool Floored>
 inline __m128i remainderPd(__m128i a, __m128i b) {
-    const __m128d fa = _mm_cvtepi32_pd(a), fb = _mm_cvtepi32_pd(b);
+    const __m128i unit = _mm_or_si128(_mm_cmpeq_epi32(b, _mm_setzero_si128()), _mm_cmpeq_epi32(b, ones()));
+    const __m128d fa = _mm_cvtepi32_pd(a), fb = _mm_cvtepi32_pd(select(unit, _mm_set1_epi32(1), b));
     const __m128d q = _mm_div_pd(fa, fb);
     __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(q));
     if constexpr (Floored) t = _mm_sub_pd(t, _mm_and_pd(_mm_cmplt_pd(q, t), _mm_set1_pd(1.0)));

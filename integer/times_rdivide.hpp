@@ -161,7 +161,7 @@ namespace integer::lanes {
 // Four single-precision quotients of 32-bit integer lanes, moved half a unit away from zero and
 // truncated.
 inline __m128i roundedQuotientPs(__m128i a, __m128i b) {
-    const __m128 q = _mm_div_ps(_mm_cvtepi32_ps(a), _mm_cvtepi32_ps(b));
+    const __m128 q = _mm_div_ps(_mm_cvtepi32_ps(a), _mm_cvtepi32_ps(nonzeroDivisor(b)));
     const __m128 half = _mm_or_ps(_mm_set1_ps(0.5f), _mm_and_ps(q, _mm_set1_ps(-0.0f)));
     return _mm_cvttps_epi32(_mm_add_ps(q, half));
 }
@@ -237,16 +237,17 @@ inline u16x8 IntRdivideSSE2Ftor::operator()(u16x8 a, u16x8 b) const {
 inline i32x4 IntRdivideSSE2Ftor::operator()(i32x4 a, i32x4 b) const {
     using namespace integer::lanes;
     const __m128i A = integer::raw(a), B = integer::raw(b);
+    // MIN / -1 would overflow the conversion: that lane divides 0 instead, and takes MAX below.
+    const __m128i minOverMinusOne = _mm_and_si128(_mm_cmpeq_epi32(A, _mm_set1_epi32(int(0x80000000u))),
+                                                  _mm_cmpeq_epi32(B, ones()));
+    const __m128i A1 = _mm_andnot_si128(minOverMinusOne, A), B1 = nonzeroDivisor(B);
     const __m128d signMask = _mm_set1_pd(-0.0), half = _mm_set1_pd(0.5);
-    const __m128i aHi = _mm_shuffle_epi32(A, 0xEE), bHi = _mm_shuffle_epi32(B, 0xEE);
-    const __m128d qlo = _mm_div_pd(_mm_cvtepi32_pd(A), _mm_cvtepi32_pd(B));
+    const __m128i aHi = _mm_shuffle_epi32(A1, 0xEE), bHi = _mm_shuffle_epi32(B1, 0xEE);
+    const __m128d qlo = _mm_div_pd(_mm_cvtepi32_pd(A1), _mm_cvtepi32_pd(B1));
     const __m128d qhi = _mm_div_pd(_mm_cvtepi32_pd(aHi), _mm_cvtepi32_pd(bHi));
     const __m128i rlo = _mm_cvttpd_epi32(_mm_add_pd(qlo, _mm_or_pd(half, _mm_and_pd(qlo, signMask))));
     const __m128i rhi = _mm_cvttpd_epi32(_mm_add_pd(qhi, _mm_or_pd(half, _mm_and_pd(qhi, signMask))));
     __m128i q = _mm_unpacklo_epi64(rlo, rhi);
-    // MIN / -1 overflows the conversion.
-    const __m128i minOverMinusOne = _mm_and_si128(_mm_cmpeq_epi32(A, _mm_set1_epi32(int(0x80000000u))),
-                                                  _mm_cmpeq_epi32(B, ones()));
     q = select(minOverMinusOne, _mm_set1_epi32(0x7FFFFFFF), q);
     return integer::typed<i32x4>(zeroDivisor<true, 32>(A, q, B));
 }

@@ -113,7 +113,7 @@ std::vector<FlagRow> rows() {
     const double operands[][2] = {{nan, 1},    {1, nan},      {inf, 0},     {0, inf},     {-inf, 3},
                                   {5, 0},      {0, 0},        {-5, -0.0},   {1e300, -1e300}, {2.5, -0.5},
                                   {1e-310, 3}, {-0.0, 7},     {3, 1e-310},  {1e19, 2},    {-1e19, 1e19},
-                                  {255.5, inf}, {-128.5, nan}, {4e9, 0.5}};
+                                  {255.5, inf}, {-128.5, nan}, {4e9, 0.5}, {-1e19, -1}};
     std::vector<FlagRow> r;
     for (const char* op : {"Plus", "Minus", "Times", "Rdivide", "Rem", "Mod", "Min", "Max", "Power", "Bitand",
                            "Bitor", "Bitxor", "Abs", "Sign", "Uminus", "Bitcmp"}) {
