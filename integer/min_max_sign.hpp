@@ -65,6 +65,16 @@ inline T SignFtor<T>::operator()(T x) const {
 
 namespace integer {
 
+// Min and Max with a double compare quietly and convert in range: no flag.
+template <class T>
+constexpr bool kDoubleArithmeticRaises<IntMinFtor<T>> = false;
+template <class T>
+constexpr bool kDoubleArithmeticRaises<IntMaxFtor<T>> = false;
+
+}  // namespace integer
+
+namespace integer {
+
 // The lanes of Min, Max, Sign, Uminus and Abs over any target's vectors.
 struct MinLanes {
     template <class V>

@@ -51,6 +51,16 @@ struct NoFpEnvironment {
 template <class SF>
 using SameTypeFpEnvironment = std::conditional_t<kUsesFloatingPoint<SF>, fp::DefaultFpEnvironment, NoFpEnvironment>;
 
+// The environment of a with-double entry whose functor is F: the default one, and the caller's
+// register put back on return where F's double arithmetic may raise flags (products, quotients,
+// remainders and powers that overflow, underflow or divide by zero). Specialised false beside the
+// functors whose arithmetic raises no flag but inexact.
+template <class F>
+constexpr bool kDoubleArithmeticRaises = true;
+template <class F>
+using WithDoubleFpEnvironment =
+    std::conditional_t<kDoubleArithmeticRaises<F>, IntegerFpEnvironment, fp::DefaultFpEnvironment>;
+
 using sk_scalar::detail::bits::fromBits;
 using sk_scalar::detail::bits::toBits;
 
@@ -273,10 +283,13 @@ inline void entryDouble(T* dst, A* a, B* b, unsigned long sD, unsigned long sA, 
 
 }  // namespace vx::integer
 
-// The first statement of every integer entry whose floating-point arithmetic may raise flags (a double
-// operand, Power), and of every same-type entry, by its functor SF.
+// The first statement of every integer entry but the bit-only ones: IntegerFpEnvironment where the
+// floating-point arithmetic may raise flags, else by the same-type functor SF or the with-double
+// functor F.
 #define VXKIT_INTEGER_FP_ENVIRONMENT const ::vx::integer::IntegerFpEnvironment vxkitFpEnvironment_
 #define VXKIT_INTEGER_FP_ENVIRONMENT_FOR(SF) const ::vx::integer::SameTypeFpEnvironment<SF> vxkitFpEnvironment_
+#define VXKIT_INTEGER_FP_ENVIRONMENT_WITH_DOUBLE(F) \
+    const ::vx::integer::WithDoubleFpEnvironment<F> vxkitFpEnvironment_
 
 // The two with-double entries of an operation on the common broadcast path: Ftor is its scalar
 // functor for T, the same-type entry Name<T> runs when the broadcast double is an integral value.
@@ -284,7 +297,7 @@ inline void entryDouble(T* dst, A* a, B* b, unsigned long sD, unsigned long sA, 
     template <class T>                                                                                     \
     void Name(T* dst, TA* a, TB* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,  \
               unsigned long count) {                                                                       \
-        VXKIT_INTEGER_FP_ENVIRONMENT;                                                                      \
+        VXKIT_INTEGER_FP_ENVIRONMENT_WITH_DOUBLE(Ftor);                                                    \
         integer::entryDouble(                                                                              \
             dst, a, b, strideDst, strideA, strideB, count,                                                 \
             [](T* d, T* x, T* y, auto... s) { Name<T>(d, x, y, s...); }, Ftor());                          \

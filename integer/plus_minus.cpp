@@ -162,7 +162,7 @@ void withDouble(T* dst, A* a, B* b, unsigned long sD, unsigned long sA, unsigned
     template <class T>                                                                                   \
     void Name(T* dst, TA* a, TB* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB, \
               unsigned long count) {                                                                     \
-        VXKIT_INTEGER_FP_ENVIRONMENT;                                                                    \
+        VXKIT_INTEGER_FP_ENVIRONMENT_WITH_DOUBLE(Ftor<T>);                                               \
         withDouble(dst, a, b, strideDst, strideA, strideB, count, broadcast<T>, Ftor<T>());              \
     }
 
