@@ -29,9 +29,8 @@ public:
     IntegerFpEnvironment() : caller_(_mm_getcsr()) {
         if (caller_ & fp::kModeBits) _mm_setcsr(caller_ & ~fp::kModeBits);
     }
-    ~IntegerFpEnvironment() {
-        if (_mm_getcsr() != caller_) _mm_setcsr(caller_);
-    }
+    // Setting the register costs less than reading it again to see whether the call raised a flag.
+    ~IntegerFpEnvironment() { _mm_setcsr(caller_); }
     IntegerFpEnvironment(const IntegerFpEnvironment&) = delete;
     IntegerFpEnvironment& operator=(const IntegerFpEnvironment&) = delete;
 
