@@ -22,6 +22,16 @@ using RemFtorOf = std::conditional_t<kSigned<T>, SignedIntRemFtor<T>, UnsignedIn
 template <class T>
 using ModFtorOf = std::conditional_t<kSigned<T>, SignedIntModFtor<T>, UnsignedIntModFtor<T>>;
 
+// Remainders with a double raise no flag but inexact.
+template <class T>
+constexpr bool kDoubleArithmeticRaises<SignedIntRemFtor<T>> = false;
+template <class T>
+constexpr bool kDoubleArithmeticRaises<UnsignedIntRemFtor<T>> = false;
+template <class T>
+constexpr bool kDoubleArithmeticRaises<SignedIntModFtor<T>> = false;
+template <class T>
+constexpr bool kDoubleArithmeticRaises<UnsignedIntModFtor<T>> = false;
+
 // Remainders in SIMD lanes divide in floating point.
 template <class T>
 constexpr bool kUsesFloatingPoint<SignedIntRemFtor<T>> = kDivisionLanes<T>;
@@ -58,6 +68,10 @@ inline T modSame(T a, T b) {
 // rounding, then the rounding conversion.
 template <class T, bool Floored>
 inline T remModDouble(double x, double y) {
+    // The kernels' special cases without their invalid: a zero divisor gives the dividend (Mod) or
+    // the default NaN (Rem), an infinite or NaN operand the default NaN; the NaN converts to 0.
+    if (y == 0) return Floored ? fromDouble<T>(x) : T(0);
+    if (!isFinite(x) || !isFinite(y)) return T(0);
     double v = Floored ? sk_scalar::detail::skFdlibm_mod(x, y) : sk_scalar::detail::skFdlibm_fmod(x, y);
     if (sk_scalar::detail::CheckResetTheComputedResultToZeroForRemMod<double>(x, y)) v = 0.0;
     return fromDouble<T>(v);

@@ -54,6 +54,38 @@ inline T rdivideSame(T a, T b) {
     }
 }
 
+// x with its magnitude clamped to [lo, hi] (a zero to lo, an infinity to hi; NaN kept). A product
+// or quotient of an integer below 2^32 in magnitude with the clamped factor or divisor, clamped to
+// [2^-40, 2^40], rounds to the same integer or saturates the same way as with x, and neither
+// overflows, underflows nor divides by zero.
+inline double clampMagnitude(double x, double lo, double hi) {
+    const u64 sign = toBits(x) & 0x8000000000000000ull, m = toBits(x) & ~sign;
+    if (m > 0x7FF0000000000000ull) return x;
+    if (m < toBits(lo)) return fromBits(sign | toBits(lo));
+    if (m > toBits(hi)) return fromBits(sign | toBits(hi));
+    return x;
+}
+inline double narrowFactor(double x) { return clampMagnitude(x, 0x1p-40, 0x1p40); }
+
+// x / b for a narrow b: x / 0 is an infinity of the sign of x (0 for a zero or NaN x); otherwise a
+// dividend below 2^-40 in magnitude gives 0 either way and is raised to 2^-40, so nothing underflows.
+template <class T>
+inline T narrowQuotient(double x, T b) {
+    if (b == 0) {
+        if (x == 0 || x != x) return 0;
+        return fromDouble<T>(fromBits((toBits(x) & 0x8000000000000000ull) | toBits(sk_scalar::detail::bits::kInf)));
+    }
+    return fromDouble<T>(clampMagnitude(x, 0x1p-40, std::numeric_limits<double>::max()) / double(b));
+}
+
+// Products and quotients with a double raise no flag but inexact.
+template <class T>
+constexpr bool kDoubleArithmeticRaises<IntTimesFtor<T>> = false;
+template <class T>
+constexpr bool kDoubleArithmeticRaises<SignedIntRdivideFtor<T>> = false;
+template <class T>
+constexpr bool kDoubleArithmeticRaises<UnsignedIntRdivideFtor<T>> = false;
+
 }  // namespace integer
 
 template <class T>
@@ -64,7 +96,7 @@ inline T IntTimesFtor<T>::operator()(T a, T b) const {
 template <class T>
 inline T IntTimesFtor<T>::operator()(T a, double x) const {
     if constexpr (integer::kNarrow<T>) {
-        return integer::fromDouble<T>(double(a) * x);
+        return integer::fromDouble<T>(double(a) * integer::narrowFactor(x));
     } else if constexpr (integer::kSigned<T>) {
         return integer::timesSigned(a, x);
     } else {
@@ -75,7 +107,7 @@ inline T IntTimesFtor<T>::operator()(T a, double x) const {
 template <class T>
 inline T IntTimesFtor<T>::operator()(double x, T b) const {
     if constexpr (integer::kNarrow<T>) {
-        return integer::fromDouble<T>(x * double(b));
+        return integer::fromDouble<T>(integer::narrowFactor(x) * double(b));
     } else {
         return (*this)(b, x);
     }
@@ -89,7 +121,7 @@ inline T SignedIntRdivideFtor<T>::operator()(T a, T b) const {
 template <class T>
 inline T SignedIntRdivideFtor<T>::operator()(T a, double x) const {
     if constexpr (integer::kNarrow<T>) {
-        return integer::fromDouble<T>(double(a) / x);
+        return integer::fromDouble<T>(double(a) / integer::narrowFactor(x));
     } else {
         return integer::rdivideSigned(a, x);
     }
@@ -98,7 +130,7 @@ inline T SignedIntRdivideFtor<T>::operator()(T a, double x) const {
 template <class T>
 inline T SignedIntRdivideFtor<T>::operator()(double x, T b) const {
     if constexpr (integer::kNarrow<T>) {
-        return integer::fromDouble<T>(x / double(b));
+        return integer::narrowQuotient(x, b);
     } else {
         return integer::rdivideSigned(x, b);
     }
@@ -112,7 +144,7 @@ inline T UnsignedIntRdivideFtor<T>::operator()(T a, T b) const {
 template <class T>
 inline T UnsignedIntRdivideFtor<T>::operator()(T a, double x) const {
     if constexpr (integer::kNarrow<T>) {
-        return integer::fromDouble<T>(double(a) / x);
+        return integer::fromDouble<T>(double(a) / integer::narrowFactor(x));
     } else {
         return IntRdivideFtorIMPL(a, x);
     }
@@ -121,7 +153,7 @@ inline T UnsignedIntRdivideFtor<T>::operator()(T a, double x) const {
 template <class T>
 inline T UnsignedIntRdivideFtor<T>::operator()(double x, T b) const {
     if constexpr (integer::kNarrow<T>) {
-        return integer::fromDouble<T>(x / double(b));
+        return integer::narrowQuotient(x, b);
     } else {
         return IntRdivideFtorIMPL(x, b);
     }

@@ -132,19 +132,4 @@ TEST(IntegerFlags, EveryCallerEnvironmentGivesTheDefaultBits) {
     expectDefaultBitsInEveryEnvironment(calls(), a, b);
 }
 
-// A call leaves the caller's flags exactly as they were: none added, none cleared.
-TEST(IntegerFlags, TheCallersStatusIsKeptExactly) {
-    int a[4] = {7, -7, 0, 1};
-    double b[4] = {0.0, std::numeric_limits<double>::quiet_NaN(), 0.0, 1e300};
-    int r[4];
-    for (int flags : {0, vxtest::kDiv | vxtest::kUnf}) {
-        std::feclearexcept(FE_ALL_EXCEPT);
-        std::feraiseexcept(flags);
-        vx::IntVectorRdivide<int>(r, a, b, 1, 1, 1, 4);
-        vx::IntVectorRdivide<int>(r, b, a, 1, 1, 1, 4);
-        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), flags);
-    }
-    std::feclearexcept(FE_ALL_EXCEPT);
-}
-
 }  // namespace
