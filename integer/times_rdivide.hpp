@@ -60,6 +60,7 @@ inline T rdivideSame(T a, T b) {
 // overflows, underflows nor divides by zero.
 inline double clampMagnitude(double x, double lo, double hi) {
     const u64 sign = toBits(x) & 0x8000000000000000ull, m = toBits(x) & ~sign;
+    if (m - toBits(lo) <= toBits(hi) - toBits(lo)) return x;  // the common case, one test
     if (m > 0x7FF0000000000000ull) return x;
     if (m < toBits(lo)) return fromBits(sign | toBits(lo));
     if (m > toBits(hi)) return fromBits(sign | toBits(hi));
