@@ -27,38 +27,38 @@ using vxtest::kUnf;
 
 template <class T0, class T1, class T2>
 void addBinaryInstances(std::vector<Call>& c) {
-    c.push_back(binary("Plus", &vx::Plus<T0, T1, T2>));
-    c.push_back(binary("Minus", &vx::Minus<T0, T1, T2>));
-    c.push_back(binary("Times", &vx::Times<T0, T1, T2>));
-    c.push_back(binary("Rdivide", &vx::Rdivide<T0, T1, T2>));
-    c.push_back(binary("Min", &vx::Min<T0, T1, T2>));
-    c.push_back(binary("Max", &vx::Max<T0, T1, T2>));
-    c.push_back(binary("Mod", &vx::Mod<T0, T1, T2>));
-    c.push_back(binary("Rem", &vx::Rem<T0, T1, T2>));
-    c.push_back(realToComplex("Mod", &vx::ComplexInterleavedModRC<T0, T1, T2>));
-    c.push_back(realToComplex("Rem", &vx::ComplexInterleavedRemRC<T0, T1, T2>));
+    c.push_back(binary<T0, T1, T2>("Plus", &vx::Plus<T0, T1, T2>));
+    c.push_back(binary<T0, T1, T2>("Minus", &vx::Minus<T0, T1, T2>));
+    c.push_back(binary<T0, T1, T2>("Times", &vx::Times<T0, T1, T2>));
+    c.push_back(binary<T0, T1, T2>("Rdivide", &vx::Rdivide<T0, T1, T2>));
+    c.push_back(binary<T0, T1, T2>("Min", &vx::Min<T0, T1, T2>));
+    c.push_back(binary<T0, T1, T2>("Max", &vx::Max<T0, T1, T2>));
+    c.push_back(binary<T0, T1, T2>("Mod", &vx::Mod<T0, T1, T2>));
+    c.push_back(binary<T0, T1, T2>("Rem", &vx::Rem<T0, T1, T2>));
+    c.push_back(realToComplex<T0, T1, T2>("Mod", &vx::ComplexInterleavedModRC<T0, T1, T2>));
+    c.push_back(realToComplex<T0, T1, T2>("Rem", &vx::ComplexInterleavedRemRC<T0, T1, T2>));
     for (bool bImag : {true, false}) {
-        c.push_back(split("Plus", &vx::Plus<T0, T1, T2>, bImag));
-        c.push_back(split("Minus", &vx::Minus<T0, T1, T2>, bImag));
+        c.push_back(split<T0, T1, T2>("Plus", &vx::Plus<T0, T1, T2>, bImag));
+        c.push_back(split<T0, T1, T2>("Minus", &vx::Minus<T0, T1, T2>, bImag));
     }
     // Complex Min and Max order by magnitude: the ops of the rows are the real ones only.
-    c.push_back(split("Complex Min", &vx::Min<T0, T1, T2>));
-    c.push_back(split("Complex Max", &vx::Max<T0, T1, T2>));
+    c.push_back(split<T0, T1, T2>("Complex Min", &vx::Min<T0, T1, T2>));
+    c.push_back(split<T0, T1, T2>("Complex Max", &vx::Max<T0, T1, T2>));
 }
 
 // Sign of a complex value and 2^z for complex z are the complex kernels' (their tests check those
 // kernels' flags); they take the environment sweep here.
 template <class T>
 void addUnaryInstances(std::vector<Call>& c, bool withComplexKernels) {
-    c.push_back(unary<1, 1>("Abs", &vx::Abs<T>));
-    c.push_back(unary<1, 1>("Uminus", &vx::Uminus<T>));
-    c.push_back(unary<1, 1>("Uplus", &vx::Uplus<T>));
-    c.push_back(unary<1, 1>("Sign", &vx::Sign<T>));
-    c.push_back(unary<1, 1>("Ceil", &vx::Ceil<T>));
-    c.push_back(unary<1, 1>("Floor", &vx::Floor<T>));
-    c.push_back(unary<1, 1>("Fix", &vx::Fix<T>));
-    c.push_back(unary<1, 1>("Round", &vx::Round<T>));
-    c.push_back(unary<1, 1>("Pow2", &vx::Pow2<T>));
+    c.push_back(unary<1, 1, T, T>("Abs", &vx::Abs<T>));
+    c.push_back(unary<1, 1, T, T>("Uminus", &vx::Uminus<T>));
+    c.push_back(unary<1, 1, T, T>("Uplus", &vx::Uplus<T>));
+    c.push_back(unary<1, 1, T, T>("Sign", &vx::Sign<T>));
+    c.push_back(unary<1, 1, T, T>("Ceil", &vx::Ceil<T>));
+    c.push_back(unary<1, 1, T, T>("Floor", &vx::Floor<T>));
+    c.push_back(unary<1, 1, T, T>("Fix", &vx::Fix<T>));
+    c.push_back(unary<1, 1, T, T>("Round", &vx::Round<T>));
+    c.push_back(unary<1, 1, T, T>("Pow2", &vx::Pow2<T>));
     c.push_back({std::string("Frexp") + typeList<T>(), "Frexp", true,
                  {std::begin(kUnaryLayouts), std::end(kUnaryLayouts)},
                  [](const std::vector<double>& a, const std::vector<double>&, Layout l) {
@@ -70,21 +70,21 @@ void addUnaryInstances(std::vector<Call>& c, bool withComplexKernels) {
                      out.insert(out.end(), exponents.begin(), exponents.end());
                      return out;
                  }});
-    c.push_back(splitToReal("Complex Abs", &vx::Abs<T>));
-    c.push_back(splitUnary("Uminus", &vx::Uminus<T>));
-    c.push_back(splitUnary("Uplus", &vx::Uplus<T>));
-    c.push_back(splitUnary("Conj", &vx::Conj<T>));
-    c.push_back(splitUnary("Ceil", &vx::Ceil<T>));
-    c.push_back(splitUnary("Floor", &vx::Floor<T>));
-    c.push_back(splitUnary("Fix", &vx::Fix<T>));
-    c.push_back(splitUnary("Round", &vx::Round<T>));
-    c.push_back(unary<2, 2>("Conj", &vx::ComplexInterleavedConj<T>));
-    c.push_back(unary<2, 1>("Conj", &vx::ComplexInterleavedConjRC<T>));
-    c.push_back(unary<2, 2>("Ceil", &vx::ComplexInterleavedCeil<T>));
-    c.push_back(unary<2, 2>("Floor", &vx::ComplexInterleavedFloor<T>));
-    c.push_back(unary<2, 2>("Fix", &vx::ComplexInterleavedFix<T>));
-    c.push_back(unary<2, 2>("Round", &vx::ComplexInterleavedRound<T>));
-    c.push_back(unary<1, 2>("Complex Abs", &vx::ComplexInterleavedAbs<T>));
+    c.push_back(splitToReal<T, T>("Complex Abs", &vx::Abs<T>));
+    c.push_back(splitUnary<T, T>("Uminus", &vx::Uminus<T>));
+    c.push_back(splitUnary<T, T>("Uplus", &vx::Uplus<T>));
+    c.push_back(splitUnary<T, T>("Conj", &vx::Conj<T>));
+    c.push_back(splitUnary<T, T>("Ceil", &vx::Ceil<T>));
+    c.push_back(splitUnary<T, T>("Floor", &vx::Floor<T>));
+    c.push_back(splitUnary<T, T>("Fix", &vx::Fix<T>));
+    c.push_back(splitUnary<T, T>("Round", &vx::Round<T>));
+    c.push_back(unary<2, 2, T, T>("Conj", &vx::ComplexInterleavedConj<T>));
+    c.push_back(unary<2, 1, T, T>("Conj", &vx::ComplexInterleavedConjRC<T>));
+    c.push_back(unary<2, 2, T, T>("Ceil", &vx::ComplexInterleavedCeil<T>));
+    c.push_back(unary<2, 2, T, T>("Floor", &vx::ComplexInterleavedFloor<T>));
+    c.push_back(unary<2, 2, T, T>("Fix", &vx::ComplexInterleavedFix<T>));
+    c.push_back(unary<2, 2, T, T>("Round", &vx::ComplexInterleavedRound<T>));
+    c.push_back(unary<1, 2, T, T>("Complex Abs", &vx::ComplexInterleavedAbs<T>));
     typedef void (*Classify)(bool*, T*, ul, ul, ul);
     typedef void (*ClassifySplit)(bool*, T*, T*, ul, ul, ul);
     c.push_back(unary<1, 1>("IsFinite", static_cast<Classify>(&vx::IsFinite<T>)));
@@ -93,13 +93,13 @@ void addUnaryInstances(std::vector<Call>& c, bool withComplexKernels) {
     c.push_back(splitToReal("IsFinite", static_cast<ClassifySplit>(&vx::IsFinite<T>)));
     c.push_back(splitToReal("IsInf", static_cast<ClassifySplit>(&vx::IsInf<T>)));
     c.push_back(splitToReal("IsNaN", static_cast<ClassifySplit>(&vx::IsNaN<T>)));
-    c.push_back(unary<1, 2>("IsFinite", &vx::ComplexInterleavedIsFinite<T>));
-    c.push_back(unary<1, 2>("IsInf", &vx::ComplexInterleavedIsInf<T>));
-    c.push_back(unary<1, 2>("IsNaN", &vx::ComplexInterleavedIsNaN<T>));
+    c.push_back(unary<1, 2, bool, T>("IsFinite", &vx::ComplexInterleavedIsFinite<T>));
+    c.push_back(unary<1, 2, bool, T>("IsInf", &vx::ComplexInterleavedIsInf<T>));
+    c.push_back(unary<1, 2, bool, T>("IsNaN", &vx::ComplexInterleavedIsNaN<T>));
     if (withComplexKernels) {
-        c.push_back(splitUnary("Complex Sign", &vx::Sign<T>));
-        c.push_back(unary<2, 2>("Complex Sign", &vx::ComplexInterleavedSign<T>));
-        c.push_back(splitUnary("Complex Pow2", &vx::Pow2<T>));
+        c.push_back(splitUnary<T, T>("Complex Sign", &vx::Sign<T>));
+        c.push_back(unary<2, 2, T, T>("Complex Sign", &vx::ComplexInterleavedSign<T>));
+        c.push_back(splitUnary<T, T>("Complex Pow2", &vx::Pow2<T>));
     }
 }
 

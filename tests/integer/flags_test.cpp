@@ -65,13 +65,13 @@ void addType(std::vector<Call>& c) {
     std::vector<Call> power;
     addOperation<T>(power, "Power", &vx::IntVectorPower<T>, &vx::IntVectorPower<T>, &vx::IntVectorPower<T>);
     for (const Call& p : power) c.push_back(withValidExponents(p));
-    c.push_back(binary("Bitand", &vx::IntVectorBitand<T>));
-    c.push_back(binary("Bitor", &vx::IntVectorBitor<T>));
-    c.push_back(binary("Bitxor", &vx::IntVectorBitxor<T>));
-    c.push_back(unary<1, 1>("Abs", &vx::IntVectorAbs<T>));
-    c.push_back(unary<1, 1>("Sign", &vx::IntVectorSign<T>));
-    c.push_back(unary<1, 1>("Uminus", &vx::IntVectorUminus<T>));
-    c.push_back(unary<1, 1>("Bitcmp", &vx::IntVectorBitcmp<T>));
+    c.push_back(binary<T, T, T>("Bitand", &vx::IntVectorBitand<T>));
+    c.push_back(binary<T, T, T>("Bitor", &vx::IntVectorBitor<T>));
+    c.push_back(binary<T, T, T>("Bitxor", &vx::IntVectorBitxor<T>));
+    c.push_back(unary<1, 1, T, T>("Abs", &vx::IntVectorAbs<T>));
+    c.push_back(unary<1, 1, T, T>("Sign", &vx::IntVectorSign<T>));
+    c.push_back(unary<1, 1, T, T>("Uminus", &vx::IntVectorUminus<T>));
+    c.push_back(unary<1, 1, T, T>("Bitcmp", &vx::IntVectorBitcmp<T>));
 }
 
 void addScalars(std::vector<Call>& c) {
