@@ -12,7 +12,7 @@
 #ifndef VXKIT_FRAME_FP_ENVIRONMENT_HPP
 #define VXKIT_FRAME_FP_ENVIRONMENT_HPP
 
-#include <xmmintrin.h>
+#include <emmintrin.h>
 
 namespace vx::fp {
 
@@ -25,17 +25,18 @@ constexpr unsigned kFlags = 0x3f;
 constexpr unsigned kModeBits = 0x0040u | 0x6000u | 0x8000u;  // DAZ, rounding, FTZ; 0 is the default
 
 // True in the default environment. Reading MXCSR costs more than a one-element call (it waits for
-// the floating-point operations in flight), so the modes are read off three additions instead, which
-// cost nothing measurable. Rounding to nearest is the one mode that gives 1 for 1 + 2^-60 and 1 + 2^-52
-// for 1 + 1.5 * 2^-53; the sum of two subnormals is 0 with flush-to-zero or denormals-are-zero and
-// exact otherwise. The additions raise at most inexact (and the denormal-operand bit, which C does not
-// see), except that under flush-to-zero alone the last also raises underflow.
+// the floating-point operations in flight), so the modes are read off one addition of four singles
+// instead: rounding to nearest is the one mode that gives 1 for 1 + 2^-30 and 1 + 2^-23 for
+// 1 + 1.5 * 2^-24, and the sum of two subnormals is 0 with flush-to-zero or denormals-are-zero and
+// exact otherwise. The addition raises at most inexact (and the denormal-operand bit, which C does not
+// see), except that under flush-to-zero alone it also raises underflow.
 inline bool inDefaultModes() {
-    double one = 1.0, below = 0x1p-60, above = 0x1.8p-53, subnormal = 0x1p-1060;
-    asm("" : "+x"(one), "+x"(below), "+x"(above), "+x"(subnormal));
-    double low = one + below, high = one + above, tiny = subnormal + subnormal;
-    asm("" : "+x"(low), "+x"(high), "+x"(tiny));
-    return __builtin_expect((low == 1.0) & (high == 1.0 + 0x1p-52) & (tiny != 0.0), 1);
+    __m128 sum = _mm_set_ps(0.0f, 0x1p-140f, 1.0f, 1.0f);
+    asm volatile("" : "+x"(sum));  // neither folded nor hoisted out of a loop of calls
+    sum = _mm_add_ps(sum, _mm_set_ps(0.0f, 0x1p-140f, 0x1.8p-24f, 0x1p-30f));
+    const __m128i expected = _mm_castps_si128(_mm_set_ps(0.0f, 0x1p-139f, 1.0f + 0x1p-23f, 1.0f));
+    const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_castps_si128(sum), expected)));
+    return __builtin_expect(same == 0xf, 1);
 }
 
 class DefaultFpEnvironment {

@@ -451,15 +451,18 @@ TYPED_TEST(RealFlags, AnArrayRaisesTheFlagsOfItsElements) {
 TYPED_TEST(RealFlags, CallsOutsideTheTableRaiseNothingForAQuietNaN) {
     typedef TypeParam T;
     const std::vector<T> nans(kCount, std::numeric_limits<T>::quiet_NaN());
-    for (const auto& [name, call] : callsOutsideTheTable<T>()) {
-        EXPECT_EQ(vxtest::flagNames(vxtest::raisedBy([&] { call(nans); })), "none") << name;
+    for (const auto& named : callsOutsideTheTable<T>()) {
+        const auto& call = named.second;
+        EXPECT_EQ(vxtest::flagNames(vxtest::raisedBy([&] { call(nans); })), "none") << named.first;
     }
 }
 
 TYPED_TEST(RealFlags, CallsOutsideTheTableComputeInTheDefaultEnvironment) {
     typedef TypeParam T;
     const std::vector<T> x = sampleArguments<T>();
-    for (const auto& [name, call] : callsOutsideTheTable<T>()) {
+    for (const auto& named : callsOutsideTheTable<T>()) {
+        const std::string& name = named.first;
+        const auto& call = named.second;
         const std::vector<unsigned char> expected = call(x);
         for (const vxtest::CallerEnvironment& e : vxtest::kCallerEnvironments) {
             ASSERT_TRUE(vxtest::inEnvironment(e, [&] {
