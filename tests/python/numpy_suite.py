@@ -72,13 +72,12 @@ def load(name):
 MODULES = ["test_umath", "test_ufunc", "test_umath_complex"]
 
 # Rows of the differences table in docs/python.md (its first column, in brackets) that explain a
-# failure. PENDING rows are not yet the library's or the binding's final state: their failures may
-# pass, and then pass silently.
+# failure. Every expected failure is strict: a test that starts to pass fails the run until its line
+# below is removed.
 ROWS = {
     "types": "no long double, object, time, string or structured loops: TypeError",
     "names": "the ufuncs keep the library's names (vxkit.add.__name__ is 'plus') and are not numpy's objects",
-    "flags": "floating-point warnings are the library's flags",
-    "reductions": "reductions: no identity, not reorderable",
+    "reductions": "hypot and the bitwise ufuncs have no identity; the reduction identities are the ufuncs', not numpy's low-level ones",
     "saturating": "integers saturate",
     "power": "power(1, NaN), power(-1, +-Inf) and complex powers of zero and infinity",
     "hypot": "hypot(NaN, Inf) is NaN",
@@ -86,7 +85,6 @@ ROWS = {
     "zero-signs": "signs of zero results",
     "branch-cuts": "complex branch cuts and special values",
 }
-PENDING = {"flags", "reductions"}
 
 # (pattern over "module:Class.test[parameters]", row).
 EXPECTED = [
@@ -141,20 +139,9 @@ EXPECTED = [
     ("test_umath:TestSpecialMethods.test_ufunc_override_not_implemented", "names"),
     ("test_ufunc:TestUfunc.test_pickle_withstring", "names"),
     ("test_ufunc:.test_trivial_loop_invalid_cast", "names"),
-    ("test_umath:TestSpecialFloats.test_unary_spurious_fpexception[[]*]", "flags"),
-    ("test_umath:TestSpecialFloats.test_exp_exceptions", "flags"),
-    ("test_umath:TestSpecialFloats.test_tan", "flags"),
-    ("test_umath:TestSpecialFloats.test_sinh", "flags"),
-    ("test_umath:TestSpecialFloats.test_cosh", "flags"),
-    ("test_umath:TestSpecialFloats.test_arctanh", "flags"),
-    ("test_umath:TestSpecialFloats.test_exp2", "flags"),
-    ("test_umath:TestSpecialFloats.test_expm1", "flags"),
-    ("test_umath:TestLog2.test_log2_special", "flags"),
     ("test_umath:TestHypot.test_reduce", "reductions"),
     ("test_umath:TestBitwiseUFuncs.test_identity", "reductions"),
     ("test_ufunc:TestUfunc.test_initial_reduction", "reductions"),
-    ("test_ufunc:TestUfunc.test_reduction_with_where[[]*]", "reductions"),
-    ("test_ufunc:TestUfunc.test_reduce_zero_axis", "reductions"),
     ("test_ufunc:TestLowlevelAPIAccess.test_resolve_dtypes_reduction", "reductions"),
     ("test_umath:TestPower.test_power_zero", "power"),
     ("test_umath:TestPower.test_float_to_inf_power", "power"),
@@ -193,7 +180,7 @@ class ExpectedFailures:
         for item in items:
             row = expected_row(item)
             if row:
-                item.add_marker(pytest.mark.xfail(reason=f"[{row}] {ROWS[row]}", strict=row not in PENDING))
+                item.add_marker(pytest.mark.xfail(reason=f"[{row}] {ROWS[row]}", strict=True))
 
     def pytest_runtest_logreport(self, report):
         if report.when == "call" or report.outcome != "passed":
@@ -203,8 +190,7 @@ class ExpectedFailures:
         c = self.counts
         passed = c[("passed", "")] + c[("passed", "xfail")]
         terminalreporter.write_line(
-            f"numpy suite with vxkit's ufuncs: {passed} passed ({c[('passed', 'xfail')]} of them in the rows "
-            f"{', '.join(sorted(PENDING))}), {c[('skipped', 'xfail')]} expected failures, "
+            f"numpy suite with vxkit's ufuncs: {passed} passed, {c[('skipped', 'xfail')]} expected failures, "
             f"{c[('failed', '')]} unexpected failures, {c[('skipped', '')]} skipped")
 
 
