@@ -24,18 +24,18 @@ struct LanesOf;
 
 // The blocks of an integer vector functor in each wide target's registers, built in
 // targets/<target>/integer_drivers.cpp.
+#define VXKIT_WIDE_INTEGER_BLOCKS_DECLARED        \
+    template <class T, class VF>                  \
+    frame::RealBlocksFn<T> integerBinaryBlocks(); \
+    template <class T, class VF>                  \
+    frame::UnaryBlocksFn<T> integerUnaryBlocks();
 namespace vx::targets::avx2 {
-template <class T, class VF>
-frame::RealBlocksFn<T> integerBinaryBlocks();
-template <class T, class VF>
-frame::UnaryBlocksFn<T> integerUnaryBlocks();
+VXKIT_WIDE_INTEGER_BLOCKS_DECLARED
 }  // namespace vx::targets::avx2
 namespace vx::targets::avx512 {
-template <class T, class VF>
-frame::RealBlocksFn<T> integerBinaryBlocks();
-template <class T, class VF>
-frame::UnaryBlocksFn<T> integerUnaryBlocks();
+VXKIT_WIDE_INTEGER_BLOCKS_DECLARED
 }  // namespace vx::targets::avx512
+#undef VXKIT_WIDE_INTEGER_BLOCKS_DECLARED
 
 namespace vx::integer {
 

@@ -47,22 +47,17 @@ inline Wide<T> filledLike(Wide<T>, std::enable_if_t<true, T> x) {
         return {_mm512_set1_epi64((long long)x)};
     }
 }
-template <class T>
-inline Wide<T> laneAnd(Wide<T> a, Wide<T> b) {
-    return {_mm512_and_si512(a.v, b.v)};
-}
-template <class T>
-inline Wide<T> laneOr(Wide<T> a, Wide<T> b) {
-    return {_mm512_or_si512(a.v, b.v)};
-}
-template <class T>
-inline Wide<T> laneXor(Wide<T> a, Wide<T> b) {
-    return {_mm512_xor_si512(a.v, b.v)};
-}
-template <class T>
-inline Wide<T> laneAndNot(Wide<T> mask, Wide<T> x) {
-    return {_mm512_andnot_si512(mask.v, x.v)};
-}
+// laneAnd ... laneAndNot (~a & b), whole-register bit operations for every lane width.
+#define VXKIT_AVX512_BIT_OP(name, op)              \
+    template <class T>                             \
+    inline Wide<T> name(Wide<T> a, Wide<T> b) {    \
+        return {_mm512_##op##_si512(a.v, b.v)};    \
+    }
+VXKIT_AVX512_BIT_OP(laneAnd, and)
+VXKIT_AVX512_BIT_OP(laneOr, or)
+VXKIT_AVX512_BIT_OP(laneXor, xor)
+VXKIT_AVX512_BIT_OP(laneAndNot, andnot)
+#undef VXKIT_AVX512_BIT_OP
 template <class T>
 inline Wide<T> laneNot(Wide<T> x) {
     return {_mm512_xor_si512(x.v, _mm512_set1_epi32(-1))};
