@@ -1,7 +1,8 @@
 // The block loops of the floating-point SIMD drivers, written once over two vector views: Pair for
-// as many whole pairs of 16-byte blocks as fit, then Block for the odd one. The baseline runs them
-// with the 128-bit vector as both; the AVX2 unit with its 256-bit and 128-bit ones. Either way the
-// blocks cover the same elements: which ones run is decided by the caller on 16-byte alignment.
+// as many whole groups of 16-byte blocks as its vector holds, then Block for each block left. The
+// baseline runs them with the 128-bit vector as both; the AVX2 unit with its 256-bit and 128-bit
+// ones, the AVX-512 unit with its 512-bit one for four blocks and for one. Either way the blocks
+// cover the same elements: which ones run is decided by the caller on 16-byte alignment.
 // A vector functor is named by its 128-bit type and rebuilt over each view's vector (Rebind), so
 // vector functors are stateless.
 #ifndef VXKIT_FRAME_SIMD_BLOCKS_HPP
