@@ -68,7 +68,9 @@ inline __m512i mask_cvttps_epi32(__m512i src, __mmask16 k, __m512 a) {
 // header includes this first, so this is the unit's first inclusion of the header.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
 #pragma GCC diagnostic pop
 
