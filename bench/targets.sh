@@ -62,9 +62,11 @@ for line in open(f"{out}/numpy.jsonl"):
     keep((r["fn"], r["precision"], r["n"]), "numpy", r["ns"])
 
 widest = targets[-1]
-peers = ["scalar", "glibc", "mvec_sse2", "mvec_avx2", "sleef_sse2", "sleef_avx2", "numpy"]
 names = {"scalar": "scalar loop", "glibc": "glibc loop", "mvec_sse2": "libmvec SSE", "mvec_avx2": "libmvec AVX2",
-         "sleef_sse2": "SLEEF SSE2", "sleef_avx2": "SLEEF AVX2", "numpy": "numpy"}
+         "mvec_avx512": "libmvec AVX-512", "sleef_sse2": "SLEEF SSE2", "sleef_avx2": "SLEEF AVX2",
+         "sleef_avx512": "SLEEF AVX-512F", "numpy": "numpy"}
+# The AVX-512 peers only where the CPU ran them.
+peers = [p for p in names if not p.endswith("avx512") or any(p in row for row in best.values())]
 cols = targets + peers
 head = ["function", "precision", "n"] + [f"vxkit {t}" for t in targets] + [names[p] for p in peers]
 head += [f"vxkit {widest} / SLEEF", f"vxkit {widest} / numpy"]
@@ -74,7 +76,7 @@ order = ["Exp", "Expm1", "Log", "Log1p", "Log10", "Sin", "Cos", "Tan", "Atan", "
 fmt = lambda v: "" if v is None else f"{v:.2f}"
 for key in sorted(best, key=lambda k: (order.index(k[0]), k[1], k[2])):
     row = best[key]
-    sleef = row.get("sleef_avx2", row.get("sleef_sse2"))
+    sleef = row.get("sleef_avx512", row.get("sleef_avx2", row.get("sleef_sse2")))
     mine = row.get(widest)
     ratio = lambda peer: None if mine is None or peer is None else mine / peer
     cells = [key[0], key[1], f"1e{len(str(key[2])) - 1}"] + [fmt(row.get(c)) for c in cols]

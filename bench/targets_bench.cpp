@@ -131,8 +131,8 @@ std::vector<Case<T>> cases() {
     };
 }
 
-bool wideTarget() { return vx::targets::activeTarget() != vx::targets::Target::sse2; }
 bool cpuHasAvx2() { return __builtin_cpu_supports("avx2"); }
+bool cpuHasAvx512() { return __builtin_cpu_supports("avx512f"); }
 
 template <class T>
 void runCase(benchmark::State& st, Case<T> c, std::size_t n) {
@@ -146,6 +146,11 @@ void runCase(benchmark::State& st, Case<T> c, std::size_t n) {
             const auto avx = vxtargets::avx2Peers(c.fn, T());
             impls.push_back({"mvec_avx2", avx.mvec});
             if (avx.sleef) impls.push_back({"sleef_avx2", avx.sleef});
+        }
+        if (cpuHasAvx512()) {
+            const auto avx = vxtargets::avx512Peers(c.fn, T());
+            impls.push_back({"mvec_avx512", avx.mvec});
+            if (avx.sleef) impls.push_back({"sleef_avx512", avx.sleef});
         }
     }
     std::vector<T> a(n), b(n), d(n);
@@ -172,8 +177,10 @@ template <class T>
 void registerRows(const char* precision) {
     std::vector<Case<T>> all = cases<T>();
     // The division alone, in the registers the active target's lane forms use; no glibc loop.
-    const Loop<T> avx2 = vxtargets::avx2Divide, sse2 = vxtargets::sse2Divide;
-    all.push_back({"Divide", Fn::FnCount, 1, 2, 0, 0, wideTarget() ? avx2 : sse2, scalarLoop<T, kReciprocal<T>>, nullptr});
+    Loop<T> divide = vxtargets::sse2Divide;
+    if (vx::targets::activeTarget() == vx::targets::Target::avx2) divide = vxtargets::avx2Divide;
+    if (vx::targets::activeTarget() == vx::targets::Target::avx512) divide = vxtargets::avx512Divide;
+    all.push_back({"Divide", Fn::FnCount, 1, 2, 0, 0, divide, scalarLoop<T, kReciprocal<T>>, nullptr});
     for (const Case<T>& c : all) {
         for (std::size_t n : {std::size_t(1000), std::size_t(100000), std::size_t(10000000)}) {
             const std::string row = std::string("Targets/") + c.name + "/" + precision + "/" + std::to_string(n);

@@ -1,7 +1,7 @@
 // The array loops of targets_bench.cpp: one signature for every implementation, b ignored by unary
 // ones. The 128-bit peers live in targets_sse2.cpp, the 256-bit ones in targets_avx2.cpp, the only
-// file built with -mavx2: call those only where the CPU has AVX2. A null loop is a peer this build
-// lacks.
+// file built with -mavx2, the 512-bit ones in targets_avx512.cpp, the only one built with -mavx512f:
+// call those only where the CPU has AVX2 or AVX-512F. A null loop is a peer this build lacks.
 #ifndef VXKIT_BENCH_TARGETS_PEERS_HPP
 #define VXKIT_BENCH_TARGETS_PEERS_HPP
 
@@ -78,13 +78,17 @@ WidePeers<double> sse2Peers(Fn f, double);
 WidePeers<float> sse2Peers(Fn f, float);
 WidePeers<double> avx2Peers(Fn f, double);
 WidePeers<float> avx2Peers(Fn f, float);
+WidePeers<double> avx512Peers(Fn f, double);
+WidePeers<float> avx512Peers(Fn f, float);
 
-// d[i] = 1 / a[i] in 128-bit or 256-bit registers: the division alone, in the registers the lane
+// d[i] = 1 / a[i] in 128-, 256- or 512-bit registers: the division alone, in the registers the lane
 // forms of that target use.
 void sse2Divide(double* d, const double* a, const double* b, std::size_t n);
 void sse2Divide(float* d, const float* a, const float* b, std::size_t n);
 void avx2Divide(double* d, const double* a, const double* b, std::size_t n);
 void avx2Divide(float* d, const float* a, const float* b, std::size_t n);
+void avx512Divide(double* d, const double* a, const double* b, std::size_t n);
+void avx512Divide(float* d, const float* a, const float* b, std::size_t n);
 
 }  // namespace vxtargets
 

@@ -36,11 +36,16 @@ using PredicateBlocksFn = void (*)(bool*, const T*, unsigned long);
 
 }  // namespace frame
 
+// The predicate blocks of a functor in each wide target's registers, built in
+// targets/<target>/classification.cpp.
 namespace targets::avx2 {
-// The AVX2 predicate blocks of a functor, built in targets/avx2/classification.cpp.
 template <class T, class F>
 frame::PredicateBlocksFn<T> predicateBlocks();
 }  // namespace targets::avx2
+namespace targets::avx512 {
+template <class T, class F>
+frame::PredicateBlocksFn<T> predicateBlocks();
+}  // namespace targets::avx512
 
 namespace frame {
 
@@ -49,7 +54,7 @@ inline PredicateBlocksFn<T> widePredicateBlocks() {
     if constexpr (!hasWideBlocks<F>) {
         return nullptr;
     } else {
-        return chosenOnce<PredicateBlocksFn<T>>([] { return targets::avx2::predicateBlocks<T, F>(); });
+        return VXKIT_CHOSEN_BLOCKS(PredicateBlocksFn<T>, predicateBlocks<T, F>());
     }
 }
 

@@ -1,7 +1,8 @@
 // The block loops of the floating-point SIMD drivers, written once over two vector views: Pair for
-// as many whole pairs of 16-byte blocks as fit, then Block for the odd one. The baseline runs them
-// with the 128-bit vector as both; the AVX2 unit with its 256-bit and 128-bit ones. Either way the
-// blocks cover the same elements: which ones run is decided by the caller on 16-byte alignment.
+// as many whole groups of 16-byte blocks as its vector holds, then Block for each block left. The
+// baseline runs them with the 128-bit vector as both; the AVX2 unit with its 256-bit and 128-bit
+// ones, the AVX-512 unit with its 512-bit one for four blocks and for one. Either way the blocks
+// cover the same elements: which ones run is decided by the caller on 16-byte alignment.
 // A vector functor is named by its 128-bit type and rebuilt over each view's vector (Rebind), so
 // vector functors are stateless.
 #ifndef VXKIT_FRAME_SIMD_BLOCKS_HPP
@@ -208,37 +209,53 @@ inline constexpr bool hasWideBlocks = false;
 
 }  // namespace vx::frame
 
+// The blocks of a vector functor (named by its 128-bit type) in each wide target's registers, built
+// in targets/<target>/drivers.cpp.
+#define VXKIT_WIDE_DRIVER_BLOCKS_DECLARED                 \
+    template <class T, class VF>                          \
+    frame::RealBlocksFn<T> realBlocks();                  \
+    template <class T, class VF>                          \
+    frame::SplitBlocksFn<T> splitBlocks();                \
+    template <class T, class VF>                          \
+    frame::UnaryBlocksFn<T> unaryBlocks();                \
+    template <class T, class VRe, class VIm>              \
+    frame::UnarySplitBlocksFn<T> unarySplitBlocks();
 namespace vx::targets::avx2 {
-
-// The AVX2 blocks of a vector functor (named by its 128-bit type), built in targets/avx2/drivers.cpp.
-template <class T, class VF>
-frame::RealBlocksFn<T> realBlocks();
-template <class T, class VF>
-frame::SplitBlocksFn<T> splitBlocks();
-template <class T, class VF>
-frame::UnaryBlocksFn<T> unaryBlocks();
-template <class T, class VRe, class VIm>
-frame::UnarySplitBlocksFn<T> unarySplitBlocks();
-
+VXKIT_WIDE_DRIVER_BLOCKS_DECLARED
 }  // namespace vx::targets::avx2
+namespace vx::targets::avx512 {
+VXKIT_WIDE_DRIVER_BLOCKS_DECLARED
+}  // namespace vx::targets::avx512
+#undef VXKIT_WIDE_DRIVER_BLOCKS_DECLARED
 
 namespace vx::frame {
 
 // The blocks of the active target for a functor with wide blocks, or null where the 128-bit blocks
-// run (SSE2, or a functor without wide blocks). Chosen once per functor: each caller's make() is
-// its own instance, with its own pointer.
-template <class Fn, class Make>
-inline Fn chosenOnce(Make make) {
-    static const Fn fn = targets::activeTarget() != targets::Target::sse2 ? make() : nullptr;
+// run (SSE2, or a functor without wide blocks). Chosen once per functor: each caller's makers are
+// their own instances, with their own pointer.
+template <class Fn, class MakeAvx2, class MakeAvx512>
+inline Fn chosenOnce(MakeAvx2 avx2, MakeAvx512 avx512) {
+    static const Fn fn = [&]() -> Fn {
+        switch (targets::activeTarget()) {
+            case targets::Target::avx2: return avx2();
+            case targets::Target::avx512: return avx512();
+            default: return nullptr;
+        }
+    }();
     return fn;
 }
+
+// chosenOnce over the wide units' function of one name: VXKIT_CHOSEN_BLOCKS(Fn, name<args>()).
+#define VXKIT_CHOSEN_BLOCKS(Fn, ...)                                          \
+    ::vx::frame::chosenOnce<Fn>([] { return ::vx::targets::avx2::__VA_ARGS__; }, \
+                                [] { return ::vx::targets::avx512::__VA_ARGS__; })
 
 template <class T, class VF>
 inline RealBlocksFn<T> wideRealBlocks() {
     if constexpr (!hasWideBlocks<VF>) {
         return nullptr;
     } else {
-        return chosenOnce<RealBlocksFn<T>>([] { return targets::avx2::realBlocks<T, VF>(); });
+        return VXKIT_CHOSEN_BLOCKS(RealBlocksFn<T>, realBlocks<T, VF>());
     }
 }
 template <class T, class VF>
@@ -246,7 +263,7 @@ inline SplitBlocksFn<T> wideSplitBlocks() {
     if constexpr (!hasWideBlocks<VF>) {
         return nullptr;
     } else {
-        return chosenOnce<SplitBlocksFn<T>>([] { return targets::avx2::splitBlocks<T, VF>(); });
+        return VXKIT_CHOSEN_BLOCKS(SplitBlocksFn<T>, splitBlocks<T, VF>());
     }
 }
 template <class T, class VF>
@@ -254,7 +271,7 @@ inline UnaryBlocksFn<T> wideUnaryBlocks() {
     if constexpr (!hasWideBlocks<VF>) {
         return nullptr;
     } else {
-        return chosenOnce<UnaryBlocksFn<T>>([] { return targets::avx2::unaryBlocks<T, VF>(); });
+        return VXKIT_CHOSEN_BLOCKS(UnaryBlocksFn<T>, unaryBlocks<T, VF>());
     }
 }
 template <class T, class VRe, class VIm>
@@ -262,7 +279,7 @@ inline UnarySplitBlocksFn<T> wideUnarySplitBlocks() {
     if constexpr (!(hasWideBlocks<VRe> && hasWideBlocks<VIm>)) {
         return nullptr;
     } else {
-        return chosenOnce<UnarySplitBlocksFn<T>>([] { return targets::avx2::unarySplitBlocks<T, VRe, VIm>(); });
+        return VXKIT_CHOSEN_BLOCKS(UnarySplitBlocksFn<T>, unarySplitBlocks<T, VRe, VIm>());
     }
 }
 

@@ -22,15 +22,20 @@ struct LanesOf;
 
 }  // namespace vx::integer
 
+// The blocks of an integer vector functor in each wide target's registers, built in
+// targets/<target>/integer_drivers.cpp.
+#define VXKIT_WIDE_INTEGER_BLOCKS_DECLARED        \
+    template <class T, class VF>                  \
+    frame::RealBlocksFn<T> integerBinaryBlocks(); \
+    template <class T, class VF>                  \
+    frame::UnaryBlocksFn<T> integerUnaryBlocks();
 namespace vx::targets::avx2 {
-
-// The AVX2 blocks of an integer vector functor, built in targets/avx2/integer_drivers.cpp.
-template <class T, class VF>
-frame::RealBlocksFn<T> integerBinaryBlocks();
-template <class T, class VF>
-frame::UnaryBlocksFn<T> integerUnaryBlocks();
-
+VXKIT_WIDE_INTEGER_BLOCKS_DECLARED
 }  // namespace vx::targets::avx2
+namespace vx::targets::avx512 {
+VXKIT_WIDE_INTEGER_BLOCKS_DECLARED
+}  // namespace vx::targets::avx512
+#undef VXKIT_WIDE_INTEGER_BLOCKS_DECLARED
 
 namespace vx::integer {
 
@@ -136,7 +141,7 @@ inline frame::RealBlocksFn<T> wideBinaryBlocks() {
     if constexpr (!frame::hasWideBlocks<VF>) {
         return nullptr;
     } else {
-        return frame::chosenOnce<frame::RealBlocksFn<T>>([] { return targets::avx2::integerBinaryBlocks<T, VF>(); });
+        return VXKIT_CHOSEN_BLOCKS(frame::RealBlocksFn<T>, integerBinaryBlocks<T, VF>());
     }
 }
 template <class T, class VF>
@@ -144,7 +149,7 @@ inline frame::UnaryBlocksFn<T> wideUnaryBlocks() {
     if constexpr (!frame::hasWideBlocks<VF>) {
         return nullptr;
     } else {
-        return frame::chosenOnce<frame::UnaryBlocksFn<T>>([] { return targets::avx2::integerUnaryBlocks<T, VF>(); });
+        return VXKIT_CHOSEN_BLOCKS(frame::UnaryBlocksFn<T>, integerUnaryBlocks<T, VF>());
     }
 }
 

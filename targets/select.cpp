@@ -27,7 +27,13 @@ Target probe() {
     const bool zmmSaved = (xcr0 & 0xE6) == 0xE6;        // plus opmask and both ZMM halves
     if (!ymmSaved || !__get_cpuid_count(7, 0, &a, &b, &c, &d)) return Target::sse2;
     const bool avx2 = (b & bit_AVX2) != 0, avx512f = (b & bit_AVX512F) != 0;
+#if defined(VXKIT_EMULATED_AVX512)
+    // The test build whose AVX-512 units run emulated in AVX2 registers.
+    (void)avx512f, (void)zmmSaved;
+    if (avx2) return Target::avx512;
+#else
     if (avx512f && avx2 && zmmSaved) return Target::avx512;
+#endif
     return avx2 ? Target::avx2 : Target::sse2;
 }
 

@@ -12,4 +12,8 @@ namespace vx::targets::avx2 {
 struct Avx2 {};
 }  // namespace vx::targets::avx2
 
+namespace vx::targets::avx512 {
+struct Avx512 {};
+}  // namespace vx::targets::avx512
+
 #endif

@@ -77,14 +77,14 @@ Pack<L, N> acosEval(const Pack<L, N>& x0, Pack<L, N>& rare) {
 
 template <class L, class T>
 void asinBlock(const T* in, T* out) {
-    typedef Pack<L, asinLanes<T>::kRegs> P;
+    typedef Pack<L, kPackRegs<L, asinLanes<T>::kRegs>> P;
     applyUnary<asinLanes<T>, L>(
         in, out, [](const P& x, P& rare) { return asinEval<L, T>(x, rare); }, [](T v) { return laneScalar::asin(v); });
 }
 
 template <class L, class T>
 void acosBlock(const T* in, T* out) {
-    typedef Pack<L, acosLanes<T>::kRegs> P;
+    typedef Pack<L, kPackRegs<L, acosLanes<T>::kRegs>> P;
     applyUnary<acosLanes<T>, L>(
         in, out, [](const P& x, P& rare) { return acosEval<L, T>(x, rare); }, [](T v) { return laneScalar::acos(v); });
 }

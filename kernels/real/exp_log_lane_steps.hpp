@@ -251,7 +251,7 @@ inline P log10Eval(const P& x, P& rare) {
 // store, then the scalar kernel for the rare lanes.
 template <class Ln, class L, class T, class Eval, class Kernel>
 inline void applyUnary(const T* in, T* out, Eval eval, Kernel kernel) {
-    typedef Pack<L, Ln::kRegs> P;
+    typedef Pack<L, kPackRegs<L, Ln::kRegs>> P;
     static_assert(Ln::kBlock % P::kCount == 0, "a block is whole packs of every target");
     for (unsigned long i = 0; i < Ln::kBlock; i += P::kCount) {
         const P x = P::load(in + i);
@@ -264,7 +264,7 @@ inline void applyUnary(const T* in, T* out, Eval eval, Kernel kernel) {
 #define VXKIT_APPLY_UNARY(name, eval, kernel)                                                      \
     template <class L, class T>                                                                     \
     void name##Block(const T* in, T* out) {                                                         \
-        typedef Pack<L, name##Lanes<T>::kRegs> P;                                                   \
+        typedef Pack<L, kPackRegs<L, name##Lanes<T>::kRegs>> P;                                                 \
         applyUnary<name##Lanes<T>, L>(                                                              \
             in, out, [](const P& x, P& rare) { return eval<T>(x, rare); }, [](T v) { return kernel(v); }); \
     }

@@ -136,7 +136,7 @@ inline P tanhEval(const P& x, P& rare) {
 #define VXKIT_HYPERBOLIC_BLOCK(name)                                                                  \
     template <class L, class T>                                                                       \
     [[gnu::flatten]] void name##Block(const T* in, T* out) {                                          \
-        typedef Pack<L, kHyperbolicLaneRegisters> P;                                                  \
+        typedef Pack<L, kPackRegs<L, kHyperbolicLaneRegisters>> P;                                                \
         applyUnary<name##Lanes<T>, L>(                                                                \
             in, out, [](const P& x, P& rare) { return name##Eval<T>(x, rare); },                      \
             [](T v) { return laneScalar::name(v); });                                                  \

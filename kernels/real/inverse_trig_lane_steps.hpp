@@ -41,10 +41,10 @@ P byRange(const P& below1, const P& below2, const P& below3, const T (&c)[4]) {
 template <class L, class T>
 [[gnu::flatten]] void atanPack(const T* in, T* out) {
     typedef typename ArcOf<T>::type A;
-    typedef Pack<L, kAtanLaneRegisters> P;
+    typedef Pack<L, kPackRegs<L, kAtanLaneRegisters>> P;
     const P x0 = P::load(in);
-    const WordPack<L, kAtanLaneRegisters> hx = highWord(x0);
-    const WordPack<L, kAtanLaneRegisters> ix = hx & 0x7FFFFFFF;
+    const WordPack<L, kPackRegs<L, kAtanLaneRegisters>> hx = highWord(x0);
+    const WordPack<L, kPackRegs<L, kAtanLaneRegisters>> ix = hx & 0x7FFFFFFF;
     const P rare = ge(ix, A::kAtanNoSeries) | lt(ix, A::kAtanTiny);
     const P xt = tameRare(rare, x0, T(0.5));
     const P direct = lt(ix, A::kAtanRange[0]);  // id = -1
@@ -73,7 +73,7 @@ template <class L, class T>
 // One block of the lane form in packs of L's registers.
 template <class L, class T>
 void atanBlock(const T* in, T* out) {
-    constexpr unsigned long n = kAtanLaneRegisters * L::W;
+    constexpr unsigned long n = kPackRegs<L, kAtanLaneRegisters> * L::W;
     static_assert(atanLanes<T>::kBlock % n == 0, "whole packs");
     for (unsigned long i = 0; i < atanLanes<T>::kBlock; i += n) atanPack<L>(in + i, out + i);
 }

@@ -24,8 +24,8 @@ namespace sk_scalar::detail {
 template <class T, class Target = vx::targets::Sse2>
 struct Lanes;
 
-// The elements of one register of the widest target. A lane form's block is its register count
-// times this, so that every target runs whole packs of its own registers over the same block.
+// The elements of one AVX2 register. A lane form's block is its register count times this, so that
+// every target runs whole packs of its own registers over the same block (kPackRegs, lane_table.hpp).
 template <class T>
 inline constexpr unsigned long kLaneBlockWidth = 32 / sizeof(T);
 

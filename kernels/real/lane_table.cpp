@@ -51,7 +51,11 @@ namespace {
 
 const LaneTable& chooseLaneTable() {
     using vx::targets::Target;
-    if (vx::targets::activeTarget() != Target::sse2) return vx::targets::avx2::laneTable();
+    switch (vx::targets::activeTarget()) {
+        case Target::avx2: return vx::targets::avx2::laneTable();
+        case Target::avx512: return vx::targets::avx512::laneTable();
+        default: break;
+    }
     static const LaneTable sse2 = laneTableOf<vx::targets::Sse2>();
     return sse2;
 }

@@ -12,6 +12,13 @@
 
 namespace sk_scalar::detail {
 
+// The registers of L in one pack of a lane form of Regs registers: Regs, or as many as hold the same
+// elements where L's registers are wider than kLaneBlockWidth (the AVX-512 target runs half as many,
+// of twice the width), so that every target's packs cover a block exactly.
+template <class L, int Regs>
+inline constexpr int kPackRegs =
+    L::W > kLaneBlockWidth<typename L::T> ? int(Regs * kLaneBlockWidth<typename L::T> / L::W) : Regs;
+
 // Lane forms of sqrt and of the roundings to an integer (steps in sqrt_rounding_lane_steps.hpp):
 // apply(in, out) gives out[i] = kernel(in[i]) for i < kBlock, bit for bit, in and out contiguous
 // (they may be the same buffer). sqrt is sqrtKernel; ceil, floor, fix and round are ceilKernel,
@@ -112,8 +119,12 @@ const LaneTable& activeLaneTable();
 
 }  // namespace sk_scalar::detail
 
+// The tables of the wide targets, built in targets/<target>/lanes.cpp.
 namespace vx::targets::avx2 {
 const sk_scalar::detail::LaneTable& laneTable();
 }  // namespace vx::targets::avx2
+namespace vx::targets::avx512 {
+const sk_scalar::detail::LaneTable& laneTable();
+}  // namespace vx::targets::avx512
 
 #endif

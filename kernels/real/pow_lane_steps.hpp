@@ -152,7 +152,7 @@ inline P powEval(const P& x0, const P& y0, P& rare) {
 // One block of the lane form in packs of L's registers.
 template <class L, class T>
 void powBlock(const T* a, const T* b, T* out) {
-    typedef Pack<L, powLanes<T>::kRegs> P;
+    typedef Pack<L, kPackRegs<L, powLanes<T>::kRegs>> P;
     static_assert(powLanes<T>::kBlock % P::kCount == 0, "whole packs");
     for (unsigned long i = 0; i < powLanes<T>::kBlock; i += P::kCount) {
         const P x = P::load(a + i);

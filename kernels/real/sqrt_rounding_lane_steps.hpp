@@ -64,7 +64,7 @@ inline P roundEval(const P& v) {
 
 template <class L, class T>
 void sqrtBlock(const T* in, T* out) {
-    typedef Pack<L, sqrtLanes<T>::kRegs> P;
+    typedef Pack<L, kPackRegs<L, sqrtLanes<T>::kRegs>> P;
     applyUnary<sqrtLanes<T>, L>(
         in, out, [](const P& x, P& rare) { return sqrtEval<T>(x, rare); }, [](T v) { return laneScalar::sqrt(v); });
 }
@@ -73,7 +73,7 @@ void sqrtBlock(const T* in, T* out) {
 #define VXKIT_ROUNDING_BLOCK(name, mode)                                                   \
     template <class L, class T>                                                            \
     [[gnu::flatten]] void name##Block(const T* in, T* out) {                               \
-        typedef Pack<L, name##Lanes<T>::kRegs> P;                                          \
+        typedef Pack<L, kPackRegs<L, name##Lanes<T>::kRegs>> P;                                        \
         static_assert(name##Lanes<T>::kBlock % P::kCount == 0, "whole packs");              \
         for (unsigned long i = 0; i < name##Lanes<T>::kBlock; i += P::kCount) {             \
             roundEval<rounding::Mode::mode, T>(P::load(in + i)).store(out + i);             \

@@ -52,9 +52,9 @@ struct TrigLaneTraits<float> {
 };
 
 template <class L>
-using TrigPack = Pack<L, kTrigLaneRegisters>;
+using TrigPack = Pack<L, kPackRegs<L, kTrigLaneRegisters>>;
 template <class L>
-using TrigWords = WordPack<L, kTrigLaneRegisters>;
+using TrigWords = WordPack<L, kPackRegs<L, kTrigLaneRegisters>>;
 
 // table[index & 31] lane by lane.
 template <class L, int R>
@@ -183,7 +183,7 @@ TrigPack<L> tinyOrRare(const Reduced<L>& red, std::int32_t tiny) {
 template <class L, class T, class F>
 bool allBeyondMedium(const TrigPack<L>& x, const T* in, T* out, F f) {
     const TrigPack<L> beyond = gt(highWord(x) & 0x7FFFFFFF, TrigLaneTraits<T>::Rem::kMedium);
-    for (int i = 0; i < kTrigLaneRegisters; ++i) {
+    for (int i = 0; i < kPackRegs<L, kTrigLaneRegisters>; ++i) {
         if (L::movemask(beyond.v[i]) != (1 << L::W) - 1) return false;
     }
     for (unsigned long i = 0; i < TrigPack<L>::kCount; ++i) out[i] = f(in[i]);

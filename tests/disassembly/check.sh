@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Disassembles the library and fails on any fused multiply-add instruction, and on any 256/512-bit
-# register or VEX/EVEX-encoded instruction in a function outside the wide target units (whose code
-# lives in vx::targets::avx2 and vx::targets::avx512, or is instantiated over their types).
+# Disassembles the library and fails on any fused multiply-add instruction, on any 512-bit register or
+# opmask register in a function outside the AVX-512 unit (whose code lives in vx::targets::avx512 or
+# is instantiated over its types), and on any 256-bit register or VEX/EVEX-encoded instruction in a
+# function outside the AVX2 and AVX-512 units (vx::targets::avx2 and vx::targets::avx512).
 # Usage: check.sh libvxkit.so [objdump]
 set -euo pipefail
 lib=$1
@@ -9,7 +10,8 @@ objdump=${2:-objdump}
 "$objdump" -d --no-show-raw-insn -C "$lib" | awk '
   /^[0-9a-f]+ <.*>:$/ {
     fn = $0; sub(/^[0-9a-f]+ </, "", fn); sub(/>:$/, "", fn)
-    wide = (fn ~ /vx::targets::avx(2|512)::/)
+    avx512 = (fn ~ /vx::targets::avx512::/)
+    wide = avx512 || (fn ~ /vx::targets::avx2::/)
     next
   }
   /^ *[0-9a-f]+:\t/ {
@@ -17,14 +19,18 @@ objdump=${2:-objdump}
     split(insn, w, /[ \t]+/); m = w[1]
     if (m ~ /^v?f(n)?m(add|sub)/ || m ~ /^vfmaddsub|^vfmsubadd/) {
       printf "fused multiply-add in %s: %s\n", fn, insn; bad++
-    } else if (!wide && (insn ~ /%[yz]mm[0-9]/ || m ~ /^v[a-z]/ || insn ~ /%k[0-7]/)) {
+    } else if (!avx512 && (insn ~ /%zmm[0-9]/ || insn ~ /%k[0-7]/)) {
+      if (shown[fn]++ == 0) printf "512-bit or opmask register outside the AVX-512 unit, in %s: %s\n", fn, insn
+      bad++
+    } else if (!wide && (insn ~ /%ymm[0-9]/ || m ~ /^v[a-z]/)) {
       if (shown[fn]++ == 0) printf "wide instruction outside the wide units, in %s: %s\n", fn, insn
       bad++
     }
+    if (avx512) avx512Insns++
     if (wide) wideInsns++
     total++
   }
   END {
-    printf "%d instructions, %d in the wide units, %d faults\n", total, wideInsns, bad
+    printf "%d instructions, %d in the wide units (%d in the AVX-512 one), %d faults\n", total, wideInsns, avx512Insns, bad
     exit bad > 0
   }'

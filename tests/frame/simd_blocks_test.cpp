@@ -31,10 +31,13 @@ template <class T>
 using V = vx::frame::VecOf<T>;
 template <class T>
 constexpr unsigned long kW = 16 / sizeof(T);
-// Every element offset from a 16-byte boundary up to 32 bytes: both alignments of a 16-byte aligned
-// buffer to a 32-byte boundary, and every misalignment.
+// Every element offset of the destination from a 16-byte boundary up to 64 bytes (each 16-byte
+// aligned position in a 32-byte and in a 64-byte line, the widest vectors, and every misalignment),
+// and of a source up to 32 bytes.
 template <class T>
-constexpr unsigned long kOffsets = 32 / sizeof(T);
+constexpr unsigned long kOffsets = 64 / sizeof(T);
+template <class T>
+constexpr unsigned long kSourceOffsets = 32 / sizeof(T);
 
 // Operands covering the sign rules: signed zeros, infinities, subnormals, quiet and signalling NaNs
 // with payloads. A binary operation never sees two NaNs (which payload wins is not fixed in blocks).
@@ -117,7 +120,7 @@ std::vector<BinaryEntry<T>> binaryEntries() {
 // The offsets a source is tried at: all of them at unit stride, two (aligned or not) when broadcast.
 template <class T>
 unsigned long offsetsFor(unsigned long stride) {
-    return stride == 0 ? 2 : kOffsets<T>;
+    return stride == 0 ? 2 : kSourceOffsets<T>;
 }
 
 // Every binary layout the blocks depend on: source strides 0 or 1 and the element offsets of the
@@ -329,7 +332,7 @@ void checkSplitUnary() {
     for (const SplitUnaryEntry<T>& e : entries) {
         for (bool hasIm : {false, true}) {
             for (unsigned long oD = 0; oD < kOffsets<T>; ++oD) {
-                for (unsigned long oS = 0; oS < kOffsets<T>; ++oS) {
+                for (unsigned long oS = 0; oS < kSourceOffsets<T>; ++oS) {
                     for (unsigned long n = 0; n <= kMaxCount; ++n) {
                         Guarded<T> dr(n, 1, oD * sizeof(T)), di(n, 1, oD * sizeof(T)), sr(n, 1, oS * sizeof(T)),
                             si(n, 1, oS * sizeof(T));
