@@ -62,8 +62,9 @@ inline F32x16 upperWordToLane(F32x16 m) { return m; }
 inline F32x16 lowerWordToLane(F32x16 m) { return m; }
 
 // The block loops' views (as frame::VectorOf). Four 16-byte blocks are only 16-byte aligned, so the
-// wide loads and stores are unaligned ones. A single block is one 128-bit load into the low quarter
-// of a vector of ones (no lane of it raises a flag in any functor) and a store of that quarter.
+// wide loads and stores are unaligned ones. A single block is one 128-bit load (or broadcast) into the
+// low quarter of a vector of ones (no lane of it raises a flag in any functor) and a store of that
+// quarter.
 template <class T>
 struct WideOf;
 template <>
@@ -93,7 +94,10 @@ struct BlockOf<double> {
         const __m512 ones = _mm512_castpd_ps(_mm512_set1_pd(1.0));
         return {_mm512_castps_pd(_mm512_insertf32x4(ones, _mm_castpd_ps(_mm_load_pd(p)), 0))};
     }
-    static type broadcast(const double* p) { return {_mm512_set1_pd(*p)}; }
+    static type broadcast(const double* p) {
+        const __m512 ones = _mm512_castpd_ps(_mm512_set1_pd(1.0));
+        return {_mm512_castps_pd(_mm512_insertf32x4(ones, _mm_castpd_ps(_mm_set1_pd(*p)), 0))};
+    }
     static void store(double* p, type v) { _mm_store_pd(p, _mm512_castpd512_pd128(v.v)); }
 };
 template <>
@@ -101,7 +105,7 @@ struct BlockOf<float> {
     typedef F32x16 type;
     static constexpr unsigned long width = 4;
     static type load(const float* p) { return {_mm512_insertf32x4(_mm512_set1_ps(1.0f), _mm_load_ps(p), 0)}; }
-    static type broadcast(const float* p) { return {_mm512_set1_ps(*p)}; }
+    static type broadcast(const float* p) { return {_mm512_insertf32x4(_mm512_set1_ps(1.0f), _mm_set1_ps(*p), 0)}; }
     static void store(float* p, type v) { _mm_store_ps(p, _mm512_castps512_ps128(v.v)); }
 };
 
