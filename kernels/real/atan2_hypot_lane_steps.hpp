@@ -90,8 +90,8 @@ constexpr T powerOfTwoValue(int e) {
 // Method: as hypotKernel: a the operand with the larger word, b the other, both made nonnegative;
 //         a + b where the words differ by more than the far-apart limit, a where b is zero; else the
 //         words moved by the scale above kLarge and below kSmall (b subnormal: both multiplied,
-//         the words kept), both evaluations of the sum of squares, the one for a - b > b or the
-//         other picked, and the scale undone.
+//         the words kept), both forms of the sum of squares, the root of the one for a - b > b or
+//         of the other, and the scale undone.
 template <class L, class T, int N>
 inline Pack<L, N> hypotEval(const Pack<L, N>& x, const Pack<L, N>& y, Pack<L, N>& rare) {
     typedef typename HypotOf<T>::type H;
@@ -129,7 +129,7 @@ inline Pack<L, N> hypotEval(const Pack<L, N>& x, const Pack<L, N>& y, Pack<L, N>
     // a^2 + b^2 = t1^2 + t2*(a + t1) + b^2 with t1 the exact head of a.
     const P t1 = headOfWord(ha);
     const P t2 = a - t1;
-    const P apart = squareRoot(t1 * t1 - (b * (b ^ sign) - t2 * (a + t1)));
+    const P apart = t1 * t1 - (b * (b ^ sign) - t2 * (a + t1));
     // a^2 + b^2 = (a - b)^2 + 2a*b with 2a and b split into heads and tails.
     const P a2 = a + a;
     const P y1 = headOfWord(hb);
@@ -137,8 +137,9 @@ inline Pack<L, N> hypotEval(const Pack<L, N>& x, const Pack<L, N>& y, Pack<L, N>
     const P u1 = headOfWord(ha + H::kExpUnit);
     const P u2 = a2 - u1;
     const P cross = u1 * y2 + u2 * b;
-    const P close = squareRoot(u1 * y1 - (w * (w ^ sign) - cross));
-    return select(early, a0 + b0, scale * select(lt(b, w), apart, close));
+    const P close = u1 * y1 - (w * (w ^ sign) - cross);
+    // One square root, of the sum the lane's branch forms.
+    return select(early, a0 + b0, scale * squareRoot(select(lt(b, w), apart, close)));
 }
 
 // One block of Ln::kBlock pairs in packs of Ln::kRegs registers of L: load, evaluate every lane,

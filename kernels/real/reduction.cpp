@@ -332,8 +332,9 @@ Wide twoOverPiFrom(int c) {
 // n, ih and the fraction z of the top in units of 2^q0, as the float steps give them (they are exact:
 // chunks of 8 bits). The complement of the chunks is 256^jz - d. False where the kernel recomputes
 // with more terms.
-bool distil(Wide s, int jz, int q0, Wide& d, int& n, int& ih, std::uint32_t& z) {
-    const int bits = 8 * jz;
+template <int jz>
+bool distil(Wide s, int q0, Wide& d, int& n, int& ih, std::uint32_t& z) {
+    constexpr int bits = 8 * jz;
     const std::uint64_t top = static_cast<std::uint64_t>(s >> bits);
     d = s & ((static_cast<Wide>(1) << bits) - 1);
     const int shift = -q0;
@@ -382,14 +383,14 @@ bool largeChunksSingle(float x, LargeChunksSingle& c) {
     for (int j = 0; j < 3; ++j) s += static_cast<Wide>(xs[j]) * (twoOverPiFrom(jv - j) >> 48);  // 10 chunks
     Wide d;
     std::uint32_t z;
-    if (distil(s, 9, q0, d, c.n, c.ih, z)) {
+    if (distil<9>(s, q0, d, c.n, c.ih, z)) {
         d |= static_cast<Wide>(z) << 72;  // the top chunk iq[9]
     } else {
         if ((d >> 64) == 0) return false;  // iq[8] = 0: more than one term to add
         std::uint32_t column = 0;
         for (int j = 0; j < 3; ++j) column += xs[j] * static_cast<std::uint32_t>(reduction_tables::kTwoOverPi8[jv + 10 - j]);
         // The second pass must end with z = 0 and iq[9] nonzero, where the kernel drops the top chunk.
-        if (!distil((s << 8) + column, 10, q0, d, c.n, c.ih, z) || z != 0) return false;
+        if (!distil<10>((s << 8) + column, q0, d, c.n, c.ih, z) || z != 0) return false;
         q0 -= 8;
     }
     const std::uint64_t lo = static_cast<std::uint64_t>(d), hi = static_cast<std::uint64_t>(d >> 64);
