@@ -1,8 +1,8 @@
 // Lane forms of atan2Kernel (inverse_trig.cpp), of its degree form and of hypotKernel (hypot.cpp)
 // over the registers of any target: every branch of the kernel is computed in every lane and the
-// lane's own picked by masks. Zeros, infinities and NaNs go to the scalar kernels; operands that
-// take such a lane out of the arithmetic are replaced by 1 first, so that no lane divides 0 by 0 or
-// subtracts infinities.
+// lane's own picked by masks. Zeros, infinities and NaNs go to the scalar kernels; the operands of
+// such lanes, and of lanes the kernel answers without the arithmetic, are replaced by 1 first, so
+// that no lane divides 0 by 0, overflows into infinities or subtracts them.
 #ifndef VXKIT_KERNELS_REAL_ATAN2_HYPOT_LANE_STEPS_HPP
 #define VXKIT_KERNELS_REAL_ATAN2_HYPOT_LANE_STEPS_HPP
 
@@ -47,14 +47,16 @@ inline Pack<L, N> atan2Eval(const Pack<L, N>& y, const Pack<L, N>& x, Pack<L, N>
     const Wd ix = hx & 0x7FFFFFFF;
     const Wd iy = highWord(y) & 0x7FFFFFFF;
     rare = ge(ix, A::kInfHighWord) | ge(iy, A::kInfHighWord) | eq(x, T(0)) | eq(y, T(0));
-    const P t = select(rare, T(1), magnitude(y)) / select(rare, T(1), magnitude(x));
-    P outside;
-    const P series = atanEval<L, T>(t, outside);
-    const P z0 = select(outside, select(lt(highWord(t), A::kAtanTiny), t, P::splat(A::kPio2Hi)), series);
     const Wd k = shiftRight<A::kExpShift>(iy - ix);
     const P negative = lt(hx, 0);
     const P steep = andNot(eq(x, T(1)), gt(k, 60));
     const P flat = negative & lt(k, -60);
+    // The steep lanes' quotient may overflow, and atan(Inf) in the lanes would form 0 * Inf.
+    const P skip = rare | steep;
+    const P t = select(skip, T(1), magnitude(y)) / select(skip, T(1), magnitude(x));
+    P outside;
+    const P series = atanEval<L, T>(t, outside);
+    const P z0 = select(outside, select(lt(highWord(t), A::kAtanTiny), t, P::splat(A::kPio2Hi)), series);
     const P z = select(steep, A::kPio2Hi, select(flat, T(0), z0));
     return select(negative, A::kPi - minusPiLoOf(z), z) ^ signOf(y);
 }

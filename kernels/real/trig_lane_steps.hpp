@@ -153,9 +153,11 @@ Reduced<L> remPio2Lanes(const TrigPack<L>& x) {
     const P medium = andNot(beyond, gt(ix, Rm::k3Pio4HighWord));
     // Next to pi/2 the one step takes a third piece of pi/2: left to the scalar code.
     out.rare = beyond | (near & eq(ix & Rm::kNearPio2Mask, Rm::kNearPio2));
-    // Negative arguments are reduced as |x|, n and y negated at the end.
+    // Negative arguments are reduced as |x|, n and y negated at the end. The lanes beyond take 1 here
+    // (their reduction is another's), so that no quotient out of the word range is converted and
+    // the kernels that follow see an ordinary argument.
     const P sign = signOf(x);
-    const P t = x ^ sign;
+    const P t = select(beyond, T(1), x ^ sign);
     // One formula for the three ranges: n = 0 below pi/4 (y0 = |x|, y1 = +0 exactly), n = 1 below
     // 3pi/4, where the step is |x| - pi/2 in two pieces, and the rounded quotient beyond.
     Wd n = truncToWord(t * Rm::kInvPio2 + T(0.5));
