@@ -293,8 +293,8 @@ template <class L, class T>
     const P sign = select(lt(hx, 0), P::splat(T(-1)), P::splat(T(1)));
     P result = select(odd, P::splat(T(0)), wt);
     if (anyLane(andNot(big, odd))) {
-        // -1/(x + r) with heads whose product is exact.
-        const P w = x + r;
+        // -1/(x + r) with heads whose product is exact; the even lanes, whose x + r may be 0, take 1.
+        const P w = select(odd, wt, T(1));
         const P zh = fromHighWord(highWord(w) & Tr::kHeadMask);
         const P a = T(-1) / w;
         const P th = fromHighWord(highWord(a) & Tr::kHeadMask);
