@@ -6,6 +6,7 @@
 #include "binary/simd_entry.hpp"
 #include "binary/work_type.hpp"
 #include "frame/binary_drivers.hpp"
+#include "frame/fp_environment.hpp"
 #include "frame/operation_table.hpp"
 #include "vxkit/binary/arith.hpp"
 
@@ -74,6 +75,7 @@ inline unsigned long splitEntry(T0* dRe, T0* dIm, T1* aRe, T1* aIm, T2* bRe, T2*
 template <class T0, class T1, class T2>
 void Plus(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
           unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     detail::simdRealEntry<PlusSSE2Ftor, PlusFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
                                                                                 strideB, count);
 }
@@ -81,6 +83,7 @@ void Plus(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
 template <class T0, class T1, class T2>
 void Minus(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
            unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     detail::simdRealEntry<MinusSSE2Ftor, MinusFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
                                                                                 strideB, count);
 }
@@ -88,6 +91,7 @@ void Minus(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA
 template <class T0, class T1, class T2>
 void Times(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
            unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     detail::simdRealEntry<TimesSSE2Ftor, TimesFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
                                                                                 strideB, count);
 }
@@ -95,6 +99,7 @@ void Times(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA
 template <class T0, class T1, class T2>
 void Rdivide(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
              unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     detail::simdRealEntry<RdivideSSE2Ftor, RdivideFtor, detail::MixedRealLoop::Frame>(dst, a, b, strideDst, strideA,
                                                                                 strideB, count);
 }
@@ -103,6 +108,7 @@ template <class T0, class T1, class T2>
 unsigned long Plus(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
                    unsigned long strideA, unsigned long strideB, unsigned long count)
                    noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     return splitEntry<PlusSSE2Ftor, PlusFtor>(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count);
 }
 
@@ -110,6 +116,7 @@ template <class T0, class T1, class T2>
 unsigned long Minus(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
                     unsigned long strideA, unsigned long strideB, unsigned long count)
                     noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     return splitEntry<MinusSSE2Ftor, MinusFtor>(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB,
                                                 count);
 }

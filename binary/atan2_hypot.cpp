@@ -3,6 +3,7 @@
 // also when its imaginary part is absent.
 #include "binary/work_type.hpp"
 #include "frame/binary_drivers.hpp"
+#include "frame/fp_environment.hpp"
 #include "frame/operation_table.hpp"
 #include "kernels/real/bits.hpp"
 #include "kernels/real/by_precision.hpp"
@@ -73,24 +74,28 @@ T0 HypotFtor<T0, T1, T2>::operator()(T1 ar, T1 ai, T2 br, T2 bi) const {
 template <class T0, class T1, class T2>
 void Atan2(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
            unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     binaryVectorOp(dst, a, b, strideDst, strideA, strideB, count, Atan2Ftor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void Atan2D(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
             unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     binaryVectorOp(dst, a, b, strideDst, strideA, strideB, count, Atan2DFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void Hypot(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
            unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     binaryVectorOp(dst, a, b, strideDst, strideA, strideB, count, HypotFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void Hypot(T0* dst, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst, unsigned long strideA,
            unsigned long strideB, unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     binaryVectorOp(dst, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count, HypotFtor<T0, T1, T2>());
 }
 
@@ -98,6 +103,7 @@ template <class T0, class T1, class T2>
 void ComplexInterleavedAtan2RC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
                                unsigned long strideB, unsigned long count)
                                noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::realToComplexLoop(dst, a, b, strideDst, strideA, strideB, count,
                              frame::RealResultAsComplex<Atan2Ftor<T0, T1, T2>>());
 }
@@ -106,6 +112,7 @@ template <class T0, class T1, class T2>
 void ComplexInterleavedHypotRC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
                                unsigned long strideB, unsigned long count)
                                noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::realToComplexLoop(dst, a, b, strideDst, strideA, strideB, count,
                              frame::RealResultAsComplex<HypotFtor<T0, T1, T2>>());
 }
@@ -114,6 +121,7 @@ template <class T0, class T1, class T2>
 void ComplexInterleavedHypot(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
                              unsigned long strideB, unsigned long count)
                              noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::interleavedToRealLoop(dst, a, b, strideDst, strideA, strideB, count, HypotFtor<T0, T1, T2>());
 }
 

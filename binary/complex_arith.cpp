@@ -5,6 +5,7 @@
 
 #include "binary/work_type.hpp"
 #include "frame/binary_drivers.hpp"
+#include "frame/fp_environment.hpp"
 #include "frame/operation_table.hpp"
 #include "kernels/complex/complex_product.hpp"
 #include "vxkit/binary/arith.hpp"
@@ -20,7 +21,7 @@ template <class T>
 inline void scaleOperand(T x, T y, T& s, T& xs, T& ys) {
     const T ax = std::fabs(x);
     const T ay = std::fabs(y);
-    s = (ax >= ay || std::isnan(ay)) ? ax : ay;
+    s = (std::isgreaterequal(ax, ay) || std::isnan(ay)) ? ax : ay;
     xs = ax == s ? std::copysign(T(1), x) : x / s;
     ys = ay == s ? std::copysign(T(1), y) : y / s;
 }
@@ -71,13 +72,14 @@ void internalComplexTimesHelper(T ar, T ai, T br, T bi, T& re, T& im) {
 template <class T>
 void locComplexRdivide(T ar, T ai, T br, T bi, T& re, T& im) {
     if (bi == T(0)) {
-        re = ar / br;
         if (ai == T(0)) {
+            re = ar / br;
             im = T(0);
             return;
         }
+        // A zero ar gives +0, not 0/br (invalid for a zero br).
+        re = ar == T(0) ? T(0) : ar / br;
         im = ai / br;
-        if (ar == T(0)) re = T(0);
         return;
     }
     if (br == T(0)) {
@@ -92,14 +94,14 @@ void locComplexRdivide(T ar, T ai, T br, T bi, T& re, T& im) {
     }
     const T abr = std::fabs(br);
     const T abi = std::fabs(bi);
-    if (abr > abi) {
+    if (std::isgreater(abr, abi)) {
         const T r = bi / br;
         const T den = bi * r + br;
         re = (r * ai + ar) / den;
         im = (ai - r * ar) / den;
     } else if (abr == abi) {
-        const T m = br > T(0) ? T(0.5) : T(-0.5);
-        const T l = bi > T(0) ? T(0.5) : T(-0.5);
+        const T m = std::isgreater(br, T(0)) ? T(0.5) : T(-0.5);
+        const T l = std::isgreater(bi, T(0)) ? T(0.5) : T(-0.5);
         re = (m * ar + l * ai) / abr;
         im = (m * ai - l * ar) / abr;
     } else {
@@ -144,6 +146,7 @@ template <class T0, class T1, class T2>
 unsigned long Times(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
                     unsigned long strideA, unsigned long strideB, unsigned long count)
                     noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     return binaryVectorOp(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count,
                           TimesFtor<T0, T1, T2>());
 }
@@ -152,6 +155,7 @@ template <class T0, class T1, class T2>
 unsigned long Rdivide(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
                       unsigned long strideA, unsigned long strideB, unsigned long count)
                       noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     return binaryVectorOp(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count,
                           RdivideFtor<T0, T1, T2>());
 }
@@ -160,6 +164,7 @@ template <class T0, class T1, class T2>
 void ComplexInterleavedTimes(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
                              unsigned long strideB, unsigned long count)
                              noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::interleavedLoop(dst, a, b, strideDst, strideA, strideB, count, TimesFtor<T0, T1, T2>());
 }
 
@@ -167,6 +172,7 @@ template <class T0, class T1, class T2>
 void ComplexInterleavedRdivide(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
                                unsigned long strideB, unsigned long count)
                                noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::interleavedLoop(dst, a, b, strideDst, strideA, strideB, count, RdivideFtor<T0, T1, T2>());
 }
 

@@ -1,12 +1,15 @@
 // Element-wise minimum and maximum. A NaN operand loses to a number on either side; equal operands
 // (+0.0 against -0.0 included) give a. Complex values are ordered by magnitude, equal magnitudes by a
 // fixed cascade of tie-breaks. The result is always a copy of one operand.
+#include <xmmintrin.h>
+
 #include <cmath>
 
 #include "binary/min_max_vector.hpp"
 #include "binary/simd_entry.hpp"
 #include "binary/work_type.hpp"
 #include "frame/binary_drivers.hpp"
+#include "frame/fp_environment.hpp"
 #include "frame/operation_table.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "vxkit/binary/min_max.hpp"
@@ -20,8 +23,8 @@ template <class T>
 struct Extent {
     T absRe, absIm, max, min;
     Extent(T re, T im) : absRe(std::fabs(re)), absIm(std::fabs(im)) {
-        min = absRe < absIm ? absRe : absIm;
-        max = absIm > absRe ? absIm : absRe;
+        min = std::isless(absRe, absIm) ? absRe : absIm;
+        max = std::isgreater(absIm, absRe) ? absIm : absRe;
     }
 };
 
@@ -37,29 +40,29 @@ bool tieBreak(T ar, T ai, T br, T bi, bool magnitudeIsInfinite) {
         // Halved magnitudes separate finite operands whose magnitude overflowed.
         const T hu = hypotKernel(ur * T(0.5), ui * T(0.5));
         const T hv = hypotKernel(vr * T(0.5), vi * T(0.5));
-        if (hu > hv) return false;
-        if (hv > hu) return true;
+        if (std::isgreater(hu, hv)) return false;
+        if (std::isgreater(hv, hu)) return true;
     }
     const Extent<T> eu(ur, ui), ev(vr, vi);
     if (eu.max == ev.max) {
-        if (eu.min > ev.min) return false;
-        if (ev.min > eu.min) return true;
+        if (std::isgreater(eu.min, ev.min)) return false;
+        if (std::isgreater(ev.min, eu.min)) return true;
     } else {
-        if (eu.max > ev.max && eu.min >= ev.min) return false;
-        if (ev.max > eu.max && ev.min >= eu.min) return true;
-        return !(eu.min / eu.max > ev.min / ev.max);
+        if (std::isgreater(eu.max, ev.max) && std::isgreaterequal(eu.min, ev.min)) return false;
+        if (std::isgreater(ev.max, eu.max) && std::isgreaterequal(ev.min, eu.min)) return true;
+        return !std::isgreater(eu.min / eu.max, ev.min / ev.max);
     }
     const T tu = atan2Kernel(ui, ur);
     const T tv = atan2Kernel(vi, vr);
-    if (tu > tv) return false;
-    if (tv > tu) return true;
-    if (ar < T(0) && br < T(0)) {
-        const bool minChoosesB = br > ar ? (ai > T(0)) : !(ai > T(0));
+    if (std::isgreater(tu, tv)) return false;
+    if (std::isgreater(tv, tu)) return true;
+    if (std::isless(ar, T(0)) && std::isless(br, T(0))) {
+        const bool minChoosesB = std::isgreater(br, ar) ? std::isgreater(ai, T(0)) : !std::isgreater(ai, T(0));
         return IsMax ? !minChoosesB : minChoosesB;
     }
-    if (std::fabs(ar) > std::fabs(ai)) return !(ui >= vi);
-    if (ai > T(0)) return !(vr >= ur);
-    return !(ur >= vr);
+    if (std::isgreater(std::fabs(ar), std::fabs(ai))) return !std::isgreaterequal(ui, vi);
+    if (std::isgreater(ai, T(0))) return !std::isgreaterequal(vr, ur);
+    return !std::isgreaterequal(ur, vr);
 }
 
 }  // namespace
@@ -95,20 +98,25 @@ inline bool complexChoosesB(W ar, W ai, W br, W bi) {
     const W ma = sk_scalar::detail::hypotKernel(ar, ai);
     const W mb = sk_scalar::detail::hypotKernel(br, bi);
     if constexpr (IsMax) {
-        if (ma > mb || std::isnan(mb)) return false;
-        if (mb > ma || std::isnan(ma)) return true;
+        if (std::isgreater(ma, mb) || std::isnan(mb)) return false;
+        if (std::isgreater(mb, ma) || std::isnan(ma)) return true;
         return sk_scalar::detail::locTieBreakForComplexMax<W>(ar, ai, br, bi, ma == W(HUGE_VAL));
     } else {
-        if (mb > ma || std::isnan(mb)) return false;
-        if (ma > mb || std::isnan(ma)) return true;
+        if (std::isgreater(mb, ma) || std::isnan(mb)) return false;
+        if (std::isgreater(ma, mb) || std::isnan(ma)) return true;
         return sk_scalar::detail::locTieBreakForComplexMin<W>(ar, ai, br, bi, ma == W(HUGE_VAL));
     }
 }
 
+// The result is a copy of an operand and raises nothing: the flags of the magnitudes and tie-breaks
+// (an overflowing or underflowing hypot, a tiny angle) are dropped.
 template <bool IsMax, class T0, class T1, class T2>
 inline void complexSelect(T0* re, T0* im, T1 ar, T1 ai, T2 br, T2 bi) {
     typedef Work<T0, T1, T2> W;
-    if (complexChoosesB<IsMax, W>(ar, ai, br, bi)) {
+    const unsigned status = _mm_getcsr();
+    const bool choosesB = complexChoosesB<IsMax, W>(ar, ai, br, bi);
+    if (_mm_getcsr() != status) _mm_setcsr(status);
+    if (choosesB) {
         *re = T0(br);
         *im = T0(bi);
     } else {
@@ -123,14 +131,14 @@ template <class T0, class T1, class T2>
 T0 MinFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
     typedef Work<T0, T1, T2> W;
     const W x = a, y = b;
-    return (y < x || (x != x && y == y)) ? T0(y) : T0(x);
+    return (std::isless(y, x) || (x != x && y == y)) ? T0(y) : T0(x);
 }
 
 template <class T0, class T1, class T2>
 T0 MaxFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
     typedef Work<T0, T1, T2> W;
     const W x = a, y = b;
-    return (y > x || (x != x && y == y)) ? T0(y) : T0(x);
+    return (std::isgreater(y, x) || (x != x && y == y)) ? T0(y) : T0(x);
 }
 
 template <class T0, class T1, class T2>
@@ -148,6 +156,7 @@ void MaxFtor<T0, T1, T2>::operator()(T0* re, T0* im, T1 ar, T1 ai, T2 br, T2 bi)
 template <class T0, class T1, class T2>
 void Min(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
          unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     detail::simdRealEntry<MinSSE2Ftor, MinFtor, detail::MixedRealLoop::Driver>(dst, a, b, strideDst, strideA,
                                                                                strideB, count);
 }
@@ -155,6 +164,7 @@ void Min(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, 
 template <class T0, class T1, class T2>
 void Max(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
          unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     detail::simdRealEntry<MaxSSE2Ftor, MaxFtor, detail::MixedRealLoop::Driver>(dst, a, b, strideDst, strideA,
                                                                                strideB, count);
 }
@@ -163,6 +173,7 @@ template <class T0, class T1, class T2>
 unsigned long Min(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
                   unsigned long strideA, unsigned long strideB, unsigned long count)
                   noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     return binaryVectorOp(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count,
                           MinFtor<T0, T1, T2>());
 }
@@ -171,6 +182,7 @@ template <class T0, class T1, class T2>
 unsigned long Max(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
                   unsigned long strideA, unsigned long strideB, unsigned long count)
                   noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     return binaryVectorOp(dstRe, dstIm, aRe, aIm, bRe, bIm, strideDst, strideA, strideB, count,
                           MaxFtor<T0, T1, T2>());
 }

@@ -5,6 +5,7 @@
 
 #include "binary/work_type.hpp"
 #include "frame/binary_drivers.hpp"
+#include "frame/fp_environment.hpp"
 #include "frame/operation_table.hpp"
 #include "vxkit/binary/mod_rem.hpp"
 #include "vxkit/kernels/remainder.hpp"
@@ -42,12 +43,14 @@ T0 RemFtor<T0, T1, T2>::operator()(T1 a, T2 b) const {
 template <class T0, class T1, class T2>
 void Mod(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
          unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     binaryVectorOp(dst, a, b, strideDst, strideA, strideB, count, ModFtor<T0, T1, T2>());
 }
 
 template <class T0, class T1, class T2>
 void Rem(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
          unsigned long count) noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     binaryVectorOp(dst, a, b, strideDst, strideA, strideB, count, RemFtor<T0, T1, T2>());
 }
 
@@ -55,6 +58,7 @@ template <class T0, class T1, class T2>
 void ComplexInterleavedModRC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
                              unsigned long strideB, unsigned long count)
                              noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::realToComplexLoop(dst, a, b, strideDst, strideA, strideB, count,
                              frame::RealResultAsComplex<ModFtor<T0, T1, T2>>());
 }
@@ -63,6 +67,7 @@ template <class T0, class T1, class T2>
 void ComplexInterleavedRemRC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
                              unsigned long strideB, unsigned long count)
                              noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::realToComplexLoop(dst, a, b, strideDst, strideA, strideB, count,
                              frame::RealResultAsComplex<RemFtor<T0, T1, T2>>());
 }

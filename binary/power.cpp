@@ -5,6 +5,7 @@
 
 #include "binary/work_type.hpp"
 #include "frame/binary_drivers.hpp"
+#include "frame/fp_environment.hpp"
 #include "frame/maybe_complex_drivers.hpp"
 #include "frame/operation_table.hpp"
 #include "kernels/complex/complex_exp.hpp"
@@ -29,19 +30,20 @@ inline bool isIntegral(T x) {
 // A negative base other than -Inf with a finite non-integer exponent has no real power.
 template <class A, class B>
 inline bool leavesRealLine(A a, B b) {
-    return a < A(0) && a != -bits::infinityOf<A>() && std::isfinite(b) && !isIntegral(b);
+    return std::isless(a, A(0)) && a != -bits::infinityOf<A>() && std::isfinite(b) && !isIntegral(b);
 }
 
 // z^w for a finite non-integer or complex exponent, exp(w log z).
 template <class T>
 inline void powerByLog(T ar, T ai, T br, T bi, T& re, T& im) {
-    T lr, li;
-    locComplexLog(ar, ai, lr, li);
-    // 0^w with an infinite imaginary exponent has no limit.
-    if (lr == -bits::infinityOf<T>() && br != bits::infinityOf<T>() && std::isinf(bi)) {
+    // 0^w with an infinite imaginary exponent has no limit: invalid, and log 0 is not taken.
+    if (ar == T(0) && ai == T(0) && br != bits::infinityOf<T>() && std::isinf(bi)) {
+        vx::fp::raiseInvalid();
         re = im = bits::defaultNaNOf<T>();
         return;
     }
+    T lr, li;
+    locComplexLog(ar, ai, lr, li);
     T tr, ti;
     complexProduct(lr, li, br, bi, tr, ti);
     complexExpKernel(tr, ti, re, im);
@@ -61,7 +63,7 @@ inline void powerByProducts(T ar, T ai, T b, T& re, T& im) {
     const T n = std::floor(mag);
     const T f = mag - n;
     T pr = 1, pi = 0, qr = ar, qi = ai;
-    for (T k = n; k > T(0);) {
+    for (T k = n; std::isgreater(k, T(0));) {
         // k is a whole number, so k - 2 floor(k/2) is exact: the remainder of k by 2.
         const T half = std::floor(k * T(0.5));
         if (k - half * T(2) == T(1)) complexProduct(qr, qi, pr, pi, pr, pi);
@@ -80,7 +82,7 @@ inline void powerByProducts(T ar, T ai, T b, T& re, T& im) {
         }
         complexProduct(pr, pi, fr, fi, pr, pi);
     }
-    if (b < T(0)) {
+    if (std::isless(b, T(0))) {
         locComplexReciprocal(pr, pi, re, im);
     } else {
         re = pr;
@@ -172,6 +174,7 @@ template <class T0, class T1, class T2>
 void Power(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
            unsigned long count)
     noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     if (count == 0) return;
     if (strideB == 0 && b[0] == T2(2)) {
         frame::unaryLoop(dst, a, strideDst, strideA, count, SquareFtor<T0, T1, T2>());
@@ -184,6 +187,7 @@ template <class T0, class T1, class T2>
 unsigned long Power(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
                     unsigned long strideA, unsigned long strideB, unsigned long count)
     noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     if (count == 0) return 0;
     // A broadcast real exponent: an integer one keeps a real base real, 2 squares a complex base.
     if (strideB == 0 && (bIm == nullptr || bIm[0] == T2(0))) {
@@ -208,6 +212,7 @@ template <class T0, class T1, class T2>
 void ComplexInterleavedPower(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
                              unsigned long strideB, unsigned long count)
     noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::interleavedLoop(dst, a, b, strideDst, strideA, strideB, count, PowerFtor<T0, T1, T2>());
 }
 
@@ -215,6 +220,7 @@ template <class T0, class T1, class T2>
 void ComplexInterleavedPowerRC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
                                unsigned long strideB, unsigned long count)
     noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>()) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::realToComplexLoop(dst, a, b, strideDst, strideA, strideB, count,
                              frame::RealOperandsAsComplex<PowerFtor<T0, T1, T2>>());
 }

@@ -4,8 +4,9 @@ bits as one numpy call on the whole array.
     PYTHONPATH=build/python /usr/bin/python3 examples/dask_chunks.py [elements] [chunk] [workers]
 
 A dask array passed to a vxkit ufunc becomes a lazy array of one task per chunk (numpy's
-__array_ufunc__ protocol); the workers import vxkit themselves, so every machine of a cluster needs
-the same vxkit and libvxkit. To scale past one machine, connect the Client to a running scheduler
+__array_ufunc__ protocol, routed by vxkit.dask), each task running vxkit on one thread; a reduce
+gathers its axes into one chunk, so its bits too are those of one call. The workers import vxkit
+themselves, so every machine of a cluster needs the same vxkit and libvxkit. To scale past one machine, connect the Client to a running scheduler
 (Client("tcp://scheduler:8786")) instead of starting a LocalCluster.
 """
 
@@ -22,7 +23,8 @@ import vxkit
 def expression(x, y, k):
     """Element-wise work for numpy arrays and dask arrays alike."""
     r = vxkit.plus(vxkit.sqrt(vxkit.hypot(x, y)), vxkit.log1p(vxkit.exp(vxkit.times(x, 1e-3))))
-    return r, vxkit.plus(k, vxkit.times(k, np.int8(3)))  # int8: saturating
+    s, c = vxkit.sincos(y)
+    return r, vxkit.plus(k, vxkit.times(k, np.int8(3))), vxkit.plus.reduce(vxkit.times(s, c))  # int8: saturating
 
 
 def operands(elements, seed=2026):

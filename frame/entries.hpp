@@ -6,6 +6,7 @@
 #ifndef VXKIT_FRAME_ENTRIES_HPP
 #define VXKIT_FRAME_ENTRIES_HPP
 
+#include "frame/fp_environment.hpp"
 #include "frame/loops.hpp"
 #include "frame/maybe_complex_drivers.hpp"
 
@@ -119,6 +120,7 @@ using zeroImagRC = RealInputWithZeroImag<F>;
     template <class T>                                                                                         \
     unsigned long Name(T* dstRe, T* dstIm, VXKIT_SPLIT_SOURCE_##kind(T)* srcRe, VXKIT_SPLIT_SOURCE_##kind(T)* srcIm, \
                        VXKIT_ENTRY_PARAMS) {                                                                   \
+        VXKIT_DEFAULT_FP_ENVIRONMENT;                                                                                 \
         return frame::kind##Entry::onSplit(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, Name##Ftor<T>()); \
     }
 
@@ -126,6 +128,7 @@ using zeroImagRC = RealInputWithZeroImag<F>;
 #define VXKIT_INTER_DEFINE_inter(Name)                                                             \
     template <class T>                                                                             \
     void ComplexInterleaved##Name(T* dst, T* src, VXKIT_ENTRY_PARAMS) {                            \
+        VXKIT_DEFAULT_FP_ENVIRONMENT;                                                              \
         frame::unaryInterleavedLoop(dst, src, strideDst, strideSrc, count, Name##Ftor<T>());       \
     }
 
@@ -136,6 +139,7 @@ using zeroImagRC = RealInputWithZeroImag<F>;
 #define VXKIT_RC_DEFINE(Name, kind)                                                                          \
     template <class T>                                                                                         \
     void ComplexInterleaved##Name##RC(T* dst, T* src, VXKIT_ENTRY_PARAMS) {                                    \
+        VXKIT_DEFAULT_FP_ENVIRONMENT;                                                                           \
         frame::unaryRealToComplexLoop(dst, src, strideDst, strideSrc, count, frame::kind##RC<Name##Ftor<T>>()); \
     }
 
@@ -190,6 +194,7 @@ using zeroImagRC = RealInputWithZeroImag<F>;
     VXKIT_FTOR_RULE(Name, ftor, rule)                                                                          \
     template <class T>                                                                                         \
     VXKIT_REAL_RESULT_##real Name(T* dst, T* src, VXKIT_ENTRY_PARAMS) {                                        \
+        VXKIT_DEFAULT_FP_ENVIRONMENT;                                                                            \
         return frame::real##Entry::onReal(dst, src, strideDst, strideSrc, count, Name##Ftor<T>());               \
     }                                                                                                          \
     VXKIT_SPLIT_DEFINE_##split(Name, split)                                                                    \

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "frame/quiet_compares.hpp"
 #include "vxkit/simd.hpp"
 
 namespace vx::frame {
@@ -45,7 +46,7 @@ using VecOf = typename VectorOf<T>::type;
 
 namespace vx {
 
-// Lane by lane: compares give all ones where they hold (false on a NaN operand); selectA takes a
+// Lane by lane: compares give all ones where they hold (false on a NaN operand; quiet); selectA takes a
 // where the mask is set and b elsewhere; filledLike is x in every lane of a vector of v's type.
 inline f64x2 filledLike(f64x2, double x) { return _mm_set1_pd(x); }
 inline f32x4 filledLike(f32x4, double x) { return _mm_set1_ps(static_cast<float>(x)); }
@@ -53,10 +54,10 @@ inline f64x2 clearSign(f64x2 x) { return _mm_andnot_pd(_mm_set1_pd(-0.0), x); }
 inline f32x4 clearSign(f32x4 x) { return _mm_andnot_ps(_mm_set1_ps(-0.0f), x); }
 inline f64x2 flipSign(f64x2 x) { return _mm_xor_pd(x, _mm_set1_pd(-0.0)); }
 inline f32x4 flipSign(f32x4 x) { return _mm_xor_ps(x, _mm_set1_ps(-0.0f)); }
-inline f64x2 lessThan(f64x2 a, f64x2 b) { return _mm_cmplt_pd(a, b); }
-inline f32x4 lessThan(f32x4 a, f32x4 b) { return _mm_cmplt_ps(a, b); }
-inline f64x2 lessEqual(f64x2 a, f64x2 b) { return _mm_cmple_pd(a, b); }
-inline f32x4 lessEqual(f32x4 a, f32x4 b) { return _mm_cmple_ps(a, b); }
+inline f64x2 lessThan(f64x2 a, f64x2 b) { return sse2::quietLess(a, b); }
+inline f32x4 lessThan(f32x4 a, f32x4 b) { return sse2::quietLess(a, b); }
+inline f64x2 lessEqual(f64x2 a, f64x2 b) { return sse2::quietLessEqual(a, b); }
+inline f32x4 lessEqual(f32x4 a, f32x4 b) { return sse2::quietLessEqual(a, b); }
 inline f64x2 isNaN(f64x2 a) { return _mm_cmpunord_pd(a, a); }
 inline f32x4 isNaN(f32x4 a) { return _mm_cmpunord_ps(a, a); }
 inline f64x2 both(f64x2 a, f64x2 b) { return _mm_and_pd(a, b); }

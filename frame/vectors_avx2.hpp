@@ -32,8 +32,8 @@ struct F32x4 {
     inline V filledLike(V, double x) { return {W##_set1_##S(static_cast<T>(x))}; }                       \
     inline V clearSign(V x) { return {W##_andnot_##S(W##_set1_##S(T(-0.0)), x.v)}; }                     \
     inline V flipSign(V x) { return {W##_xor_##S(x.v, W##_set1_##S(T(-0.0)))}; }                         \
-    inline V lessThan(V a, V b) { return {W##_cmp_##S(a.v, b.v, _CMP_LT_OS)}; }                          \
-    inline V lessEqual(V a, V b) { return {W##_cmp_##S(a.v, b.v, _CMP_LE_OS)}; }                         \
+    inline V lessThan(V a, V b) { return {W##_cmp_##S(a.v, b.v, _CMP_LT_OQ)}; }                          \
+    inline V lessEqual(V a, V b) { return {W##_cmp_##S(a.v, b.v, _CMP_LE_OQ)}; }                         \
     inline V isNaN(V a) { return {W##_cmp_##S(a.v, a.v, _CMP_UNORD_Q)}; }                                \
     inline V both(V a, V b) { return {W##_and_##S(a.v, b.v)}; }                                          \
     inline V either(V a, V b) { return {W##_or_##S(a.v, b.v)}; }                                         \

@@ -292,6 +292,7 @@ inline void sameTypeUnary(T* dst, T* src, unsigned long sD, unsigned long sS, un
     template <class T>                                                                                     \
     void Name(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,   \
               unsigned long count) {                                                                       \
+        VXKIT_INTEGER_FP_ENVIRONMENT_FOR(SF);                                                              \
         integer::sameType<Simd>(dst, a, b, strideDst, strideA, strideB, count, VF(), SF());                \
     }
 

@@ -53,18 +53,18 @@ u64 quotientRoundUp(u64 num, int k, u64 den, int step) {
 
 long long IntPlusFtorIMPL(long long a, double x) {
     const double r = roundHalfAway(x);
-    if (!(r >= -kTwo63 && r < kTwo63)) {
-        if (x >= 0) {
+    if (!(std::isgreaterequal(r, -kTwo63) && std::isless(r, kTwo63))) {
+        if (std::isgreaterequal(x, 0.0)) {
             // x is an integer of at least 2^63 here; with a < 0 the sum lies in [0, 2^64).
-            if (x < kTwo64 && a < 0) {
-                const u64 s = u64(x) + u64(a);
+            if (std::isless(x, kTwo64) && a < 0) {
+                const u64 s = toU64(x) + u64(a);
                 return s > u64(kMax<i64>) ? kMax<i64> : i64(s);
             }
             return kMax<i64>;
         }
         if (x != x) return 0;
-        if (x > -kTwo64 && a > 0) {
-            const u64 below = u64(-x) - u64(a);  // a - v = -below
+        if (std::isgreater(x, -kTwo64) && a > 0) {
+            const u64 below = toU64(-x) - u64(a);  // a - v = -below
             return below >= (1ull << 63) ? kMin<i64> : -i64(below);
         }
         return kMin<i64>;
@@ -72,9 +72,9 @@ long long IntPlusFtorIMPL(long long a, double x) {
     i64 k = i64(r);
     // A tie rounded away from zero on its own rounds the other way when the sum changes sign.
     if (isTie(x)) {
-        if (x > 0 && a < 0 && -k >= a) {
+        if (std::isgreater(x, 0.0) && a < 0 && -k >= a) {
             k -= 1;
-        } else if (x < 0 && a > 0 && k >= -a) {
+        } else if (std::isless(x, 0.0) && a > 0 && k >= -a) {
             k += 1;
         }
     }
@@ -83,31 +83,31 @@ long long IntPlusFtorIMPL(long long a, double x) {
 }
 
 unsigned long long IntPlusFtorIMPL(unsigned long long a, double x) {
-    if (x >= 0) {
-        if (x >= kTwo64) return kMax<u64>;
-        const u64 u = u64(roundHalfAway(x));
+    if (std::isgreaterequal(x, 0.0)) {
+        if (std::isgreaterequal(x, kTwo64)) return kMax<u64>;
+        const u64 u = toU64(roundHalfAway(x));
         const u64 s = a + u;
         return s < a ? kMax<u64> : s;
     }
     if (x != x) return 0;
-    if (x <= -kTwo64) return 0;
+    if (std::islessequal(x, -kTwo64)) return 0;
     // a - (k + 0.5) with a > k is positive and rounds up to a - k.
     const double m = -x;
-    const u64 v = isTie(x) ? u64(floorExact(m)) : u64(roundHalfAway(m));
+    const u64 v = isTie(x) ? toU64(floorExact(m)) : toU64(roundHalfAway(m));
     return v > a ? 0 : a - v;
 }
 
 template <>
 unsigned long long IntMinusFtor<unsigned long long>::operator()(double x, unsigned long long b) const {
-    if (!(x > 0)) return 0;
+    if (!std::isgreater(x, 0.0)) return 0;
     if (x == kInf) return kMax<u64>;
-    if (x < kTwo64) {
-        const u64 u = u64(roundHalfAway(x));
+    if (std::isless(x, kTwo64)) {
+        const u64 u = toU64(roundHalfAway(x));
         return b > u ? 0 : u - b;
     }
-    if (x < kTwo65) {
+    if (std::isless(x, kTwo65)) {
         // x is even: x - b = 2 (x/2 - floor(b/2)) - (b mod 2).
-        const u64 h = u64(x * 0.5);
+        const u64 h = toU64(x * 0.5);
         const u64 d = h - (b >> 1);
         if (d >= (1ull << 63)) return kMax<u64>;
         return 2 * d - (b & 1);
@@ -116,9 +116,9 @@ unsigned long long IntMinusFtor<unsigned long long>::operator()(double x, unsign
 }
 
 unsigned long long IntTimesFtorIMPL(unsigned long long a, double x) {
-    if (!(x > 0) || a == 0) return 0;
-    if (x == kInf || x >= kTwo64) return kMax<u64>;
-    if (x < kTwoM65) return 0;  // a * x < 1/2
+    if (!std::isgreater(x, 0.0) || a == 0) return 0;
+    if (x == kInf || std::isgreaterequal(x, kTwo64)) return kMax<u64>;
+    if (std::isless(x, kTwoM65)) return 0;  // a * x < 1/2
     u64 m;
     int e;
     splitDouble(x, m, e);
@@ -133,9 +133,9 @@ unsigned long long IntTimesFtorIMPL(unsigned long long a, double x) {
 
 unsigned long long IntRdivideFtorIMPL(unsigned long long a, double x) {
     if (x == 0) return a != 0 && !signBit(x) ? kMax<u64> : 0;
-    if (a == 0 || !(x > 0) || x == kInf) return 0;
-    if (x >= kTwo65) return 0;     // quotient below one half
-    if (x < kTwoM64) return kMax<u64>;
+    if (a == 0 || !std::isgreater(x, 0.0) || x == kInf) return 0;
+    if (std::isgreaterequal(x, kTwo65)) return 0;  // quotient below one half
+    if (std::isless(x, kTwoM64)) return kMax<u64>;
     u64 m;
     int e;
     splitDouble(x, m, e);
@@ -143,8 +143,8 @@ unsigned long long IntRdivideFtorIMPL(unsigned long long a, double x) {
 }
 
 unsigned long long IntRdivideFtorIMPL(double x, unsigned long long b) {
-    if (b == 0) return x > 0 ? kMax<u64> : 0;
-    if (!(x > 0)) return 0;
+    if (b == 0) return std::isgreater(x, 0.0) ? kMax<u64> : 0;
+    if (!std::isgreater(x, 0.0)) return 0;
     if (x == kInf) return kMax<u64>;
     u64 m;
     int e;
@@ -153,12 +153,12 @@ unsigned long long IntRdivideFtorIMPL(double x, unsigned long long b) {
 }
 
 unsigned long long IntRemModFtorIMPL(unsigned long long a, double x, bool complement) {
-    if (x >= kTwo64) {
+    if (std::isgreaterequal(x, kTwo64)) {
         // a < x: the remainder is a itself, its complement x - a.
         if (!complement) return a;
         return a == 0 ? 0 : IntMinusFtor<u64>()(x, a);
     }
-    if (x < 0.5) return 0;
+    if (std::isless(x, 0.5)) return 0;
     u64 m;
     int g;
     splitDouble(x, m, g);

@@ -21,7 +21,7 @@ inline i64 withSign(u64 m, bool negative) {
 
 inline i64 timesSigned(i64 a, double x) {
     if (x != x) return 0;
-    const bool negative = (a < 0 && x > 0) || (a > 0 && x < 0);
+    const bool negative = (a < 0 && std::isgreater(x, 0.0)) || (a > 0 && std::isless(x, 0.0));
     return withSign(IntTimesFtorIMPL(magnitude(a), absOf(x)), negative);
 }
 
@@ -33,7 +33,7 @@ inline i64 rdivideSigned(i64 a, double x) {
 
 inline i64 rdivideSigned(double x, i64 b) {
     if (x != x || x == 0) return 0;
-    return withSign(IntRdivideFtorIMPL(absOf(x), magnitude(b)), (x < 0) != (b < 0));
+    return withSign(IntRdivideFtorIMPL(absOf(x), magnitude(b)), std::isless(x, 0.0) != (b < 0));
 }
 
 }  // namespace vx::integer

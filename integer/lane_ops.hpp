@@ -199,6 +199,10 @@ inline __m128i select(__m128i mask, __m128i yes, __m128i no) {
 }
 inline __m128i ones() { return _mm_set1_epi32(-1); }
 
+// 32-bit lanes b with their zero lanes made 1: a division whose zero-divisor lanes are replaced
+// afterwards divides by 1 there, raising no divide-by-zero or invalid.
+inline __m128i nonzeroDivisor(__m128i b) { return _mm_sub_epi32(b, _mm_cmpeq_epi32(b, _mm_setzero_si128())); }
+
 // Unsigned a > b per lane of the given width.
 inline __m128i gtU8(__m128i a, __m128i b) {
     const __m128i f = _mm_set1_epi8(char(0x80));

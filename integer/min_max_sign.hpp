@@ -15,11 +15,11 @@ inline T IntMinFtor<T>::operator()(T a, T b) const {
 }
 template <class T>
 inline T IntMinFtor<T>::operator()(T a, double x) const {
-    return x < double(a) ? integer::toInteger<T>(x) : a;
+    return std::isless(x, double(a)) ? integer::toInteger<T>(x) : a;
 }
 template <class T>
 inline T IntMinFtor<T>::operator()(double x, T b) const {
-    return x <= double(b) ? integer::toInteger<T>(x) : b;
+    return std::islessequal(x, double(b)) ? integer::toInteger<T>(x) : b;
 }
 
 template <class T>
@@ -28,11 +28,11 @@ inline T IntMaxFtor<T>::operator()(T a, T b) const {
 }
 template <class T>
 inline T IntMaxFtor<T>::operator()(T a, double x) const {
-    return x > double(a) ? integer::toInteger<T>(x) : a;
+    return std::isgreater(x, double(a)) ? integer::toInteger<T>(x) : a;
 }
 template <class T>
 inline T IntMaxFtor<T>::operator()(double x, T b) const {
-    return x >= double(b) ? integer::toInteger<T>(x) : b;
+    return std::isgreaterequal(x, double(b)) ? integer::toInteger<T>(x) : b;
 }
 
 template <class T>
@@ -62,6 +62,16 @@ inline T SignFtor<T>::operator()(T x) const {
         return T(x != 0);
     }
 }
+
+namespace integer {
+
+// Min and Max with a double compare quietly and convert in range: no flag.
+template <class T>
+constexpr bool kDoubleArithmeticRaises<IntMinFtor<T>> = false;
+template <class T>
+constexpr bool kDoubleArithmeticRaises<IntMaxFtor<T>> = false;
+
+}  // namespace integer
 
 namespace integer {
 

@@ -4,14 +4,61 @@
 #ifndef VXKIT_INTEGER_MODEL_HPP
 #define VXKIT_INTEGER_MODEL_HPP
 
+#include <xmmintrin.h>
+
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
 
+#include "frame/fp_environment.hpp"
 #include "frame/loops.hpp"
 #include "kernels/real/bits.hpp"
 
 namespace vx::integer {
+
+// The floating-point environment of an integer entry that computes in floating point (a double
+// operand, quotients in SIMD lanes, powers through double): the default one for the call (the rules
+// round in double arithmetic), and on return the caller's control and status register exactly as it
+// was. An integer operation raises no floating-point flag: the double arithmetic and conversions
+// inside (zero divisors, NaN and out-of-range operands, the rounding conversions) leave none behind.
+// Entries and one-value functions that run integer instructions alone need no environment: reading
+// the register would be their largest cost.
+class IntegerFpEnvironment {
+public:
+    IntegerFpEnvironment() : caller_(_mm_getcsr()) {
+        if (caller_ & fp::kModeBits) _mm_setcsr(caller_ & ~fp::kModeBits);
+    }
+    // Setting the register costs less than reading it again to see whether the call raised a flag.
+    ~IntegerFpEnvironment() { _mm_setcsr(caller_); }
+    IntegerFpEnvironment(const IntegerFpEnvironment&) = delete;
+    IntegerFpEnvironment& operator=(const IntegerFpEnvironment&) = delete;
+
+private:
+    unsigned caller_;
+};
+
+// The environment of a same-type entry whose scalar functor is SF: the default one where SF's
+// operation computes in floating point somewhere (its SIMD lanes divide in floating point; they raise
+// no flag but inexact), none where it runs integer instructions alone. Specialised beside the functors.
+template <class SF>
+constexpr bool kUsesFloatingPoint = false;
+
+struct NoFpEnvironment {
+    NoFpEnvironment() {}
+};
+template <class SF>
+using SameTypeFpEnvironment = std::conditional_t<kUsesFloatingPoint<SF>, fp::DefaultFpEnvironment, NoFpEnvironment>;
+
+// The environment of a with-double entry whose functor is F: the default one, and the caller's
+// register put back on return where F's double arithmetic may raise flags (products, quotients,
+// remainders and powers that overflow, underflow or divide by zero). Specialised false beside the
+// functors whose arithmetic raises no flag but inexact.
+template <class F>
+constexpr bool kDoubleArithmeticRaises = true;
+template <class F>
+using WithDoubleFpEnvironment =
+    std::conditional_t<kDoubleArithmeticRaises<F>, IntegerFpEnvironment, fp::DefaultFpEnvironment>;
 
 using sk_scalar::detail::bits::fromBits;
 using sk_scalar::detail::bits::toBits;
@@ -38,6 +85,23 @@ constexpr double kTwo63 = fromBits(0x43E0000000000000);  // 9223372036854775808
 constexpr double kTwo64 = fromBits(0x43F0000000000000);  // 18446744073709551616
 constexpr double kTwo65 = fromBits(0x4400000000000000);  // 36893488147419103232
 
+// The unsigned 64-bit truncation of a double below 2^64, as the compiler's conversion computes it
+// but with a quiet compare with 2^63.
+inline u64 toU64(double v) {
+    if (std::isless(v, kTwo63)) return u64(i64(v));
+    return u64(i64(v - kTwo63)) ^ (1ull << 63);
+}
+
+// T(v) for a double v in T's range.
+template <class T>
+inline T truncateTo(double v) {
+    if constexpr (std::is_same_v<T, u64>) {
+        return toU64(v);
+    } else {
+        return T(v);
+    }
+}
+
 // Rounding conversion of a double result to a narrow type. The half is added in double arithmetic,
 // so a value whose sum with 0.5 rounds up to the next integer goes up with it.
 template <class T>
@@ -46,14 +110,14 @@ inline T fromDouble(double v) {
     constexpr double lo = double(kMin<T>), hi = double(kMax<T>);
     if constexpr (kSigned<T>) {
         if (v != v) return 0;
-        if (v < lo) return kMin<T>;
-        const double w = v < hi ? v : hi;
-        const double s = w >= 0 ? w + 0.5 : w - 0.5;
+        if (std::isless(v, lo)) return kMin<T>;
+        const double w = std::isless(v, hi) ? v : hi;
+        const double s = std::isgreaterequal(w, 0.0) ? w + 0.5 : w - 0.5;
         return T(static_cast<i64>(s));
     } else {
-        if (v >= 0) {
-            const double w = v < hi ? v : hi;
-            return T(static_cast<u64>(w + 0.5));
+        if (std::isgreaterequal(v, 0.0)) {
+            const double w = std::isless(v, hi) ? v : hi;
+            return T(toU64(w + 0.5));
         }
         return 0;
     }
@@ -86,13 +150,13 @@ inline T fromDoubleWide(double v) {
     static_assert(!kNarrow<T>, "64-bit types only");
     if (v != v) return 0;
     if constexpr (kSigned<T>) {
-        if (v >= kTwo63) return kMax<T>;
-        if (v < -kTwo63) return kMin<T>;
+        if (std::isgreaterequal(v, kTwo63)) return kMax<T>;
+        if (std::isless(v, -kTwo63)) return kMin<T>;
     } else {
-        if (v >= kTwo64) return kMax<T>;
-        if (v < 0) return 0;
+        if (std::isgreaterequal(v, kTwo64)) return kMax<T>;
+        if (std::isless(v, 0.0)) return 0;
     }
-    return T(roundHalfAway(v));
+    return truncateTo<T>(roundHalfAway(v));
 }
 
 // A double operand converted to T: the rounding conversion for the narrow types, the exact one for
@@ -185,13 +249,15 @@ template <class T>
 inline bool asInteger(double x, T& k) {
     if (isNegativeZero(x)) return false;
     if constexpr (kNarrow<T>) {
-        if (!(isIntegral(x) && x >= double(kMin<T>) && x <= double(kMax<T>))) return false;
+        if (!isIntegral(x) || !std::isgreaterequal(x, double(kMin<T>)) || !std::islessequal(x, double(kMax<T>))) {
+            return false;
+        }
         k = T(x);
         return true;
     } else {
         constexpr double lo = kSigned<T> ? -kTwo63 : 0.0, hi = kSigned<T> ? kTwo63 : kTwo64;
-        if (!(x >= lo && x < hi)) return false;
-        const T t = T(x);
+        if (!(std::isgreaterequal(x, lo) && std::isless(x, hi))) return false;
+        const T t = truncateTo<T>(x);
         if (double(t) != x) return false;
         k = t;
         return true;
@@ -216,12 +282,21 @@ inline void entryDouble(T* dst, A* a, B* b, unsigned long sD, unsigned long sA, 
 
 }  // namespace vx::integer
 
+// The first statement of every integer entry but the bit-only ones: IntegerFpEnvironment where the
+// floating-point arithmetic may raise flags, else by the same-type functor SF or the with-double
+// functor F.
+#define VXKIT_INTEGER_FP_ENVIRONMENT const ::vx::integer::IntegerFpEnvironment vxkitFpEnvironment_
+#define VXKIT_INTEGER_FP_ENVIRONMENT_FOR(SF) const ::vx::integer::SameTypeFpEnvironment<SF> vxkitFpEnvironment_
+#define VXKIT_INTEGER_FP_ENVIRONMENT_WITH_DOUBLE(F) \
+    const ::vx::integer::WithDoubleFpEnvironment<F> vxkitFpEnvironment_
+
 // The two with-double entries of an operation on the common broadcast path: Ftor is its scalar
 // functor for T, the same-type entry Name<T> runs when the broadcast double is an integral value.
 #define VXKIT_INT_COMMON_DOUBLE_ENTRY(Name, Ftor, TA, TB)                                                  \
     template <class T>                                                                                     \
     void Name(T* dst, TA* a, TB* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,  \
               unsigned long count) {                                                                       \
+        VXKIT_INTEGER_FP_ENVIRONMENT_WITH_DOUBLE(Ftor);                                                    \
         integer::entryDouble(                                                                              \
             dst, a, b, strideDst, strideA, strideB, count,                                                 \
             [](T* d, T* x, T* y, auto... s) { Name<T>(d, x, y, s...); }, Ftor());                          \

@@ -17,9 +17,9 @@ using sk_scalar::detail::bits::kInf;
 template <class T>
 bool inRange(double x) {
     if constexpr (kNarrow<T>) {
-        return x >= double(kMin<T>) && x <= double(kMax<T>);
+        return std::isgreaterequal(x, double(kMin<T>)) && std::islessequal(x, double(kMax<T>));
     } else {
-        return x >= (kSigned<T> ? -kTwo63 : 0.0) && x < (kSigned<T> ? kTwo63 : kTwo64);
+        return std::isgreaterequal(x, kSigned<T> ? -kTwo63 : 0.0) && std::isless(x, kSigned<T> ? kTwo63 : kTwo64);
     }
 }
 
@@ -32,10 +32,10 @@ bool clearOfTie(double x) {
     } else {
         constexpr int w = 8 * sizeof(T);
         constexpr double margin = fromBits(u64(1023 + w - 49) << 52);  // 2^(w-49)
-        if (!(absOf(x) < fromBits(0x4330000000000000))) return true;   // |x| >= 2^52: integral
+        if (!(std::isless(absOf(x), fromBits(0x4330000000000000)))) return true;   // |x| >= 2^52: integral
         // floor(x) + 0.5 is exact here and x lies within 1/2 of it.
         const double d = absOf(x - (floorExact(x) + 0.5));
-        return isTie(x) || d >= margin;
+        return isTie(x) || std::isgreaterequal(d, margin);
     }
 }
 
@@ -62,7 +62,7 @@ bool plusBroadcast(T* dst, T* other, unsigned long sD, unsigned long sO, unsigne
         }
     } else {
         // Both operands non-negative: a half rounds up either way, so ties need no test.
-        if (isFinite(x) && x >= 0) {
+        if (isFinite(x) && std::isgreaterequal(x, 0.0)) {
             if (inRange<T>(x) && !clearOfTie<T>(x)) return false;
             T k = inRange<T>(x) ? toInteger<T>(x) : kMax<T>;
             IntVectorPlus<T>(dst, other, &k, sD, sO, 0, count);
@@ -86,7 +86,7 @@ bool minusSecondBroadcast(T* dst, T* a, unsigned long sD, unsigned long sA, unsi
         IntVectorMinus<T>(dst, a, &k, sD, sA, 0, count);
         return true;
     }
-    if (x < 0) {
+    if (std::isless(x, 0.0)) {
         double m = -x;
         IntVectorPlus<T>(dst, a, &m, sD, sA, 0, count);
         return true;
@@ -110,7 +110,7 @@ bool minusSecondBroadcast(T* dst, T* a, unsigned long sD, unsigned long sA, unsi
         if (!inRange<T>(x)) {
             k = kMax<T>;
         } else if (isTie(x)) {
-            k = T(floorExact(x));
+            k = truncateTo<T>(floorExact(x));
         } else {
             return false;
         }
@@ -122,7 +122,7 @@ bool minusSecondBroadcast(T* dst, T* a, unsigned long sD, unsigned long sA, unsi
 // x - b with x broadcast.
 template <class T>
 bool minusFirstBroadcast(T* dst, T* b, unsigned long sD, unsigned long sB, unsigned long count, double x) {
-    if (x != x || (!kSigned<T> && isFinite(x) && x < 0)) {
+    if (x != x || (!kSigned<T> && isFinite(x) && std::isless(x, 0.0))) {
         fill(dst, sD, count, T(0));
         return true;
     }
@@ -162,6 +162,7 @@ void withDouble(T* dst, A* a, B* b, unsigned long sD, unsigned long sA, unsigned
     template <class T>                                                                                   \
     void Name(T* dst, TA* a, TB* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB, \
               unsigned long count) {                                                                     \
+        VXKIT_INTEGER_FP_ENVIRONMENT_WITH_DOUBLE(Ftor<T>);                                               \
         withDouble(dst, a, b, strideDst, strideA, strideB, count, broadcast<T>, Ftor<T>());              \
     }
 

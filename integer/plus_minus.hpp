@@ -12,6 +12,13 @@ namespace vx {
 
 namespace integer {
 
+// A sum with a double operand raises no flag but inexact: it neither overflows nor is tiny and
+// inexact, and an infinity meets only finite values.
+template <class T>
+constexpr bool kDoubleArithmeticRaises<IntPlusFtor<T>> = false;
+template <class T>
+constexpr bool kDoubleArithmeticRaises<IntMinusFtor<T>> = false;
+
 template <class T>
 inline T plusSame(T a, T b) {
     if constexpr (kNarrow<T>) {

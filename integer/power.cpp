@@ -15,7 +15,7 @@ void IntScalarPowerErrorMsg() { throw scalarPowerError(); }
 template <>
 unsigned long long IntPowerFtor<unsigned long long>::operator()(unsigned long long a, double x) const {
     checkExponent(x);
-    if (x < kTwo64) return powerUnsigned64(a, u64(x));
+    if (std::isless(x, kTwo64)) return powerUnsigned64(a, toU64(x));
     if (a == 0) return 0;
     if (a == 1) return isFinite(x) ? 1 : 0;  // 1^Inf is NaN in double
     return kMax<u64>;
@@ -34,6 +34,7 @@ void powerUnchecked(T* dst, T* a, T* b, unsigned long sD, unsigned long sA, unsi
 template <class T>
 void IntVectorPower(T* dst, T* a, T* b, unsigned long strideDst, unsigned long strideA, unsigned long strideB,
                     unsigned long count) {
+    VXKIT_INTEGER_FP_ENVIRONMENT;
     if (count == 0) return;
     if constexpr (kSigned<T>) {
         if (strideB == 0) {
@@ -51,6 +52,7 @@ void IntVectorPower(T* dst, T* a, T* b, unsigned long strideDst, unsigned long s
 template <class T>
 void IntVectorPower(T* dst, T* a, double* b, unsigned long strideDst, unsigned long strideA,
                     unsigned long strideB, unsigned long count) {
+    VXKIT_INTEGER_FP_ENVIRONMENT;
     const auto checkedOnce = [](T* d, T* x, T* k, auto... s) {
         checkExponent(*k);
         powerUnchecked(d, x, k, s...);

@@ -30,8 +30,8 @@ inline double powerByBits(double d, u64 e) {
 template <class T>
 inline T truncatedPower(double v) {
     if (v != v) return 0;
-    if (v < double(kMin<T>)) return kMin<T>;
-    if (v > double(kMax<T>)) return kMax<T>;
+    if (std::isless(v, double(kMin<T>))) return kMin<T>;
+    if (std::isgreater(v, double(kMax<T>))) return kMax<T>;
     return T(static_cast<i64>(v));
 }
 
@@ -63,7 +63,7 @@ inline T powerSame(T a, T b) {
 
 // An exponent must be a non-negative integer; +Inf passes.
 inline void checkExponent(double x) {
-    if (x < 0 || sk_scalar::detail::locFix<double>(x) != x) IntScalarPowerErrorMsg();
+    if (std::isless(x, 0.0) || sk_scalar::detail::locFix<double>(x) != x) IntScalarPowerErrorMsg();
 }
 template <class T>
 inline void checkExponent(T b) {
@@ -79,7 +79,7 @@ inline T powerByDouble(T a, double x) {
         return truncatedPower<T>(sk_scalar::detail::skFdlibm_pow(double(a), x));
     } else {
         static_assert(kSigned<T>, "the unsigned 64-bit form is out of line");
-        if (x < kTwo63) return IntPowerFtorIMPL(a, i64(x));
+        if (std::isless(x, kTwo63)) return IntPowerFtorIMPL(a, i64(x));
         // A huge exponent is even; 1^Inf is NaN in double and gives 0.
         if (a == 0) return 0;
         if (a == 1 || a == -1) return isFinite(x) ? 1 : 0;
@@ -101,7 +101,9 @@ inline T powerOfDoubleBase(double x, T b) {
         if (asInteger(x, k)) return powerSame(k, b);
         if constexpr (!kSigned<T>) {
             // A negative integral base: the exact magnitude for an even exponent, 0 for an odd one.
-            if (x < 0 && x > -kTwo64 && isIntegral(x)) return (b & 1) ? 0 : powerUnsigned64(u64(-x), b);
+            if (std::isless(x, 0.0) && std::isgreater(x, -kTwo64) && isIntegral(x)) {
+                return (b & 1) ? 0 : powerUnsigned64(toU64(-x), b);
+            }
         }
         return fromDoubleWide<T>(powerByBits(x, u64(b)));
     }

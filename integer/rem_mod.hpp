@@ -22,6 +22,26 @@ using RemFtorOf = std::conditional_t<kSigned<T>, SignedIntRemFtor<T>, UnsignedIn
 template <class T>
 using ModFtorOf = std::conditional_t<kSigned<T>, SignedIntModFtor<T>, UnsignedIntModFtor<T>>;
 
+// Remainders with a double raise no flag but inexact.
+template <class T>
+constexpr bool kDoubleArithmeticRaises<SignedIntRemFtor<T>> = false;
+template <class T>
+constexpr bool kDoubleArithmeticRaises<UnsignedIntRemFtor<T>> = false;
+template <class T>
+constexpr bool kDoubleArithmeticRaises<SignedIntModFtor<T>> = false;
+template <class T>
+constexpr bool kDoubleArithmeticRaises<UnsignedIntModFtor<T>> = false;
+
+// Remainders in SIMD lanes divide in floating point.
+template <class T>
+constexpr bool kUsesFloatingPoint<SignedIntRemFtor<T>> = kDivisionLanes<T>;
+template <class T>
+constexpr bool kUsesFloatingPoint<UnsignedIntRemFtor<T>> = kDivisionLanes<T>;
+template <class T>
+constexpr bool kUsesFloatingPoint<SignedIntModFtor<T>> = kDivisionLanes<T>;
+template <class T>
+constexpr bool kUsesFloatingPoint<UnsignedIntModFtor<T>> = kDivisionLanes<T>;
+
 template <class T>
 inline T remSame(T a, T b) {
     if constexpr (kSigned<T>) {
@@ -48,6 +68,10 @@ inline T modSame(T a, T b) {
 // rounding, then the rounding conversion.
 template <class T, bool Floored>
 inline T remModDouble(double x, double y) {
+    // The kernels' special cases without their invalid: a zero divisor gives the dividend (Mod) or
+    // the default NaN (Rem), an infinite or NaN operand the default NaN; the NaN converts to 0.
+    if (y == 0) return Floored ? fromDouble<T>(x) : T(0);
+    if (!isFinite(x) || !isFinite(y)) return T(0);
     double v = Floored ? sk_scalar::detail::skFdlibm_mod(x, y) : sk_scalar::detail::skFdlibm_fmod(x, y);
     if (sk_scalar::detail::CheckResetTheComputedResultToZeroForRemMod<double>(x, y)) v = 0.0;
     return fromDouble<T>(v);
@@ -60,7 +84,7 @@ inline i64 remSigned(i64 a, double x) {
 
 inline i64 remSigned(double x, i64 b) {
     if (x == 0 || b == 0 || !isFinite(x)) return 0;
-    return withSign(IntRemModFtorIMPL(absOf(x), magnitude(b)), x < 0);
+    return withSign(IntRemModFtorIMPL(absOf(x), magnitude(b)), std::isless(x, 0.0));
 }
 
 inline u64 remUnsigned(u64 a, double x) {
@@ -69,13 +93,13 @@ inline u64 remUnsigned(u64 a, double x) {
 }
 
 inline u64 remUnsigned(double x, u64 b) {
-    if (!(x > 0) || b == 0 || !isFinite(x)) return 0;
+    if (!std::isgreater(x, 0.0) || b == 0 || !isFinite(x)) return 0;
     return IntRemModFtorIMPL(x, b);
 }
 
 inline u64 modUnsigned(u64 a, double x) {
     if (x == 0) return a;
-    if (a == 0 || !(x > 0) || !isFinite(x)) return 0;
+    if (a == 0 || !std::isgreater(x, 0.0) || !isFinite(x)) return 0;
     return IntRemModFtorIMPL(a, x, false);
 }
 
@@ -84,7 +108,7 @@ inline u64 modUnsigned(double x, u64 b) {
     if (b == 0) return fromDoubleWide<u64>(x);  // x itself, rounded and saturated
     if (x == 0 || !isFinite(x)) return 0;
     const u64 d = IntRemModFtorIMPL(absOf(x), b);
-    if (x > 0) return d;
+    if (std::isgreater(x, 0.0)) return d;
     if (d == 0 && isIntegral(x)) return 0;
     return b - d + (isTie(x) ? 1 : 0);
 }
@@ -125,7 +149,7 @@ namespace integer::lanes {
 // a - q * b for 32-bit integer lanes in single precision, q the quotient truncated (Floored: floored).
 template <bool Floored>
 inline __m128i remainderPs(__m128i a, __m128i b) {
-    const __m128 fa = _mm_cvtepi32_ps(a), fb = _mm_cvtepi32_ps(b);
+    const __m128 fa = _mm_cvtepi32_ps(a), fb = _mm_cvtepi32_ps(nonzeroDivisor(b));
     const __m128 q = _mm_div_ps(fa, fb);
     __m128 t = _mm_cvtepi32_ps(_mm_cvttps_epi32(q));
     if constexpr (Floored) {
@@ -135,10 +159,12 @@ inline __m128i remainderPs(__m128i a, __m128i b) {
     return _mm_cvttps_epi32(_mm_sub_ps(fa, _mm_mul_ps(t, fb)));
 }
 
-// The same in double precision for two lanes held in the low half of a and b.
+// The same in double precision for two lanes held in the low half of a and b. Lanes of b = 0 and
+// b = -1 (whose MIN / -1 would overflow the conversion) divide by 1: their results are replaced.
 template <bool Floored>
 inline __m128i remainderPd(__m128i a, __m128i b) {
-    const __m128d fa = _mm_cvtepi32_pd(a), fb = _mm_cvtepi32_pd(b);
+    const __m128i unit = _mm_or_si128(_mm_cmpeq_epi32(b, _mm_setzero_si128()), _mm_cmpeq_epi32(b, ones()));
+    const __m128d fa = _mm_cvtepi32_pd(a), fb = _mm_cvtepi32_pd(select(unit, _mm_set1_epi32(1), b));
     const __m128d q = _mm_div_pd(fa, fb);
     __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(q));
     if constexpr (Floored) t = _mm_sub_pd(t, _mm_and_pd(_mm_cmplt_pd(q, t), _mm_set1_pd(1.0)));

@@ -17,6 +17,12 @@ namespace integer {
 template <class T>
 using RdivideFtorOf = std::conditional_t<kSigned<T>, SignedIntRdivideFtor<T>, UnsignedIntRdivideFtor<T>>;
 
+// Quotients in SIMD lanes divide in floating point.
+template <class T>
+constexpr bool kUsesFloatingPoint<SignedIntRdivideFtor<T>> = kDivisionLanes<T>;
+template <class T>
+constexpr bool kUsesFloatingPoint<UnsignedIntRdivideFtor<T>> = kDivisionLanes<T>;
+
 // The full double-width product; a high half that is not the extension of the low half saturates by
 // the sign of the high half.
 template <class T>
@@ -48,6 +54,39 @@ inline T rdivideSame(T a, T b) {
     }
 }
 
+// x with its magnitude clamped to [lo, hi] (a zero to lo, an infinity to hi; NaN kept). A product
+// or quotient of an integer below 2^32 in magnitude with the clamped factor or divisor, clamped to
+// [2^-40, 2^40], rounds to the same integer or saturates the same way as with x, and neither
+// overflows, underflows nor divides by zero.
+inline double clampMagnitude(double x, double lo, double hi) {
+    const u64 sign = toBits(x) & 0x8000000000000000ull, m = toBits(x) & ~sign;
+    if (m - toBits(lo) <= toBits(hi) - toBits(lo)) return x;  // the common case, one test
+    if (m > 0x7FF0000000000000ull) return x;
+    if (m < toBits(lo)) return fromBits(sign | toBits(lo));
+    if (m > toBits(hi)) return fromBits(sign | toBits(hi));
+    return x;
+}
+inline double narrowFactor(double x) { return clampMagnitude(x, 0x1p-40, 0x1p40); }
+
+// x / b for a narrow b: x / 0 is an infinity of the sign of x (0 for a zero or NaN x); otherwise a
+// dividend below 2^-40 in magnitude gives 0 either way and is raised to 2^-40, so nothing underflows.
+template <class T>
+inline T narrowQuotient(double x, T b) {
+    if (b == 0) {
+        if (x == 0 || x != x) return 0;
+        return fromDouble<T>(fromBits((toBits(x) & 0x8000000000000000ull) | toBits(sk_scalar::detail::bits::kInf)));
+    }
+    return fromDouble<T>(clampMagnitude(x, 0x1p-40, std::numeric_limits<double>::max()) / double(b));
+}
+
+// Products and quotients with a double raise no flag but inexact.
+template <class T>
+constexpr bool kDoubleArithmeticRaises<IntTimesFtor<T>> = false;
+template <class T>
+constexpr bool kDoubleArithmeticRaises<SignedIntRdivideFtor<T>> = false;
+template <class T>
+constexpr bool kDoubleArithmeticRaises<UnsignedIntRdivideFtor<T>> = false;
+
 }  // namespace integer
 
 template <class T>
@@ -58,7 +97,7 @@ inline T IntTimesFtor<T>::operator()(T a, T b) const {
 template <class T>
 inline T IntTimesFtor<T>::operator()(T a, double x) const {
     if constexpr (integer::kNarrow<T>) {
-        return integer::fromDouble<T>(double(a) * x);
+        return integer::fromDouble<T>(double(a) * integer::narrowFactor(x));
     } else if constexpr (integer::kSigned<T>) {
         return integer::timesSigned(a, x);
     } else {
@@ -69,7 +108,7 @@ inline T IntTimesFtor<T>::operator()(T a, double x) const {
 template <class T>
 inline T IntTimesFtor<T>::operator()(double x, T b) const {
     if constexpr (integer::kNarrow<T>) {
-        return integer::fromDouble<T>(x * double(b));
+        return integer::fromDouble<T>(integer::narrowFactor(x) * double(b));
     } else {
         return (*this)(b, x);
     }
@@ -83,7 +122,7 @@ inline T SignedIntRdivideFtor<T>::operator()(T a, T b) const {
 template <class T>
 inline T SignedIntRdivideFtor<T>::operator()(T a, double x) const {
     if constexpr (integer::kNarrow<T>) {
-        return integer::fromDouble<T>(double(a) / x);
+        return integer::fromDouble<T>(double(a) / integer::narrowFactor(x));
     } else {
         return integer::rdivideSigned(a, x);
     }
@@ -92,7 +131,7 @@ inline T SignedIntRdivideFtor<T>::operator()(T a, double x) const {
 template <class T>
 inline T SignedIntRdivideFtor<T>::operator()(double x, T b) const {
     if constexpr (integer::kNarrow<T>) {
-        return integer::fromDouble<T>(x / double(b));
+        return integer::narrowQuotient(x, b);
     } else {
         return integer::rdivideSigned(x, b);
     }
@@ -106,7 +145,7 @@ inline T UnsignedIntRdivideFtor<T>::operator()(T a, T b) const {
 template <class T>
 inline T UnsignedIntRdivideFtor<T>::operator()(T a, double x) const {
     if constexpr (integer::kNarrow<T>) {
-        return integer::fromDouble<T>(double(a) / x);
+        return integer::fromDouble<T>(double(a) / integer::narrowFactor(x));
     } else {
         return IntRdivideFtorIMPL(a, x);
     }
@@ -115,7 +154,7 @@ inline T UnsignedIntRdivideFtor<T>::operator()(T a, double x) const {
 template <class T>
 inline T UnsignedIntRdivideFtor<T>::operator()(double x, T b) const {
     if constexpr (integer::kNarrow<T>) {
-        return integer::fromDouble<T>(x / double(b));
+        return integer::narrowQuotient(x, b);
     } else {
         return IntRdivideFtorIMPL(x, b);
     }
@@ -155,7 +194,7 @@ namespace integer::lanes {
 // Four single-precision quotients of 32-bit integer lanes, moved half a unit away from zero and
 // truncated.
 inline __m128i roundedQuotientPs(__m128i a, __m128i b) {
-    const __m128 q = _mm_div_ps(_mm_cvtepi32_ps(a), _mm_cvtepi32_ps(b));
+    const __m128 q = _mm_div_ps(_mm_cvtepi32_ps(a), _mm_cvtepi32_ps(nonzeroDivisor(b)));
     const __m128 half = _mm_or_ps(_mm_set1_ps(0.5f), _mm_and_ps(q, _mm_set1_ps(-0.0f)));
     return _mm_cvttps_epi32(_mm_add_ps(q, half));
 }
@@ -231,16 +270,17 @@ inline u16x8 IntRdivideSSE2Ftor::operator()(u16x8 a, u16x8 b) const {
 inline i32x4 IntRdivideSSE2Ftor::operator()(i32x4 a, i32x4 b) const {
     using namespace integer::lanes;
     const __m128i A = integer::raw(a), B = integer::raw(b);
+    // MIN / -1 would overflow the conversion: that lane divides 0 instead, and takes MAX below.
+    const __m128i minOverMinusOne = _mm_and_si128(_mm_cmpeq_epi32(A, _mm_set1_epi32(int(0x80000000u))),
+                                                  _mm_cmpeq_epi32(B, ones()));
+    const __m128i A1 = _mm_andnot_si128(minOverMinusOne, A), B1 = nonzeroDivisor(B);
     const __m128d signMask = _mm_set1_pd(-0.0), half = _mm_set1_pd(0.5);
-    const __m128i aHi = _mm_shuffle_epi32(A, 0xEE), bHi = _mm_shuffle_epi32(B, 0xEE);
-    const __m128d qlo = _mm_div_pd(_mm_cvtepi32_pd(A), _mm_cvtepi32_pd(B));
+    const __m128i aHi = _mm_shuffle_epi32(A1, 0xEE), bHi = _mm_shuffle_epi32(B1, 0xEE);
+    const __m128d qlo = _mm_div_pd(_mm_cvtepi32_pd(A1), _mm_cvtepi32_pd(B1));
     const __m128d qhi = _mm_div_pd(_mm_cvtepi32_pd(aHi), _mm_cvtepi32_pd(bHi));
     const __m128i rlo = _mm_cvttpd_epi32(_mm_add_pd(qlo, _mm_or_pd(half, _mm_and_pd(qlo, signMask))));
     const __m128i rhi = _mm_cvttpd_epi32(_mm_add_pd(qhi, _mm_or_pd(half, _mm_and_pd(qhi, signMask))));
     __m128i q = _mm_unpacklo_epi64(rlo, rhi);
-    // MIN / -1 overflows the conversion.
-    const __m128i minOverMinusOne = _mm_and_si128(_mm_cmpeq_epi32(A, _mm_set1_epi32(int(0x80000000u))),
-                                                  _mm_cmpeq_epi32(B, ones()));
     q = select(minOverMinusOne, _mm_set1_epi32(0x7FFFFFFF), q);
     return integer::typed<i32x4>(zeroDivisor<true, 32>(A, q, B));
 }

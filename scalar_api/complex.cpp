@@ -4,6 +4,8 @@
 // and gives a +0 imaginary part.
 #include <limits>
 
+#include "frame/fp_environment.hpp"
+
 #include "kernels/complex/complex_exp.hpp"
 #include "kernels/complex/complex_sign.hpp"
 #include "kernels/complex/complex_internal.hpp"
@@ -87,17 +89,31 @@ void complexSinCos(T x, T y, T* sinRe, T* sinIm, T* cosRe, T* cosIm) {
 
 }  // namespace
 
-double vxDoubleComplexScalarAbs(double x, double y) { return sk::hypotKernel(x, y); }
-float vxSingleComplexScalarAbs(float x, float y) { return sk::hypotKernel(x, y); }
-double vxDoubleComplexScalarHypot(double x1, double y1, double x2, double y2) { return complexHypot(x1, y1, x2, y2); }
-float vxSingleComplexScalarHypot(float x1, float y1, float x2, float y2) { return complexHypot(x1, y1, x2, y2); }
+double vxDoubleComplexScalarAbs(double x, double y) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
+    return sk::hypotKernel(x, y);
+}
+float vxSingleComplexScalarAbs(float x, float y) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
+    return sk::hypotKernel(x, y);
+}
+double vxDoubleComplexScalarHypot(double x1, double y1, double x2, double y2) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
+    return complexHypot(x1, y1, x2, y2);
+}
+float vxSingleComplexScalarHypot(float x1, float y1, float x2, float y2) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
+    return complexHypot(x1, y1, x2, y2);
+}
 
 // The one-value form of a complex function: its kernel in each precision.
 #define VX_COMPLEX_UNARY(name, kernel)                                                   \
     void vxDoubleComplexScalar##name(double x, double y, double* re, double* im) {       \
+        VXKIT_DEFAULT_FP_ENVIRONMENT;                                                    \
         forward<kernel<double>>(x, y, re, im);                                           \
     }                                                                                    \
     void vxSingleComplexScalar##name(float x, float y, float* re, float* im) {           \
+        VXKIT_DEFAULT_FP_ENVIRONMENT;                                                    \
         forward<kernel<float>>(x, y, re, im);                                            \
     }
 
@@ -120,22 +136,26 @@ VX_COMPLEX_UNARY(Asinh, complexAsinh)
 #undef VX_COMPLEX_UNARY
 
 void vxDoubleComplexScalarPower(double x1, double y1, double x2, double y2, double* re, double* im) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     complexPower(x1, y1, x2, y2, re, im);
 }
 void vxSingleComplexScalarPower(float x1, float y1, float x2, float y2, float* re, float* im) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     complexPower(x1, y1, x2, y2, re, im);
 }
 
 void vxDoubleComplexScalarSinCos(double x, double y, double* sinRe, double* sinIm, double* cosRe, double* cosIm) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     complexSinCos(x, y, sinRe, sinIm, cosRe, cosIm);
 }
 void vxSingleComplexScalarSinCos(float x, float y, float* sinRe, float* sinIm, float* cosRe, float* cosIm) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     complexSinCos(x, y, sinRe, sinIm, cosRe, cosIm);
 }
 
-bool vxDoubleComplexScalarIsFinite(double x, double y) { return isFinitePart(x) && isFinitePart(y); }
-bool vxSingleComplexScalarIsFinite(float x, float y) { return isFinitePart(x) && isFinitePart(y); }
-bool vxDoubleComplexScalarIsNaN(double x, double y) { return isNaNPart(x) || isNaNPart(y); }
-bool vxSingleComplexScalarIsNaN(float x, float y) { return isNaNPart(x) || isNaNPart(y); }
-bool vxDoubleComplexScalarIsInf(double x, double y) { return isInfPart(x) || isInfPart(y); }
-bool vxSingleComplexScalarIsInf(float x, float y) { return isInfPart(x) || isInfPart(y); }
+bool vxDoubleComplexScalarIsFinite(double x, double y) { VXKIT_DEFAULT_FP_ENVIRONMENT; return isFinitePart(x) && isFinitePart(y); }
+bool vxSingleComplexScalarIsFinite(float x, float y) { VXKIT_DEFAULT_FP_ENVIRONMENT; return isFinitePart(x) && isFinitePart(y); }
+bool vxDoubleComplexScalarIsNaN(double x, double y) { VXKIT_DEFAULT_FP_ENVIRONMENT; return isNaNPart(x) || isNaNPart(y); }
+bool vxSingleComplexScalarIsNaN(float x, float y) { VXKIT_DEFAULT_FP_ENVIRONMENT; return isNaNPart(x) || isNaNPart(y); }
+bool vxDoubleComplexScalarIsInf(double x, double y) { VXKIT_DEFAULT_FP_ENVIRONMENT; return isInfPart(x) || isInfPart(y); }
+bool vxSingleComplexScalarIsInf(float x, float y) { VXKIT_DEFAULT_FP_ENVIRONMENT; return isInfPart(x) || isInfPart(y); }

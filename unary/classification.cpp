@@ -1,6 +1,7 @@
 // IsFinite, IsInf, IsNaN. Floating-point data is classified by integer tests of its bit pattern on
-// both paths, so no status flag is raised, not even by a signalling NaN. A complex value is infinite
-// when either part is and NaN when either part is. Bool and integer sources are never read.
+// both paths, so no status flag is raised, not even by a signalling NaN, and the floating-point
+// environment plays no part. A complex value is infinite when either part is and NaN when either
+// part is. Bool and integer sources are never read.
 #include <type_traits>
 
 #include "frame/predicate_loop.hpp"

@@ -6,6 +6,7 @@
 
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/complex/complex_product.hpp"
+#include "kernels/complex/kept_flags.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/degree_internal.hpp"
 #include "kernels/real/exp_log_internal.hpp"
@@ -44,6 +45,26 @@ inline bool isInfinite(T v) {
     return std::fabs(v) == std::numeric_limits<T>::infinity();
 }
 
+// a/b, where b = +-0 and a is a nonzero number gives the signed infinity that a/b rounds to, without
+// the divide-by-zero: the arctangent of it is the finite limit the kernel takes.
+template <class T>
+inline T quotientToInfinity(T a, T b) {
+    if (b == T(0) && a != T(0) && !std::isnan(a)) {
+        return std::copysign(std::numeric_limits<T>::infinity(), a) * std::copysign(T(1), b);
+    }
+    return a / b;
+}
+
+// The rule f off the real segment. Where a part is infinite, f reaches its limits (infinities and
+// multiples of pi/4, all exact) through infinite intermediates, Inf - Inf and Inf * 0 in the
+// products, whose flags are put back. f is not inlined, so that its arithmetic stays inside.
+template <class T, void (*f)(T, T, T&, T&)>
+inline void exactAtInfinity(T x, T y, T& outRe, T& outIm) {
+    if (!isInfinite(x) && !isInfinite(y)) return f(x, y, outRe, outIm);
+    const KeptFlags kept;
+    f(x, y, outRe, outIm);
+}
+
 struct Radians {
     template <class T>
     static T of(T r) {
@@ -79,18 +100,23 @@ inline void acotIn(T x, T y, T& outRe, T& outIm) {
 // Special cases: y = +-0 and |x| <= 1 (or x NaN) -> (asin x, +0); x and Re(s2 s1) both infinite
 //         (x and y infinite) -> real part +-pi/4, the limit on the diagonals.
 template <class T>
-void locComplexAsin(T x, T y, T& outRe, T& outIm) {
-    if (y == T(0) && !(std::fabs(x) > T(1))) return realResult(asinKernel(x), outRe, outIm);
+[[gnu::noinline]] void asinOffSegment(T x, T y, T& outRe, T& outIm) {
     T s1r, s1i, s2r, s2i;
     locComplexSqrt(x + T(1), y + T(0), s1r, s1i);
     locComplexSqrt(T(1) - x, T(0) - y, s2r, s2i);
     T pr, pi;
     complexProduct(s2r, s2i, s1r, s1i, pr, pi);
-    const T ratio = isInfinite(x) && isInfinite(pr) ? std::copysign(T(1), x) : x / pr;
+    const T ratio = isInfinite(x) && isInfinite(pr) ? std::copysign(T(1), x) : quotientToInfinity(x, pr);
     outRe = atanKernel(ratio);
     T qr, qi;
     complexProduct(s2r, T(0) - s2i, s1r, s1i, qr, qi);
     outIm = asinhKernel(qi);
+}
+
+template <class T>
+void locComplexAsin(T x, T y, T& outRe, T& outIm) {
+    if (y == T(0) && !std::isgreater(std::fabs(x), T(1))) return realResult(asinKernel(x), outRe, outIm);
+    exactAtInfinity<T, asinOffSegment<T>>(x, y, outRe, outIm);
 }
 
 // acos(x + iy)
@@ -101,8 +127,7 @@ void locComplexAsin(T x, T y, T& outRe, T& outIm) {
 //         is pi, not -pi. Infinite Re s1 and Re s2 (y infinite) -> real part atan2(|y|, x), their
 //         limit: pi/2 for finite x, pi/4 and 3pi/4 at the corners.
 template <class T>
-void locComplexAcos(T x, T y, T& outRe, T& outIm) {
-    if (y == T(0) && !(std::fabs(x) > T(1))) return realResult(acosKernel(x), outRe, outIm);
+[[gnu::noinline]] void acosOffSegment(T x, T y, T& outRe, T& outIm) {
     const T yFlipped = y == T(0) ? y : -y;
     T s1r, s1i, s2r, s2i;
     locComplexSqrt(T(1) + x, y, s1r, s1i);
@@ -112,11 +137,17 @@ void locComplexAcos(T x, T y, T& outRe, T& outIm) {
     } else if (isInfinite(s1r) && isInfinite(s2r)) {
         outRe = atan2Kernel(std::fabs(y), x);
     } else {
-        outRe = T(2) * atanKernel(s2r / (s1r + T(0)));
+        outRe = T(2) * atanKernel(quotientToInfinity(s2r, s1r + T(0)));
     }
     const T cross1 = s1r * s2i;
     const T cross2 = s2r * s1i;
     outIm = asinhKernel(cross1 - cross2);
+}
+
+template <class T>
+void locComplexAcos(T x, T y, T& outRe, T& outIm) {
+    if (y == T(0) && !std::isgreater(std::fabs(x), T(1))) return realResult(acosKernel(x), outRe, outIm);
+    exactAtInfinity<T, acosOffSegment<T>>(x, y, outRe, outIm);
 }
 
 // atanh(x + iy)
@@ -132,14 +163,14 @@ void locComplexAtanh(T x, T y, T& outRe, T& outIm) {
     typedef InverseConsts<T> C;
     const T a = std::fabs(x);
     const T b = std::fabs(y);
-    if (!(a > T(1)) && y == T(0)) return realResult(atanhKernel(x), outRe, outIm);
+    if (!std::isgreater(a, T(1)) && y == T(0)) return realResult(atanhKernel(x), outRe, outIm);
     if (std::isnan(x) || std::isnan(y)) {
         outRe = bits::defaultNaNOf<T>();
         outIm = bits::defaultNaNOf<T>();
         return;
     }
     T re, im;
-    if (a > C::kAtanhBound || b > C::kAtanhBound) {
+    if (std::isgreater(a, C::kAtanhBound) || std::isgreater(b, C::kAtanhBound)) {
         T unusedIm;
         locComplexReciprocal(a, b, re, unusedIm);
         im = C::kHalfPi;
@@ -158,8 +189,8 @@ void locComplexAtanh(T x, T y, T& outRe, T& outIm) {
             im = T(0.5) * atan2Kernel(b + b, (a + T(1)) * oneMinusA - gg);
         }
     }
-    if (x < T(0)) re = -re;
-    if (y < T(0) || (y == T(0) && x < T(0))) im = -im;
+    if (std::isless(x, T(0))) re = -re;
+    if (std::isless(y, T(0)) || (y == T(0) && std::isless(x, T(0)))) im = -im;
     outRe = re;
     outIm = im;
 }
@@ -171,8 +202,7 @@ void locComplexAtanh(T x, T y, T& outRe, T& outIm) {
 //         infinite) -> imaginary part atan2(y, x), their limit: +-pi/2 for finite x, +-pi/4 and
 //         +-3pi/4 at the corners.
 template <class T>
-void locComplexAcosh(T x, T y, T& outRe, T& outIm) {
-    if (y == T(0) && !(x < T(1))) return realResult(acoshKernel(x), outRe, outIm);
+[[gnu::noinline]] void acoshOffHalfLine(T x, T y, T& outRe, T& outIm) {
     T s1r, s1i, s2r, s2i;
     locComplexSqrt(T(1) + x, y, s1r, s1i);
     locComplexSqrt(x + T(-1), y, s2r, s2i);
@@ -182,8 +212,14 @@ void locComplexAcosh(T x, T y, T& outRe, T& outIm) {
     if (isInfinite(s2i) && isInfinite(s1r)) {
         outIm = atan2Kernel(y, x);
     } else {
-        outIm = T(2) * atanKernel(s2i / s1r);
+        outIm = T(2) * atanKernel(quotientToInfinity(s2i, s1r));
     }
+}
+
+template <class T>
+void locComplexAcosh(T x, T y, T& outRe, T& outIm) {
+    if (y == T(0) && !std::isless(x, T(1))) return realResult(acoshKernel(x), outRe, outIm);
+    exactAtInfinity<T, acoshOffHalfLine<T>>(x, y, outRe, outIm);
 }
 
 // acsch(x + iy) = asinh(1/z)

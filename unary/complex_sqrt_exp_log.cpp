@@ -6,6 +6,7 @@
 
 #include "kernels/complex/complex_exp.hpp"
 #include "kernels/complex/complex_product.hpp"
+#include "kernels/complex/kept_flags.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "unary/complex_log1p.hpp"
 #include "vxkit/unary/sqrt_exp_log.hpp"
@@ -57,7 +58,7 @@ constexpr T kInfOf = std::numeric_limits<T>::infinity();
 // +pi (scaled to the base) on the negative real axis, its negation for a -0 imaginary part, else +0.
 template <class T>
 inline T angleOnRealAxis(T x, T y, T piInBase) {
-    if (!(x < T(0))) return T(0);
+    if (!std::isless(x, T(0))) return T(0);
     return std::signbit(y) ? -piInBase : piInBase;
 }
 
@@ -70,7 +71,7 @@ inline void logInBase(T x, T y, T& outRe, T& outIm, RealLog realLog, T logOf2, T
         outIm = angleOnRealAxis(x, y, piInBase);
         return;
     }
-    const T h = hypotKernel(x, y);
+    const T h = quietModulus(x, y);
     if (std::fabs(h) == kInfOf<T>) {
         const T halves = hypotKernel(T(0.5) * x, T(0.5) * y);
         outRe = realLog(halves) + logOf2;
@@ -93,12 +94,12 @@ T RealPartOfComplexSqrtExtreme(T x, T y) {
     static const T highThresh = std::numeric_limits<T>::max() / T(1ull << Consts<T>::kHighThreshShift);
     T s = Consts<T>::kTinyScale;
     T m = Consts<T>::kTinyRoot;
-    if (std::fabs(x) > highThresh || std::fabs(y) > highThresh) {
+    if (std::isgreater(std::fabs(x), highThresh) || std::isgreater(std::fabs(y), highThresh)) {
         s = T(0.125);
         m = T(2);
     }
     const T g = std::fabs(s * x);
-    const T d = std::sqrt(T(0) + (hypotKernel(g, s * y) + g));
+    const T d = std::sqrt(T(0) + (quietModulus(g, s * y) + g));
     return d * m;
 }
 
@@ -111,7 +112,7 @@ T RealPartOfComplexSqrtExtreme(T x, T y) {
 //         zero y; a NaN part -> default NaN real part, imaginary +0 when y is zero, else default NaN.
 template <class T>
 void locComplexSqrt(T x, T y, T& outRe, T& outIm) {
-    if (x >= T(0) && y == T(0)) {
+    if (std::isgreaterequal(x, T(0)) && y == T(0)) {
         outRe = std::sqrt(x + T(0));
         // sqrt(+Inf - 0i) = +Inf - 0i keeps conjugate symmetry with the overflowing path of +Inf + yi.
         outIm = x == kInfOf<T> ? y : T(0);
@@ -122,9 +123,9 @@ void locComplexSqrt(T x, T y, T& outRe, T& outIm) {
         outIm = y == T(0) ? T(0) : bits::defaultNaNOf<T>();
         return;
     }
-    const T h = hypotKernel(x, y);
+    const T h = quietModulus(x, y);
     T d;
-    if (std::fabs(h) == kInfOf<T> || h < Consts<T>::kMinNormal) {
+    if (std::fabs(h) == kInfOf<T> || std::isless(h, Consts<T>::kMinNormal)) {
         d = internalOnly::RealPartOfComplexSqrtExtreme(x, y);
     } else {
         const T halfX = T(0.5) * std::fabs(x);
@@ -132,13 +133,13 @@ void locComplexSqrt(T x, T y, T& outRe, T& outIm) {
         d = std::sqrt(T(0) + (halfX + halfH));
     }
     outRe = d;
-    if (x > T(0)) {
+    if (std::isgreater(x, T(0))) {
         outIm = std::fabs(y) == kInfOf<T> ? d * y : (y / d) * T(0.5);
         return;
     }
-    const T signedD = y < T(0) ? -d : d;
+    const T signedD = std::isless(y, T(0)) ? -d : d;
     outIm = signedD;
-    if (x < T(0)) outRe = std::fabs(y) == kInfOf<T> ? signedD * y : (y / signedD) * T(0.5);
+    if (std::isless(x, T(0))) outRe = std::fabs(y) == kInfOf<T> ? signedD * y : (y / signedD) * T(0.5);
 }
 
 // log(x + iy) = log|z| + i atan2(y, x); on the real axis the real logarithm of |x| and +-pi for x < 0.
@@ -166,13 +167,13 @@ void locComplexLog10(T x, T y, T& outRe, T& outIm) {
 // recomputation would give -Inf in place of the finite logarithm of the modulus.
 template <class T>
 void complexLog1pKernel(T x, T y, T& outRe, T& outIm) {
-    if (y == T(0) && x >= T(-1)) {
+    if (y == T(0) && std::isgreaterequal(x, T(-1))) {
         outRe = log1pKernel(x);
         outIm = T(0);
         return;
     }
     locComplexLog(x + T(1), y, outRe, outIm);
-    if (std::fabs(x) <= T(1) && hypotKernel(x, y) <= Consts<T>::kLog1pFixLimit) {
+    if (std::islessequal(std::fabs(x), T(1)) && std::islessequal(quietModulus(x, y), Consts<T>::kLog1pFixLimit)) {
         const T squares = y * y + ((x + x) + x * x);
         if (squares != T(-1)) outRe = T(0.5) * log1pKernel(squares);
     }
@@ -195,7 +196,7 @@ void locComplexExpm1(T x, T y, T& outRe, T& outIm) {
     const T u = u0 - T(1);
     outRe = u;
     outIm = v;
-    if (!(std::fabs(u) < T(0.5) && std::fabs(y) <= Consts<T>::kHalfPi)) return;
+    if (!(std::isless(std::fabs(u), T(0.5)) && std::islessequal(std::fabs(y), Consts<T>::kHalfPi))) return;
     T lr, li;
     complexLog1pKernel(u, v, lr, li);
     T qr, qi;

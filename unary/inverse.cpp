@@ -27,25 +27,25 @@ namespace {
 // real(x) the real value, complex(x, y, re, im) the complex result.
 template <class T>
 struct AsinRule {
-    static bool outside(T x) { return std::fabs(x) > T(1); }
+    static bool outside(T x) { return std::isgreater(std::fabs(x), T(1)); }
     static T real(T x) { return sk::asinKernel(x); }
     static void complex(T x, T y, T& re, T& im) { sk::locComplexAsin(x, y, re, im); }
 };
 template <class T>
 struct AcosRule {
-    static bool outside(T x) { return std::fabs(x) > T(1); }
+    static bool outside(T x) { return std::isgreater(std::fabs(x), T(1)); }
     static T real(T x) { return sk::acosKernel(x); }
     static void complex(T x, T y, T& re, T& im) { sk::locComplexAcos(x, y, re, im); }
 };
 template <class T>
 struct AcoshRule {
-    static bool outside(T x) { return x < T(1); }
+    static bool outside(T x) { return std::isless(x, T(1)); }
     static T real(T x) { return sk::acoshKernel(x); }
     static void complex(T x, T y, T& re, T& im) { sk::locComplexAcosh(x, y, re, im); }
 };
 template <class T>
 struct AtanhRule {
-    static bool outside(T x) { return std::fabs(x) > T(1); }
+    static bool outside(T x) { return std::isgreater(std::fabs(x), T(1)); }
     static T real(T x) { return sk::atanhKernel(x); }
     static void complex(T x, T y, T& re, T& im) { sk::locComplexAtanh(x, y, re, im); }
 };
@@ -72,7 +72,7 @@ struct OfReciprocal {
 struct InsideUnit {
     template <class T>
     static bool test(T x) {
-        return std::fabs(x) < T(1);
+        return std::isless(std::fabs(x), T(1));
     }
 };
 template <class T>
@@ -86,7 +86,7 @@ using AcothRule = OfReciprocal<AtanhRule<T>, InsideUnit>;
 // -0 (inside the domain) gives +Inf like +0, not acosh(-Inf) (a NaN, or (Inf, pi) in complex form).
 template <class T>
 struct AsechRule {
-    static bool outside(T x) { return x < T(0) || x > T(1); }
+    static bool outside(T x) { return std::isless(x, T(0)) || std::isgreater(x, T(1)); }
     static T real(T x) { return sk::acoshKernel(T(1) / (x + T(0))); }
     static void complex(T x, T y, T& re, T& im) {
         OfReciprocal<AcoshRule<T>, InsideUnit>::complex(x + T(0), y, re, im);
@@ -206,6 +206,7 @@ VXKIT_INVERSE_OPERATIONS(VXKIT_UNARY_ENTRIES)
 template <class T>
 unsigned long AtanD(T* dstRe, T* dstIm, const T* srcRe, const T* srcIm, unsigned long strideDst,
                     unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     if (dstIm == nullptr) {
         frame::unaryLoop(dstRe, srcRe, strideDst, strideSrc, count, AtanDFtor<T>());
     } else {

@@ -3,6 +3,7 @@
 // the all-ones pattern; rounding works on the bit pattern, so every input rounds exactly.
 #include <type_traits>
 
+#include "frame/fp_environment.hpp"
 #include "frame/loops.hpp"
 #include "frame/unary_drivers.hpp"
 #include "frame/vectors.hpp"
@@ -154,7 +155,8 @@ void UminusFtor<T>::operator()(T* re, T* im, T xr, T xi) const {
     *re = sk::negateKernel(xr);
     *im = sk::negateKernel(xi);
 }
-// Real entries.
+// Real entries. Abs, Uminus and Uplus (real and split) change or copy the sign bit alone, with no
+// floating-point instruction: they need no environment.
 template <class T>
 void Abs(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
     signEntry(dst, src, strideDst, strideSrc, count, AbsSSE2Ftor<VectorOf<T>>(), AbsFtor<T>());
@@ -169,36 +171,44 @@ void Uplus(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, uns
 }
 template <class T>
 void Sign(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     signEntry(dst, src, strideDst, strideSrc, count, FloatSignSSE2Ftor(), FloatSignFtor());
 }
 template <class T>
 void Ceil(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryLoop(dst, src, strideDst, strideSrc, count, RealRoundingFtor<CeilOf, sk::ceilLanes, T>());
 }
 template <class T>
 void Floor(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryLoop(dst, src, strideDst, strideSrc, count, RealRoundingFtor<FloorOf, sk::floorLanes, T>());
 }
 template <class T>
 void Fix(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryLoop(dst, src, strideDst, strideSrc, count, RealRoundingFtor<FixOf, sk::fixLanes, T>());
 }
 template <class T>
 void Round(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryLoop(dst, src, strideDst, strideSrc, count, RealRoundingFtor<RoundOf, sk::roundLanes, T>());
 }
 template <class T>
 void Pow2(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryLoop(dst, src, strideDst, strideSrc, count, Pow2Ftor());
 }
 template <class T>
 void Frexp(T* dstMant, int* dstExp, T* src, unsigned long strideMant, unsigned long strideExp,
            unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryTwoResultLoop(dstMant, dstExp, src, strideMant, strideExp, strideSrc, count, FrexpFtor());
 }
 
 template <class T>
 void Abs(T* dst, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unarySplitToRealLoop(dst, srcRe, srcIm, strideDst, strideSrc, count, AbsFtor<T>());
 }
 
@@ -220,6 +230,7 @@ unsigned long Uplus(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long stride
 template <class T>
 unsigned long Conj(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
                    unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unarySplitSimdLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, UplusFtor(),
                               ConjImagSSE2Ftor(), ConjFtor());
     return 0;
@@ -227,36 +238,42 @@ unsigned long Conj(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideD
 template <class T>
 unsigned long Sign(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
                    unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unarySplitLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, FloatSignFtor());
     return 0;
 }
 template <class T>
 unsigned long Ceil(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
                    unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unarySplitLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, CeilFtor());
     return 0;
 }
 template <class T>
 unsigned long Floor(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
                     unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unarySplitLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, FloorFtor());
     return 0;
 }
 template <class T>
 unsigned long Fix(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
                   unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unarySplitLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, FixFtor());
     return 0;
 }
 template <class T>
 unsigned long Round(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
                     unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unarySplitLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, RoundFtor());
     return 0;
 }
 template <class T>
 unsigned long Pow2(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideDst, unsigned long strideSrc,
                    unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unarySplitLoop(dstRe, dstIm, srcRe, srcIm, strideDst, strideSrc, count, Pow2Ftor());
     return 0;
 }
@@ -264,37 +281,45 @@ unsigned long Pow2(T* dstRe, T* dstIm, T* srcRe, T* srcIm, unsigned long strideD
 // Interleaved entries.
 template <class T>
 void ComplexInterleavedAbs(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryComplexToRealLoop(dst, src, strideDst, strideSrc, count, AbsFtor<T>());
 }
 template <class T>
 void ComplexInterleavedConj(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryInterleavedLoop(dst, src, strideDst, strideSrc, count, ConjFtor());
 }
 template <class T>
 void ComplexInterleavedConjRC(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc,
                               unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryRealToComplexLoop(dst, src, strideDst, strideSrc, count, frame::RealInputAsComplex<ConjFtor>());
 }
 template <class T>
 void ComplexInterleavedSign(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryInterleavedLoop(dst, src, strideDst, strideSrc, count, FloatSignFtor());
 }
 template <class T>
 void ComplexInterleavedCeil(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryInterleavedLoop(dst, src, strideDst, strideSrc, count, CeilFtor());
 }
 template <class T>
 void ComplexInterleavedFloor(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc,
                              unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryInterleavedLoop(dst, src, strideDst, strideSrc, count, FloorFtor());
 }
 template <class T>
 void ComplexInterleavedFix(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryInterleavedLoop(dst, src, strideDst, strideSrc, count, FixFtor());
 }
 template <class T>
 void ComplexInterleavedRound(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc,
                              unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryInterleavedLoop(dst, src, strideDst, strideSrc, count, RoundFtor());
 }
 

@@ -34,11 +34,13 @@ VXKIT_TRIG_HYPERBOLIC_OPERATIONS(VXKIT_UNARY_ENTRIES)
 template <class T>
 void SinCos(T* dstSin, T* dstCos, T* src, unsigned long strideSin, unsigned long strideCos,
             unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryTwoResultLoop(dstSin, dstCos, src, strideSin, strideCos, strideSrc, count, SinCosFtor<T>());
 }
 template <class T>
 unsigned long SinCos(T* sinRe, T* sinIm, T* cosRe, T* cosIm, T* srcRe, T* srcIm, unsigned long strideSin,
                      unsigned long strideCos, unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryTwoResultSplitLoop(sinRe, sinIm, cosRe, cosIm, srcRe, srcIm, strideSin, strideCos, strideSrc, count,
                                    SinCosFtor<T>());
     return 0;
@@ -46,12 +48,14 @@ unsigned long SinCos(T* sinRe, T* sinIm, T* cosRe, T* cosIm, T* srcRe, T* srcIm,
 template <class T>
 void ComplexInterleavedSinCos(T* dstSin, T* dstCos, T* src, unsigned long strideSin, unsigned long strideCos,
                               unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryTwoResultInterleavedLoop(dstSin, dstCos, src, strideSin, strideCos, strideSrc, count,
                                          SinCosFtor<T>());
 }
 template <class T>
 void ComplexInterleavedSinCosRC(T* dstSin, T* dstCos, T* src, unsigned long strideSin, unsigned long strideCos,
                                 unsigned long strideSrc, unsigned long count) {
+    VXKIT_DEFAULT_FP_ENVIRONMENT;
     frame::unaryTwoResultRealToComplexLoop(dstSin, dstCos, src, strideSin, strideCos, strideSrc, count,
                                            SinCosFtor<T>());
 }

@@ -1,23 +1,12 @@
 // e^z of one complex value.
 #include "kernels/complex/complex_exp.hpp"
 
+#include <cmath>
 #include <limits>
 
 #include "kernels/real/by_precision.hpp"
 
 namespace sk_scalar::detail {
-
-namespace {
-
-// Above this real part e^re would overflow before the product with cos or sin could bring it back.
-template <class T>
-constexpr T kExpHalvingFrom = T(0);
-template <>
-constexpr double kExpHalvingFrom<double> = 709.0;
-template <>
-constexpr float kExpHalvingFrom<float> = 88.0f;
-
-}  // namespace
 
 template <class T>
 void complexExpKernel(T re, T im, T& outRe, T& outIm) {
@@ -26,20 +15,24 @@ void complexExpKernel(T re, T im, T& outRe, T& outIm) {
         outIm = T(0);
         return;
     }
+    // e^-Inf = 0 scales every angle to (+0, +0), also an infinite one, whose sine is not computed.
+    if (re == -std::numeric_limits<T>::infinity() && !std::isnan(im)) {
+        outRe = T(0);
+        outIm = T(0);
+        return;
+    }
     T s, c;
     sincosKernel(im, s, c);
     outRe = c;
     outIm = s;
-    if (re > kExpHalvingFrom<T>) {
+    // A NaN im gives its NaN cosine and sine, which every product below would return; e^re, which
+    // may overflow, is not taken.
+    if (std::isnan(im) && !std::isnan(re)) return;
+    if (std::isgreater(re, kExpHalvingFrom<T>)) {
         const T t = expKernel(T(0.5) * re);
         outRe = (c * t) * t;
         outIm = (s * t) * t;
-    } else if (re == -std::numeric_limits<T>::infinity()) {
-        if (im == im) {  // a NaN im keeps its NaN sine and cosine
-            outRe = T(0);
-            outIm = T(0);
-        }
-    } else {
+    } else if (re != -std::numeric_limits<T>::infinity()) {  // -Inf here has a NaN im: NaN parts
         const T e = expKernel(re);
         outRe = c * e;
         outIm = e * s;

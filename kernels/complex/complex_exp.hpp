@@ -5,6 +5,15 @@
 
 namespace sk_scalar::detail {
 
+// Above this argument e^x may overflow before a product with a bounded factor could bring it back:
+// 709, single 88.
+template <class T>
+inline constexpr T kExpHalvingFrom = T(0);
+template <>
+inline constexpr double kExpHalvingFrom<double> = 709.0;
+template <>
+inline constexpr float kExpHalvingFrom<float> = 88.0f;
+
 // A zero im (either sign) gives (exp re, +0). Otherwise cos and sin of im scaled by e^re, where
 // re above 709 (single 88) applies e^(re/2) twice so that a finite part is not lost to an early
 // overflow, and re = -Inf gives (+0, +0) unless im is NaN.

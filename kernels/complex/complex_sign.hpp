@@ -2,6 +2,9 @@
 #ifndef VXKIT_KERNELS_COMPLEX_COMPLEX_SIGN_INTERNAL_HPP
 #define VXKIT_KERNELS_COMPLEX_COMPLEX_SIGN_INTERNAL_HPP
 
+#include <cmath>
+
+#include "kernels/complex/kept_flags.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/rounding.hpp"
 
@@ -23,12 +26,12 @@ inline void complexSignKernel(T re, T im, T& outRe, T& outIm) {
         outIm = T(0);
         return;
     }
-    T h = hypotKernel(re, im);
+    T h = quietModulus(re, im);
     if (h == F::fromU(F::kExpMask)) {
         re = re * T(0.5);
         im = im * T(0.5);
         h = hypotKernel(re, im);
-    } else if (h < F::fromU(typename F::U(1) << F::kFracBits)) {  // below the smallest normal
+    } else if (std::isless(h, F::fromU(typename F::U(1) << F::kFracBits))) {  // below the smallest normal
         re = re * signScale(re);
         im = im * signScale(im);
         h = hypotKernel(re, im);

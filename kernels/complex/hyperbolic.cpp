@@ -22,9 +22,9 @@ namespace sk_scalar {
 template <class T>
 void ComplexTanh(T x, T y, T& re, T& im) {
     const T h = detail::tanhKernel(x);
-    if (y == T(0)) return detail::realResult(h, re, im);
+    // An infinite x gives +-1 also for a non-finite y, whose tangent (invalid) is not computed.
+    if (y == T(0) || (std::isinf(x) && !std::isfinite(y))) return detail::realResult(h, re, im);
     const T t = detail::wholeArgumentTan(y);
-    if (std::isinf(x) && std::isnan(t)) return detail::realResult(h, re, im);
     const T th = t * h;
     detail::locComplexRdivide(h, t, T(1), th, re, im);
 }
@@ -40,9 +40,11 @@ namespace {
 
 // 1/(f cos y + i g sin y) with f, g the cosh and sinh of x in the order the function needs:
 // sech takes (cosh x, sinh x), csch (sinh x, cosh x). For x = +-Inf the denominator is infinite
-// whatever y, so a non-finite y gives (+0, +0) rather than NaN.
+// whatever y, so a non-finite y gives (+0, +0) rather than NaN. A NaN y with a number x makes
+// f*c and g*s the NaNs c and s whatever f and g, so cosh and sinh of x, which may overflow, are
+// not taken.
 template <class T>
-void reciprocalOfHyperbolicPair(T x, T f, T g, T y, T& re, T& im) {
+void reciprocalOfHyperbolicPair(T x, bool coshFirst, T y, T& re, T& im) {
     if (std::isinf(x) && !std::isfinite(y)) {
         re = T(0);
         im = T(0);
@@ -50,6 +52,11 @@ void reciprocalOfHyperbolicPair(T x, T f, T g, T y, T& re, T& im) {
     }
     T s, c;
     sincosKernel(y, s, c);
+    T f = T(1), g = T(1);
+    if (!std::isnan(y) || std::isnan(x)) {
+        f = coshFirst ? coshKernel(x) : sinhKernel(x);
+        g = coshFirst ? sinhKernel(x) : coshKernel(x);
+    }
     const T p = f * c;
     const T q = g * s;
     locComplexReciprocal(p, q, re, im);
@@ -72,7 +79,7 @@ void timesCircularPair(T x, T f, T g, T y, T& re, T& im) {
 template <class T>
 void complexSinhKernel(T x, T y, T& re, T& im) {
     if (y == T(0)) return realResult(sinhKernel(x), re, im);
-    timesCircularPair(x, sinhKernel(x), coshKernel(x), y, re, im);
+    timesCircularPair(x, sinhFactor(x), coshFactor(x), y, re, im);
 }
 
 // cosh(x + iy) = cosh x cos y + i sinh x sin y
@@ -80,7 +87,7 @@ void complexSinhKernel(T x, T y, T& re, T& im) {
 template <class T>
 void complexCoshKernel(T x, T y, T& re, T& im) {
     if (y == T(0)) return realResult(coshKernel(x), re, im);
-    timesCircularPair(x, coshKernel(x), sinhKernel(x), y, re, im);
+    timesCircularPair(x, coshFactor(x), sinhFactor(x), y, re, im);
 }
 
 template void complexSinhKernel<double>(double, double, double&, double&);
@@ -103,7 +110,7 @@ void locComplexCoth(T x, T y, T& re, T& im) {
 template <class T>
 void locComplexSech(T x, T y, T& re, T& im) {
     if (y == T(0)) return realResult(T(1) / coshKernel(x), re, im);
-    reciprocalOfHyperbolicPair(x, coshKernel(x), sinhKernel(x), y, re, im);
+    reciprocalOfHyperbolicPair(x, true, y, re, im);
 }
 
 // csch(x + iy) = 1/(sinh x cos y + i cosh x sin y)
@@ -111,7 +118,7 @@ void locComplexSech(T x, T y, T& re, T& im) {
 template <class T>
 void locComplexCsch(T x, T y, T& re, T& im) {
     if (y == T(0)) return realResult(cschKernel(x), re, im);
-    reciprocalOfHyperbolicPair(x, sinhKernel(x), coshKernel(x), y, re, im);
+    reciprocalOfHyperbolicPair(x, false, y, re, im);
 }
 
 template VXKIT_API void locComplexCoth<double>(double, double, double&, double&);

@@ -8,6 +8,7 @@
 
 #include "kernels/complex/complex_internal.hpp"
 #include "kernels/complex/hyperbolic_product.hpp"
+#include "kernels/complex/kept_flags.hpp"
 #include "kernels/real/degree_internal.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/hyperbolic_internal.hpp"
@@ -27,20 +28,34 @@ T timesDegreeValue(T f, T t, T z) {
     return hyperbolicTimes(f, t, z);
 }
 
-// tan(x + iy), y nonzero, from t = tan x and h = tanh of the imaginary angle:
-// (t + ih)/(1 - i(h*t)). The two limits the quotient cannot reach are taken directly: at a pole
-// of the real tangent (t = +-Inf, degree form only) tan = i*coth, that is (+-0, 1/h) with the
-// sign of t; for y = +-Inf tan = +-i whatever x, so a non-finite x gives (+0, h).
+// tan(x + iy) for y = +-Inf and a non-finite x, in radians or degrees: +-i, that is (+0, tanh y),
+// taken before the real tangent of x, which would be invalid.
 template <class T>
-void tanOfParts(T t, T h, bool yInfinite, T& re, T& im) {
+inline bool tanAtInfiniteY(T x, T y, T& re, T& im) {
+    if (!std::isinf(y) || std::isfinite(x)) return false;
+    re = T(0);
+    im = tanhKernel(y);
+    return true;
+}
+
+// tand x for the complex degree tangent, which takes a pole (tand x = +-Inf, x an odd multiple of
+// 90) to a finite limit: the pole's divide-by-zero is not raised.
+template <class T>
+T tandOffPole(T x) {
+    const bool pole = std::isfinite(x) && std::trunc(x) == x && std::fabs(std::fmod(x, T(180))) == T(90);
+    if (!pole) return tandKernel(x);
+    const KeptFlags kept;
+    return tandKernel(x);
+}
+
+// tan(x + iy), y nonzero, from t = tan x and h = tanh of the imaginary angle:
+// (t + ih)/(1 - i(h*t)). At a pole of the real tangent (t = +-Inf, degree form only), which the
+// quotient cannot reach, tan = i*coth, that is (+-0, 1/h) with the sign of t.
+template <class T>
+void tanOfParts(T t, T h, T& re, T& im) {
     if (std::isinf(t) && !std::isnan(h)) {
         re = std::copysign(T(0), t);
         im = T(1) / h;
-        return;
-    }
-    if (yInfinite && std::isnan(t)) {
-        re = T(0);
-        im = h;
         return;
     }
     const T ht = h * t;
@@ -63,14 +78,14 @@ void locComplexReciprocal(T p, T q, T& re, T& im) {
     }
     const T ap = std::fabs(p);
     const T aq = std::fabs(q);
-    if (ap > aq) {
+    if (std::isgreater(ap, aq)) {
         const T r = q / p;
         const T g = q * r + p;
         re = T(1) / g;
         im = -r / g;
     } else if (ap == aq) {
-        const T m = p > T(0) ? T(0.5) : T(-0.5);
-        const T l = q > T(0) ? T(-0.5) : T(0.5);
+        const T m = std::isgreater(p, T(0)) ? T(0.5) : T(-0.5);
+        const T l = std::isgreater(q, T(0)) ? T(-0.5) : T(0.5);
         re = m / ap;
         im = l / ap;
     } else {
@@ -94,8 +109,8 @@ void locComplexSin(T x, T y, T& re, T& im) {
     }
     T s, c;
     sincosKernel(x, s, c);
-    re = hyperbolicTimes(coshKernel(y), y, s);
-    im = hyperbolicTimes(sinhKernel(y), y, c);
+    re = hyperbolicTimes(coshFactor(y), y, s);
+    im = hyperbolicTimes(sinhFactor(y), y, c);
 }
 
 // cos(x + iy) = cos x cosh y - i sin x sinh y
@@ -106,8 +121,8 @@ void locComplexCos(T x, T y, T& re, T& im) {
     if (x == T(0)) return realResult(coshKernel(y), re, im);
     T s, c;
     sincosKernel(x, s, c);
-    re = hyperbolicTimes(coshKernel(y), y, c);
-    const T shs = hyperbolicTimes(sinhKernel(y), y, s);
+    re = hyperbolicTimes(coshFactor(y), y, c);
+    const T shs = hyperbolicTimes(sinhFactor(y), y, s);
     im = -shs;
 }
 
@@ -130,8 +145,8 @@ void locComplexSinCos(T x, T y, T& sinRe, T& sinIm, T& cosRe, T& cosIm) {
         cosIm = T(0);
         return;
     }
-    const T ch = coshKernel(y);
-    const T sh = sinhKernel(y);
+    const T ch = coshFactor(y);
+    const T sh = sinhFactor(y);
     sinRe = hyperbolicTimes(ch, y, s);
     sinIm = hyperbolicTimes(sh, y, c);
     cosRe = hyperbolicTimes(ch, y, c);
@@ -144,9 +159,10 @@ void locComplexSinCos(T x, T y, T& sinRe, T& sinIm, T& cosRe, T& cosIm) {
 //         a non-finite x; otherwise a non-finite x gives NaN parts.
 template <class T>
 void locComplexTan(T x, T y, T& re, T& im) {
+    if (tanAtInfiniteY(x, y, re, im)) return;
     const T t = wholeArgumentTan(x);
     if (y == T(0)) return realResult(t, re, im);
-    tanOfParts(t, tanhKernel(y), std::isinf(y), re, im);
+    tanOfParts(t, tanhKernel(y), re, im);
 }
 
 // sin of the angle x + iy degrees = sind x cosh t + i cosd x sinh t with t = (y*pi)/180
@@ -159,8 +175,8 @@ void locComplexSinD(T x, T y, T& re, T& im) {
     if (y == T(0)) return realResult(sd, re, im);
     const T cd = cosdKernel(x);
     const T t = degreesToRadians(y);
-    re = timesDegreeValue(coshKernel(t), t, sd);
-    im = timesDegreeValue(sinhKernel(t), t, cd);
+    re = timesDegreeValue(coshFactor(t), t, sd);
+    im = timesDegreeValue(sinhFactor(t), t, cd);
 }
 
 // cos of the angle x + iy degrees = cosd x cosh t - i sind x sinh t with t = (y*pi)/180
@@ -171,8 +187,8 @@ void locComplexCosD(T x, T y, T& re, T& im) {
     if (y == T(0)) return realResult(cd, re, im);
     const T sd = sindKernel(x);
     const T t = degreesToRadians(y);
-    re = timesDegreeValue(coshKernel(t), t, cd);
-    const T shs = timesDegreeValue(sinhKernel(t), t, sd);
+    re = timesDegreeValue(coshFactor(t), t, cd);
+    const T shs = timesDegreeValue(sinhFactor(t), t, sd);
     im = -shs;
 }
 
@@ -182,9 +198,9 @@ void locComplexCosD(T x, T y, T& re, T& im) {
 //         with the sign of tand x; y = +-Inf -> +-i, also for a non-finite x.
 template <class T>
 void locComplexTanD(T x, T y, T& re, T& im) {
-    const T td = tandKernel(x);
-    if (y == T(0)) return realResult(td, re, im);
-    tanOfParts(td, tanhKernel(degreesToRadians(y)), std::isinf(y), re, im);
+    if (tanAtInfiniteY(x, y, re, im)) return;
+    if (y == T(0)) return realResult(tandKernel(x), re, im);
+    tanOfParts(tandOffPole(x), tanhKernel(degreesToRadians(y)), re, im);
 }
 
 // cot of the angle x + iy degrees: the reciprocal of the degree tangent.

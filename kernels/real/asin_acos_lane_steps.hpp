@@ -28,11 +28,12 @@ Pack<L, R> headOf(const Pack<L, R>& s) {
 // Method: as asinKernel: |x| < 0.5 gives x + x*R(x*x); above, s = sqrt((1-|x|)/2) and
 //         pi/2 - 2*asin(s) with the exact head of s below 0.975, without it from 0.975; sign last.
 template <class L, class T, int N>
-Pack<L, N> asinEval(const Pack<L, N>& x, Pack<L, N>& rare) {
+Pack<L, N> asinEval(const Pack<L, N>& x0, Pack<L, N>& rare) {
     typedef typename ArcOf<T>::type A;
     typedef Pack<L, N> P;
-    const WordPack<L, N> ix = highWord(x) & 0x7FFFFFFF;
+    const WordPack<L, N> ix = highWord(x0) & 0x7FFFFFFF;
     rare = ge(ix, A::kOneHighWord) | lt(ix, A::kAsinTiny);
+    const P x = tameRare(rare, x0, T(0.25));
     const P small = lt(ix, A::kHalfHighWord);
     const P nearOne = ge(ix, A::kAsinNearOne);
     const P u = T(1) - andNot(P::splat(T(-0.0)), x);
@@ -54,12 +55,13 @@ Pack<L, N> asinEval(const Pack<L, N>& x, Pack<L, N>& rare) {
 //         z = (1-|x|)/2, s = sqrt(z): pi - 2*(s + R(z)*s - tail) for x < 0, 2*(head + tail) of
 //         asin(s) for x > 0. (1 + x for x < 0 rounds as 1 - |x|.)
 template <class L, class T, int N>
-Pack<L, N> acosEval(const Pack<L, N>& x, Pack<L, N>& rare) {
+Pack<L, N> acosEval(const Pack<L, N>& x0, Pack<L, N>& rare) {
     typedef typename ArcOf<T>::type A;
     typedef Pack<L, N> P;
-    const WordPack<L, N> hx = highWord(x);
+    const WordPack<L, N> hx = highWord(x0);
     const WordPack<L, N> ix = hx & 0x7FFFFFFF;
-    rare = ge(ix, A::kOneHighWord) | le(ix, A::kAcosTinyMax);
+    rare = ge(ix, A::kOneHighWord) | le(ix, A::kAcosTinyMax) | lt(ix, A::kAcosNoRatio);
+    const P x = tameRare(rare, x0, T(0.25));
     const P small = lt(ix, A::kHalfHighWord);
     const P negative = lt(hx, 0);
     const P z = (T(1) - andNot(P::splat(T(-0.0)), x)) * T(0.5);

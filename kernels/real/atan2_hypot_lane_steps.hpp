@@ -37,7 +37,8 @@ inline P minusPiLoOf(const P& z) {
 // atan2(y, x)
 // Method: as atan2Kernel: z = atan(|y|/|x|), pi/2 where the exponents differ by more than 60 (x not
 //         1) and 0 where x < 0 and they differ by less than -60; pi - (z - piLo) for x < 0; the sign
-//         of y last. atan(t) is atanKernel's: t itself below 2^-29, pi/2 from 2^66.
+//         of y last. atan(t) is atanKernel's: t itself below 2^-29, pi/2 from 2^66, and in single
+//         atan(inf) + -1/t without the series from 2^20.
 template <class L, class T, int N>
 inline Pack<L, N> atan2Eval(const Pack<L, N>& y, const Pack<L, N>& x, Pack<L, N>& rare) {
     typedef typename ArcOf<T>::type A;
@@ -56,7 +57,15 @@ inline Pack<L, N> atan2Eval(const Pack<L, N>& y, const Pack<L, N>& x, Pack<L, N>
     const P t = select(skip, T(1), magnitude(y)) / select(skip, T(1), magnitude(x));
     P outside;
     const P series = atanEval<L, T>(t, outside);
-    const P z0 = select(outside, select(lt(highWord(t), A::kAtanTiny), t, P::splat(A::kPio2Hi)), series);
+    const Wd it = highWord(t);
+    P beyond = P::splat(A::kPio2Hi);
+    if constexpr (A::kAtanNoSeries != A::kAtanHuge) {
+        // Below 2^66 atanKernel takes atan(inf) + -1/t without the series from kAtanNoSeries on.
+        const P between = lt(it, A::kAtanHuge);
+        const P u = select(between & ge(it, A::kAtanNoSeries), t, T(1));
+        beyond = select(between, A::kAtanHi[3] - (-A::kAtanLo[3] - T(-1) / u), beyond);
+    }
+    const P z0 = select(outside, select(lt(it, A::kAtanTiny), t, beyond), series);
     const P z = select(steep, A::kPio2Hi, select(flat, T(0), z0));
     return select(negative, A::kPi - minusPiLoOf(z), z) ^ signOf(y);
 }
@@ -121,8 +130,9 @@ inline Pack<L, N> hypotEval(const Pack<L, N>& x, const Pack<L, N>& y, Pack<L, N>
     hb = hb + shift;
     const P a1 = select(skip, T(1), a0);
     const P b1 = select(skip, T(1), b0);
-    const P a = select(subnormal, a1 * H::kSubnormalScale, withHighWord(a1, ha));
-    const P b = select(subnormal, b1 * H::kSubnormalScale, withHighWord(b1, hb));
+    // Only the subnormal lanes are multiplied (the others by 0), so that none overflows.
+    const P a = select(subnormal, (a1 & subnormal) * H::kSubnormalScale, withHighWord(a1, ha));
+    const P b = select(subnormal, (b1 & subnormal) * H::kSubnormalScale, withHighWord(b1, hb));
     const P scale = select(large, powerOfTwoValue<T>(H::kScaleExp),
                            select(small, powerOfTwoValue<T>(-H::kScaleExp),
                                   select(subnormal, powerOfTwoValue<T>(-H::kSubnormalExp), T(1))));
@@ -141,7 +151,8 @@ inline Pack<L, N> hypotEval(const Pack<L, N>& x, const Pack<L, N>& y, Pack<L, N>
     const P cross = u1 * y2 + u2 * b;
     const P close = u1 * y1 - (w * (w ^ sign) - cross);
     // One square root, of the sum the lane's branch forms.
-    return select(early, a0 + b0, scale * squareRoot(select(lt(b, w), apart, close)));
+    // The sum a + b only where it is the result (elsewhere a + 0, which cannot overflow).
+    return select(early, a0 + (b0 & early), scale * squareRoot(select(lt(b, w), apart, close)));
 }
 
 // One block of Ln::kBlock pairs in packs of Ln::kRegs registers of L: load, evaluate every lane,

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "frame/fp_environment.hpp"
 #include "kernels/real/bits.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
@@ -32,10 +33,13 @@ inline float log1pKernel(float x) { return skSingleLibm_log1p(x); }
 inline double powKernel(double x, double y) { return skFdlibm_pow(x, y); }
 inline float powKernel(float x, float y) { return skSingleLibm_pow(x, y); }
 
-// Square root of +0 + x, correctly rounded: -0 gives +0; below zero the default NaN.
+// Square root of +0 + x, correctly rounded: -0 gives +0; below zero the default NaN (invalid).
 template <class T>
 inline T sqrtKernel(T x) {
-    if (x < T(0)) return bits::defaultNaNOf<T>();
+    if (std::isless(x, T(0))) {
+        vx::fp::raiseInvalid();
+        return bits::defaultNaNOf<T>();
+    }
     return std::sqrt(T(0) + x);
 }
 

@@ -92,7 +92,7 @@ int rem90Kernel(T x, T* y) {
     }
     T a = DegreeFormat<T>::fmod(x, T(360));
     // a - 360 when a > 180, a + 360 when a < -180.
-    const T wrap = select(std::fabs(a) > T(180), std::copysign(T(360), a), T(0));
+    const T wrap = select(std::isgreater(std::fabs(a), T(180)), std::copysign(T(360), a), T(0));
     a = a - wrap;
     const T b = std::fabs(a);
     const T q = a / T(45);
@@ -103,7 +103,7 @@ int rem90Kernel(T x, T* y) {
     if (b == T(0)) {
         y[0] = a;
         const T z = x / T(180);
-        if (std::fabs(z) >= DegreeFormat<T>::kAllEven) return 4;
+        if (std::isgreaterequal(std::fabs(z), DegreeFormat<T>::kAllEven)) return 4;
         switch (integerParity(z)) {
             case Parity::Even: return 4;
             case Parity::Odd: return 2;
@@ -112,10 +112,18 @@ int rem90Kernel(T x, T* y) {
     }
     // k = 0 for b <= 45, 1 for 45 < b <= 135, 2 beyond; the centre 90*k takes the sign of a, and
     // subtracting a zero centre leaves a unchanged.
-    const int k = static_cast<int>(b > T(45)) + static_cast<int>(b > T(135));
+    const int k = static_cast<int>(std::isgreater(b, T(45))) + static_cast<int>(std::isgreater(b, T(135)));
     const T centre = std::copysign(T(90) * static_cast<T>(k), a);
     y[0] = degreesToRadians(a - centre);
-    return a > T(0) ? k : -k;
+    return std::isgreater(a, T(0)) ? k : -k;
+}
+
+// The value of sind, cosd and tand at an infinity or a NaN x: the default NaN, invalid for an
+// infinity.
+template <class T>
+T notFinite(T x) {
+    if (!std::isnan(x)) vx::fp::raiseInvalid();
+    return bits::defaultNaNOf<T>();
 }
 
 // Values at a = 45*k degrees, k = |code - 10| = 1 .. 4 (entry 0 is never used): the sine has the sign
@@ -137,10 +145,10 @@ T exactCos(int code) {
 // sind(x)
 // Method: reduce with rem90. Exact multiples of 45 take the values above; otherwise the code mod 4
 //         selects +-sin or +-cos of the reduced angle, as a radian quadrant does.
-// Special cases: +-Inf, NaN -> default NaN; a multiple of 180 -> a zero with the sign of x.
+// Special cases: +-Inf (invalid), NaN -> default NaN; a multiple of 180 -> a zero with the sign of x.
 template <class T>
 T degreeSine(T x) {
-    if (!isFinite(x)) return bits::defaultNaNOf<T>();
+    if (!isFinite(x)) return notFinite(x);
     T y[2];
     const int code = DegreeFormat<T>::rem90(x, y);
     if (code >= 6) return exactSin(code, y[0]);
@@ -154,10 +162,10 @@ T degreeSine(T x) {
 
 // cosd(x)
 // Method: as sind, with the quadrant selection of the cosine.
-// Special cases: +-Inf, NaN -> default NaN; a multiple of 360 -> 1; an odd multiple of 90 -> +0.
+// Special cases: +-Inf (invalid), NaN -> default NaN; a multiple of 360 -> 1; an odd multiple of 90 -> +0.
 template <class T>
 T degreeCosine(T x) {
-    if (!isFinite(x)) return bits::defaultNaNOf<T>();
+    if (!isFinite(x)) return notFinite(x);
     T y[2];
     const int code = DegreeFormat<T>::rem90(x, y);
     if (code >= 6) return exactCos<T>(code);
@@ -172,11 +180,12 @@ T degreeCosine(T x) {
 // tand(x)
 // Method: reduce with rem90. Exact multiples of 45 take the values below; otherwise the tangent
 //         kernel of the reduced angle, with the flag -1 (giving -1/tan) for an odd quadrant.
-// Special cases: +-Inf, NaN -> default NaN; +-90 -> +-Inf (the sign of the reduced angle);
+// Special cases: +-Inf (invalid), NaN -> default NaN; +-90 -> +-Inf (the sign of the reduced
+//         angle; divide-by-zero, a pole);
 //         180 -> -0, -180 -> +0.
 template <class T>
 T degreeTangent(T x) {
-    if (!isFinite(x)) return bits::defaultNaNOf<T>();
+    if (!isFinite(x)) return notFinite(x);
     T y[2];
     const int code = DegreeFormat<T>::rem90(x, y);
     if (code < 6) return tanKernel(y[0], y[1], (code & 1) ? -1 : 1);
@@ -186,7 +195,9 @@ T degreeTangent(T x) {
         case 7:
         case 11: return T(1);
         case 8:
-        case 12: return std::copysign(std::numeric_limits<T>::infinity(), y[0]);
+        case 12:
+            vx::fp::raiseDivideByZero();
+            return std::copysign(std::numeric_limits<T>::infinity(), y[0]);
         case 9:
         case 13: return T(-1);
         default: return -T(0);

@@ -1,9 +1,11 @@
 // Exponentials of one real value: exp and expm1 in double and single precision, both on the
 // reduction by ln 2 below. Every operation is written in evaluation order; nothing is fused.
+#include <cmath>
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/flags_internal.hpp"
 #include "kernels/real/word_view_internal.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 
@@ -50,7 +52,8 @@ struct ExpSingle : WordView<float> {
     static constexpr std::uint32_t kReduceAboveHighWord = 0x3EB17217;  // |x| > 0.5*ln2
     static constexpr std::uint32_t kOneStepBelowHighWord = 0x3F851592;  // |x| < 1.0397: k = +-1
     static constexpr std::uint32_t kExpTinyHighWord = 0x31800016;  // about 2^-28
-    static constexpr std::uint32_t kExpm1TinyHighWord = 1;  // only +-0: tiny x leave the k = 0 path as x
+    // 2^-25: below, expm1(x) rounds to x, and the k = 0 path would underflow from 2^-63 down.
+    static constexpr std::uint32_t kExpm1TinyHighWord = 0x33000000;
     static constexpr float kOverflow = fromBits32(0x42B17217);   // 88.72283
     static constexpr float kUnderflow = fromBits32(0xC2CE8ED0);  // -103.27893
     static constexpr int kMinScaleK = -125;
@@ -97,8 +100,9 @@ inline Reduced<typename P::T> reduceLn2(typename P::T x, std::uint32_t ix, int x
 //         (through 2^-1000 when k < -1021, where the result is subnormal). The single has a
 //         degree-3 polynomial, takes k = +-1 directly up to 1.0397 and scales through 2^-100 when
 //         k < -125.
-// Special cases: NaN -> default NaN; +Inf -> +Inf; -Inf -> +0; x > 709.78... (88.72283) -> +Inf;
-//         x < -745.13... (-103.27893) -> +0; |x| < 2^-28 (about, in single) -> 1 + x.
+// Special cases: NaN -> default NaN; +Inf -> +Inf; -Inf -> +0; x > 709.78... (88.72283) -> +Inf
+//         (overflow); x < -745.13... (-103.27893) -> +0 (underflow); |x| < 2^-28 (about, in single)
+//         -> 1 + x.
 template <class P>
 typename P::T expKernel(typename P::T x) {
     using T = typename P::T;
@@ -111,8 +115,14 @@ typename P::T expKernel(typename P::T x) {
             if (P::isNaN(x)) return defaultNaNOf<T>();
             return xsb == 0 ? x : T(0);
         }
-        if (x > P::kOverflow) return infinityOf<T>();
-        if (x < P::kUnderflow) return T(0);
+        if (std::isgreater(x, P::kOverflow)) {
+            vx::fp::raiseOverflow();
+            return infinityOf<T>();
+        }
+        if (std::isless(x, P::kUnderflow)) {
+            vx::fp::raiseUnderflow();
+            return T(0);
+        }
     }
 
     Reduced<T> red = {0, T(0), T(0), x};
@@ -137,9 +147,8 @@ typename P::T expKernel(typename P::T x) {
 //         expm1(r) by r - (r*e - r^2/2) with a rational correction e; rebuild 2^k*(1 + expm1(r)) - 1
 //         in a form chosen by k so that the subtraction of 1 loses nothing. The single has a
 //         degree-3 correction; its 2^-k form switches at k = 23 instead of 20.
-// Special cases: NaN -> unchanged; +Inf -> +Inf; -Inf -> -1; x > 709.78... (88.72283) -> +Inf;
-//         x <= -56*ln2 (-27*ln2) -> -1; |x| < 2^-54 -> x, in single +-0 unchanged and tiny x come
-//         out of the k = 0 path as x.
+// Special cases: NaN -> unchanged; +Inf -> +Inf; -Inf -> -1; x > 709.78... (88.72283) -> +Inf
+//         (overflow); x <= -56*ln2 (-27*ln2) -> -1; |x| < 2^-54 (2^-25) -> x.
 template <class P>
 typename P::T expm1Kernel(typename P::T x) {
     using T = typename P::T;
@@ -153,7 +162,10 @@ typename P::T expm1Kernel(typename P::T x) {
                 if (P::isNaN(x)) return x;
                 return xsb == 0 ? x : T(-1);
             }
-            if (x > P::kOverflow) return infinityOf<T>();
+            if (std::isgreater(x, P::kOverflow)) {
+                vx::fp::raiseOverflow();
+                return infinityOf<T>();
+            }
         }
         if (xsb != 0) return T(-1);  // exp(x) is below half an ulp of 1
     }
@@ -164,7 +176,7 @@ typename P::T expm1Kernel(typename P::T x) {
         red = reduceLn2<P>(x, ix, xsb);
         c = (red.hi - red.r) - red.lo;
     } else if (ix < P::kExpm1TinyHighWord) {
-        return x;
+        return tinyResult(x);
     }
 
     const int k = red.k;
@@ -180,7 +192,7 @@ typename P::T expm1Kernel(typename P::T x) {
     e = e - hxs;
     if (k == -1) return T(0.5) * (r - e) - T(0.5);
     if (k == 1) {
-        if (r < T(-0.25)) return T(-2) * (e - (r + T(0.5)));
+        if (std::isless(r, T(-0.25))) return T(-2) * (e - (r + T(0.5)));
         return T(1) + T(2) * (r - e);
     }
     if (k <= -2 || k > 56) {  // 2^k*(1 + expm1(r)) - 1 is exact enough as it stands

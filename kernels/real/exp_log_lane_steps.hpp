@@ -13,6 +13,7 @@
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/exp_log_lanes.hpp"
+#include "kernels/real/lane_flags.hpp"
 #include "kernels/real/lane_table.hpp"
 
 namespace sk_scalar::detail {
@@ -57,14 +58,15 @@ inline ReducedLanes<T, P> reduceLn2(const P& x, const Wd& k) {
 // exp(x). The k = 0 form 1 - ((r*c)/(c - 2) - r) is the general 1 - ((lo - (r*c)/(2 - c)) - hi) at
 // lo = +0, hi = r: (r*c)/(c - 2) is exactly -((r*c)/(2 - c)), so one division serves both.
 template <class T, class P>
-inline P expEval(const P& x, P& rare) {
-    const auto hx = highWord(x);
+inline P expEval(const P& x0, P& rare) {
+    const auto hx = highWord(x0);
     const auto ix = hx & 0x7FFFFFFF;
     if constexpr (kIsDouble<T>) {
         rare = ge(ix, 0x40862E42) | lt(ix, 0x3E300000);
     } else {
         rare = ge(ix, 0x42B17218) | le(ix, 0x31800015);
     }
+    const P x = tameRare(rare, x0, T(1));
 
     const auto k = reduceLn2K<T>(x, hx, ix);
     const ReducedLanes<T, P> red = reduceLn2<T>(x, k);
@@ -84,14 +86,15 @@ inline P expEval(const P& x, P& rare) {
 // ---------------------------------------------------------------------------------------------
 // expm1(x)
 template <class T, class P>
-inline P expm1Eval(const P& x, P& rare) {
-    const auto hx = highWord(x);
+inline P expm1Eval(const P& x0, P& rare) {
+    const auto hx = highWord(x0);
     const auto ix = hx & 0x7FFFFFFF;
     if constexpr (kIsDouble<T>) {
         rare = ge(ix, 0x4043687A) | lt(ix, 0x3C900000);
     } else {
-        rare = ge(ix, 0x4195B844) | eq(ix, 0);
+        rare = ge(ix, 0x4195B844) | lt(ix, 0x33000000);
     }
+    const P x = tameRare(rare, x0, T(1));
 
     const auto k = reduceLn2K<T>(x, hx, ix);
     const ReducedLanes<T, P> red = reduceLn2<T>(x, k);
@@ -175,14 +178,15 @@ inline P logEval(const P& x, P& rare) {
 // log1p(x): f = x directly for -0.2929 < x < 0.41422 (k = 0), else from u = 1 + x with its rounding
 // error c/u (u = x and c = 0 from 2^53, 2^25 in single).
 template <class T, class P>
-inline P log1pEval(const P& x, P& rare) {
-    typedef decltype(highWord(x)) Wd;
-    const Wd hx = highWord(x);
+inline P log1pEval(const P& x0, P& rare) {
+    typedef decltype(highWord(x0)) Wd;
+    const Wd hx = highWord(x0);
     const Wd ax = hx & 0x7FFFFFFF;
     constexpr bool D = kIsDouble<T>;
     const P below = D ? lt(hx, 0x3FDA827A) : le(hx, 0x3ED413CF);  // x < sqrt(2) - 1
     rare = below & (D ? ge(ax, 0x3FF00000) | lt(ax, 0x3E200000) : ge(ax, 0x3F800000) | lt(ax, 0x31000000));
     rare = rare | (D ? ge(hx, 0x7FF00000) : gt(hx, 0x7F7FFFFF));
+    const P x = tameRare(rare, x0, T(0.5));
     const P direct = below & (gt(hx, 0) | le(hx, D ? static_cast<std::int32_t>(0xBFD2BEC3)
                                                    : static_cast<std::int32_t>(0xBE95F618)));
 

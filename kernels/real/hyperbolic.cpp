@@ -7,6 +7,7 @@
 #include "kernels/real/bits.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/flags_internal.hpp"
 #include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/word_view_internal.hpp"
 #include "vxkit/kernels/exp_log.hpp"
@@ -42,7 +43,7 @@ struct HypDouble : WordView<double> {
 
 struct HypSingle : WordView<float> {
     static constexpr std::uint32_t kHalfLn2HighWord = 0x3EB17216;
-    static constexpr std::uint32_t kCoshTinyHighWord = 0x0DA24260;  // about 1e-30
+    static constexpr std::uint32_t kCoshTinyHighWord = 0x33000000;  // 2^-25
     static constexpr std::uint32_t kSinhTinyHighWord = 0x31800016;  // about 2^-28
     static constexpr std::uint32_t kTanhTinyHighWord = 0x24000080;  // about 2.8e-17
     static constexpr std::uint32_t kAtanhTinyHighWord = 0x31800016;
@@ -68,8 +69,8 @@ bool beyondOne(T v) {
 // Method: with t = expm1(|x|), 1 + t^2/(2(1 + t)) for |x| <= 0.5*ln2; with t = exp(|x|),
 //         t/2 + 1/(2t) below 22 and t/2 up to the exp overflow threshold; beyond it
 //         (w/2)*w with w = exp(|x|/2) so that the square overflows only at the true limit.
-// Special cases: NaN and +-Inf -> x*x; |x| < 2^-55 (about 1e-30 in single) -> 1;
-//         |x| > 710.4758600739439 (89.415985) -> +Inf.
+// Special cases: NaN and +-Inf -> x*x; |x| < 2^-55 (2^-25 in single) -> 1;
+//         |x| > 710.4758600739439 (89.415985) -> +Inf (overflow).
 template <class P>
 typename P::T coshOf(typename P::T x) {
     using T = typename P::T;
@@ -78,9 +79,9 @@ typename P::T coshOf(typename P::T x) {
     const T ax = std::fabs(x);
 
     if (ix <= P::kHalfLn2HighWord) {
+        if (ix < P::kCoshTinyHighWord) return T(1);  // 1 + expm1(|x|) rounds to 1; expm1 would underflow
         const T t = expm1Kernel(ax);
         const T w = T(1) + t;
-        if (ix < P::kCoshTinyHighWord) return w;
         return T(1) + (t * t) / (w + w);
     }
     if (ix <= P::kBelow22HighWord) {
@@ -93,6 +94,7 @@ typename P::T coshOf(typename P::T x) {
         const T t = T(0.5) * w;
         return t * w;
     }
+    vx::fp::raiseOverflow();
     return infinityOf<T>();
 }
 
@@ -102,7 +104,7 @@ typename P::T coshOf(typename P::T x) {
 //         below 22; h*exp(|x|) up to the exp overflow threshold; (h*w)*w with w = exp(|x|/2)
 //         up to the cosh limit.
 // Special cases: NaN and +-Inf -> unchanged; |x| < 2^-28 (about, in single) -> x; beyond
-//         710.4758600739439 (89.415985) -> infinity with the sign of x.
+//         710.4758600739439 (89.415985) -> infinity with the sign of x (overflow).
 template <class P>
 typename P::T sinhOf(typename P::T x) {
     using T = typename P::T;
@@ -113,7 +115,7 @@ typename P::T sinhOf(typename P::T x) {
     const T ax = std::fabs(x);
 
     if (ix <= P::kBelow22HighWord) {
-        if (ix < P::kSinhTinyHighWord) return x;
+        if (ix < P::kSinhTinyHighWord) return tinyResult(x);
         const T t = expm1Kernel(ax);
         if (ix < static_cast<std::uint32_t>(P::kOneHighWord)) return h * (T(2) * t - (t * t) / (T(1) + t));
         return h * (t / (T(1) + t) + t);
@@ -124,6 +126,7 @@ typename P::T sinhOf(typename P::T x) {
         const T t = h * w;
         return t * w;
     }
+    vx::fp::raiseOverflow();
     return jx < 0 ? -infinityOf<T>() : infinityOf<T>();
 }
 
@@ -144,7 +147,7 @@ typename P::T tanhOf(typename P::T x) {
     }
     T z;
     if (ix <= P::kBelow22HighWord) {
-        if (ix < P::kTanhTinyHighWord) return x * (T(1) + x);
+        if (ix < P::kTanhTinyHighWord) return tinyResult(x * (T(1) + x));
         if (ix >= static_cast<std::uint32_t>(P::kOneHighWord)) {
             const T t = expm1Kernel(T(2) * std::fabs(x));
             z = T(1) - T(2) / (t + T(2));
@@ -169,7 +172,7 @@ typename P::T asinhOf(typename P::T v) {
     const std::int32_t hx = P::word(v);
     const std::uint32_t ix = static_cast<std::uint32_t>(hx) & 0x7FFFFFFF;
     if (ix >= static_cast<std::uint32_t>(P::kInfHighWord)) return v + v;
-    if (ix < P::kAsinhTinyHighWord) return v;
+    if (ix < P::kAsinhTinyHighWord) return tinyResult(v);
     const T t = std::fabs(v);
     T w;
     if (ix >= P::kAsinhLargeHighWord) {
@@ -188,12 +191,15 @@ typename P::T asinhOf(typename P::T v) {
 // Method: log(v) + ln2 from 2^28 on; log(2v - 1/(sqrt(v^2 - 1) + v)) above 2; below, with
 //         t = v - 1, log1p(sqrt(2t + t^2) + t).
 // Special cases: v < 1, -0 and every other value with the sign bit set (NaNs included) ->
-//         default NaN; acosh(1) = +0; +Inf and a positive NaN -> v + v (double), v (single).
+//         default NaN (invalid unless v is a NaN); acosh(1) = +0; +Inf and a positive NaN -> v + v (double), v (single).
 template <class P>
 typename P::T acoshOf(typename P::T v) {
     using T = typename P::T;
     const std::int32_t hx = P::word(v);
-    if (hx < P::kOneHighWord) return defaultNaNOf<T>();
+    if (hx < P::kOneHighWord) {
+        if (!P::isNaN(v)) vx::fp::raiseInvalid();
+        return defaultNaNOf<T>();
+    }
     if (hx >= P::kAcoshLargeHighWord) {
         if (hx >= P::kInfHighWord) return P::acoshOfInf(v);
         return logKernel(v) + P::kLn2;
@@ -211,16 +217,22 @@ typename P::T acoshOf(typename P::T v) {
 // atanh(v) = 0.5*log((1 + v)/(1 - v))
 // Method: with t = |v|, 0.5*log1p(2t + 2t^2/(1 - t)) below 0.5 and 0.5*log1p(2t/(1 - t)) from
 //         0.5 on; the result takes the sign of v.
-// Special cases: |v| > 1 and NaN -> default NaN; +-1 -> +-Inf; |v| < 2^-28 (about, both
+// Special cases: |v| > 1 (invalid) and NaN -> default NaN; +-1 -> +-Inf (divide-by-zero); |v| < 2^-28 (about, both
 //         precisions) -> v.
 template <class P>
 typename P::T atanhOf(typename P::T v) {
     using T = typename P::T;
     const std::int32_t hx = P::word(v);
     const std::uint32_t ix = static_cast<std::uint32_t>(hx) & 0x7FFFFFFF;
-    if (beyondOne(v)) return defaultNaNOf<T>();
-    if (ix == static_cast<std::uint32_t>(P::kOneHighWord)) return hx < 0 ? -infinityOf<T>() : infinityOf<T>();
-    if (ix < P::kAtanhTinyHighWord) return v;
+    if (beyondOne(v)) {
+        if (!P::isNaN(v)) vx::fp::raiseInvalid();
+        return defaultNaNOf<T>();
+    }
+    if (ix == static_cast<std::uint32_t>(P::kOneHighWord)) {
+        vx::fp::raiseDivideByZero();
+        return hx < 0 ? -infinityOf<T>() : infinityOf<T>();
+    }
+    if (ix < P::kAtanhTinyHighWord) return tinyResult(v);
     const T t = std::fabs(v);
     T r;
     if (ix < static_cast<std::uint32_t>(P::kHalfHighWord)) {

@@ -2,8 +2,8 @@
 // each target's unit, internal to it): the kernels' branches become masks, their calls of expm1 and
 // exp the lane steps of those (exp_log_lane_steps.hpp) on the same arguments, so each formula sees
 // the scalar kernel's bits. The exp step runs only for packs with a lane in its range, the expm1 step
-// likewise. Rare: NaN and infinities, |x| beyond exp's overflow threshold (sinh, cosh) and the lanes
-// the exp and expm1 steps screen.
+// likewise. Rare: NaN and infinities, |x| beyond exp's overflow threshold (sinh, cosh), subnormal x
+// (sinh, tanh) and the lanes the exp and expm1 steps screen.
 #ifndef VXKIT_KERNELS_REAL_HYPERBOLIC_LANE_STEPS_HPP
 #define VXKIT_KERNELS_REAL_HYPERBOLIC_LANE_STEPS_HPP
 
@@ -11,6 +11,7 @@
 
 #include "kernels/real/exp_log_lane_steps.hpp"
 #include "kernels/real/hyperbolic_lanes.hpp"
+#include "kernels/real/lane_flags.hpp"
 #include "kernels/real/lane_table.hpp"
 #include "kernels/real/word_view_internal.hpp"
 
@@ -30,6 +31,12 @@ struct HyperbolicWords {
     static constexpr std::int32_t kBelow22 = byPrecision<T>(0x4035FFFF, 0x41AFFFFF);
     static constexpr std::int32_t kExpMax = byPrecision<T>(0x40862E41, 0x42B17217);
 };
+
+// The subnormal lanes, where sinh and tanh return x and the scalar kernel raises underflow.
+template <class T, class P, class Wd>
+inline P subnormal(const P& x, const Wd& ix) {
+    return andNot(eq(x, P::splat(T(0))), lt(ix, WordView<T>::kMinNormalHighWord));
+}
 
 // Where any lane of use is set: t = step(arg), those lanes take form(t) into r and, where the step
 // screened its argument, are marked rare.
@@ -68,7 +75,7 @@ inline P sinhEval(const P& x, P& rare) {
     const P h = withSignOf(T(0.5), x);
     const P ax = andNot(P::splat(T(-0.0)), x);
     const P small = le(ix, H::kBelow22);
-    rare = gt(ix, H::kExpMax);
+    rare = gt(ix, H::kExpMax) | subnormal<T>(x, ix);
     P r = x;
     const P useExpm1 = andNot(lt(ix, H::kSinhTiny), small);
     const P belowOne = lt(ix, H::kOne);
@@ -97,7 +104,8 @@ inline P coshEval(const P& x, P& rare) {
     }, r, rare);
     const P below22 = le(ix, H::kBelow22);
     stepLanes(invert(useExpm1 | rare), ax, ExpStep<T>(), [&](const P& t) {
-        return select(below22, T(0.5) * t + T(0.5) / t, T(0.5) * t);
+        const P t22 = tameRare(invert(below22), t, T(1));  // 0.5/t underflows in the lanes beyond 22
+        return select(below22, T(0.5) * t + T(0.5) / t22, T(0.5) * t);
     }, r, rare);
     return r;
 }
@@ -110,16 +118,19 @@ inline P tanhEval(const P& x, P& rare) {
     typedef HyperbolicWords<T> H;
     const auto ix = highWord(x) & 0x7FFFFFFF;
     const P ax = andNot(P::splat(T(-0.0)), x);
-    rare = ge(ix, H::kInf);
+    rare = ge(ix, H::kInf) | subnormal<T>(x, ix);
     const P big = gt(ix, H::kBelow22);
     const P tiny = lt(ix, H::kTanhTiny);
     P z = P::splat(T(1));
     const P useExpm1 = invert(big | tiny);
     const P fromOne = ge(ix, H::kOne);
-    stepLanes(useExpm1, select(fromOne, T(2) * ax, T(-2) * ax), Expm1Step<T>(), [&](const P& t) {
+    // Beyond 22 the formulas are not taken, and 2|x| and x*(1 + x) would overflow there.
+    const P xs = tameRare(big, x, T(0.5));
+    const P axs = tameRare(big, ax, T(0.5));
+    stepLanes(useExpm1, select(fromOne, T(2) * axs, T(-2) * axs), Expm1Step<T>(), [&](const P& t) {
         return select(fromOne, T(1) - T(2) / (t + T(2)), (t ^ T(-0.0)) / (t + T(2)));
     }, z, rare);
-    return select(tiny, x * (T(1) + x), z ^ signOf(x));
+    return select(tiny, xs * (T(1) + xs), z ^ signOf(x));
 }
 
 #define VXKIT_HYPERBOLIC_BLOCK(name)                                                                  \

@@ -56,7 +56,7 @@ typename H::T hypotKernel(typename H::T x, typename H::T y) {
         }
     }
     T w = a - b;
-    if (w > b) {
+    if (std::isgreater(w, b)) {
         // a^2 + b^2 = t1^2 + t2*(a + t1) + b^2 with t1 the exact head of a.
         const T t1 = H::headOfWord(ha);
         const T t2 = a - t1;

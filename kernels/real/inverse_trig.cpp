@@ -8,6 +8,7 @@
 
 #include "kernels/real/bits.hpp"
 #include "kernels/real/degree_internal.hpp"
+#include "kernels/real/flags_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
 
 namespace sk_scalar::detail {
@@ -17,7 +18,7 @@ namespace {
 // asin(x)
 // Method: |x| < 0.5: x + x*R(x*x). Otherwise asin(|x|) = pi/2 - 2*asin(sqrt((1-|x|)/2)), the root
 //         split into an exact head and a tail unless |x| >= 0.975; the sign of x restored last.
-// Special cases: |x| = 1 -> +-pi/2; |x| > 1, +-Inf, NaN -> default NaN; |x| < 2^-27 -> x.
+// Special cases: |x| = 1 -> +-pi/2; |x| > 1, +-Inf -> default NaN (invalid); NaN -> default NaN; |x| < 2^-27 -> x.
 template <class A>
 typename A::T asinKernel(typename A::T x) {
     using T = typename A::T;
@@ -25,10 +26,11 @@ typename A::T asinKernel(typename A::T x) {
     const std::int32_t ix = hx & 0x7FFFFFFF;
     if (ix >= A::kOneHighWord) {
         if (A::isUnit(x)) return x * A::kPio2Hi + x * A::kPio2Lo;
+        if (!A::isNaN(x)) vx::fp::raiseInvalid();
         return bits::defaultNaNOf<T>();
     }
     if (ix < A::kHalfHighWord) {
-        if (ix < A::kAsinTiny) return x;
+        if (ix < A::kAsinTiny) return tinyResult(x);
         const T t = x * x;
         const T w = A::asinRatio(t);
         return x + x * w;
@@ -54,7 +56,8 @@ typename A::T asinKernel(typename A::T x) {
 // acos(x)
 // Method: |x| < 0.5: pi/2 - (x + x*R(x*x)) with pi/2 as head + tail. x >= 0.5: 2*asin(sqrt((1-x)/2)),
 //         the root as exact head + tail. x <= -0.5: pi - 2*asin(sqrt((1+x)/2)).
-// Special cases: x = 1 -> +0; x = -1 -> pi; |x| > 1, +-Inf, NaN -> default NaN; |x| <= 2^-57 -> pi/2.
+// Special cases: x = 1 -> +0; x = -1 -> pi; |x| > 1, +-Inf -> default NaN (invalid); NaN
+//         -> default NaN; |x| <= 2^-57 -> pi/2.
 template <class A>
 typename A::T acosKernel(typename A::T x) {
     using T = typename A::T;
@@ -62,10 +65,12 @@ typename A::T acosKernel(typename A::T x) {
     const std::int32_t ix = hx & 0x7FFFFFFF;
     if (ix >= A::kOneHighWord) {
         if (A::isUnit(x)) return hx > 0 ? T(0) : A::kPi;
+        if (!A::isNaN(x)) vx::fp::raiseInvalid();
         return bits::defaultNaNOf<T>();
     }
     if (ix < A::kHalfHighWord) {
         if (ix <= A::kAcosTinyMax) return A::kPio2Hi;  // pi/2 rounded
+        if (ix < A::kAcosNoRatio) return A::kPio2Hi - (x - A::kPio2Lo);  // kPio2Lo - x*r is kPio2Lo
         const T r = A::asinRatio(x * x);
         return A::kPio2Hi - (x - (A::kPio2Lo - x * r));
     }

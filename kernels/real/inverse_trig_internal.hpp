@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/flags_internal.hpp"
 #include "kernels/real/word_view_internal.hpp"
 #include "vxkit/kernels/inverse_trig.hpp"
 
@@ -20,8 +21,10 @@ struct ArcDouble : WordView<double> {
     static constexpr std::int32_t kAsinTiny = 0x3E400000;   // 2^-27
     static constexpr std::int32_t kAsinNearOne = 0x3FEF3333;  // 0.975
     static constexpr std::int32_t kAcosTinyMax = 0x3C600000;  // 2^-57
+    static constexpr std::int32_t kAcosNoRatio = kAcosTinyMax;  // x*R(x*x) matters from 2^-57 on
     static constexpr std::int32_t kAtanHuge = 0x44100000;  // 2^66
     static constexpr std::int32_t kAtanTiny = 0x3E200000;  // 2^-29
+    static constexpr std::int32_t kAtanNoSeries = kAtanHuge;  // the series never underflows
     // Upper ends of the atan ranges: 0.4375, 0.6875, 1.1875, 2.4375.
     static constexpr std::int32_t kAtanRange[4] = {0x3FDC0000, 0x3FE60000, 0x3FF30000, 0x40038000};
 
@@ -97,8 +100,12 @@ struct ArcSingle : WordView<float> {
     static constexpr std::int32_t kAsinTiny = 0x32000000;     // 2^-27
     static constexpr std::int32_t kAsinNearOne = 0x3F79999A;  // 0.975
     static constexpr std::int32_t kAcosTinyMax = 0x23000000;  // 2^-57
+    // Below 2^-20 x*R(x*x) is below half an ulp of the tail of pi/2 and underflows in the rational.
+    static constexpr std::int32_t kAcosNoRatio = 0x35800000;
     static constexpr std::int32_t kAtanHuge = 0x60800000;     // 2^66
     static constexpr std::int32_t kAtanTiny = 0x31000000;     // 2^-29
+    // From 2^20 the series of -1/x is below half an ulp of atan's tail, and underflows from 2^31.
+    static constexpr std::int32_t kAtanNoSeries = 0x49800000;
     static constexpr std::int32_t kAtanRange[4] = {0x3EE00000, 0x3F300000, 0x3F980000, 0x401C0000};
 
     static constexpr float kPi = bits::fromBits32(0x40490FDB);       //  3.1415927
@@ -170,7 +177,7 @@ inline typename A::T atanKernel(typename A::T x) {
     }
     int id;
     if (ix < A::kAtanRange[0]) {
-        if (ix < A::kAtanTiny) return x;
+        if (ix < A::kAtanTiny) return tinyResult(x);
         id = -1;
     } else {
         x = std::fabs(x);
@@ -191,6 +198,10 @@ inline typename A::T atanKernel(typename A::T x) {
         } else {
             id = 3;
             x = T(-1) / x;
+            if (ix >= A::kAtanNoSeries) {  // x*(s1 + s2) is below half an ulp of the tail
+                const T r = A::kAtanHi[3] - (-A::kAtanLo[3] - x);
+                return hx < 0 ? -r : r;
+            }
         }
     }
     const T z = x * x;

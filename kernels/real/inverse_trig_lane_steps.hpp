@@ -6,6 +6,7 @@
 
 #include "kernels/real/inverse_trig_internal.hpp"
 #include "kernels/real/inverse_trig_lanes.hpp"
+#include "kernels/real/lane_flags.hpp"
 #include "kernels/real/lane_table.hpp"
 
 namespace sk_scalar::detail {
@@ -37,25 +38,27 @@ P byRange(const P& below1, const P& below2, const P& below3, const T (&c)[4]) {
 // atan(x)
 // Method: as atanKernel: |x| < 7/16 takes the series directly (id = -1); otherwise |x| is reduced
 //         around 0.5, 1, 1.5 or infinity (id 0 to 3), the series added to atan(c), the sign restored.
-//         rare is set where the kernel does not take the series: NaN, |x| >= 2^66, |x| < 2^-29.
+//         rare is set where the kernel does not take the series: NaN, |x| >= kAtanNoSeries,
+//         |x| < 2^-29; those lanes are evaluated as 0.5.
 template <class L, class T, int N>
 inline Pack<L, N> atanEval(const Pack<L, N>& x0, Pack<L, N>& rare) {
     typedef typename ArcOf<T>::type A;
     typedef Pack<L, N> P;
     const WordPack<L, N> hx = highWord(x0);
     const WordPack<L, N> ix = hx & 0x7FFFFFFF;
-    rare = ge(ix, A::kAtanHuge) | lt(ix, A::kAtanTiny);
+    rare = ge(ix, A::kAtanNoSeries) | lt(ix, A::kAtanTiny);
+    const P xt = tameRare(rare, x0, T(0.5));
     const P direct = lt(ix, A::kAtanRange[0]);  // id = -1
     const P below1 = lt(ix, A::kAtanRange[1]);  // id 0 (or -1)
     const P below2 = lt(ix, A::kAtanRange[2]);  // id 1 or below
     const P below3 = lt(ix, A::kAtanRange[3]);  // id 2 or below
-    const P ax = andNot(P::splat(T(-0.0)), x0);
+    const P ax = andNot(P::splat(T(-0.0)), xt);
     // The four reductions as one, t = (a*|x| - b)/(a + b*|x|): (a, b) = (2, 1), (1, 1), (1, 1.5) and
     // (0, 1) give (2x-1)/(2+x), (x-1)/(x+1), (x-1.5)/(1+1.5x) and -1/x with the scalar code's
     // roundings (the products by 1 and 0 and the sums with 0 are exact).
     const P a = (T(2) - andNot(below1, P::splat(T(1)))) - andNot(below3, P::splat(T(1)));
     const P b = T(1) + (andNot(below2, below3) & P::splat(T(0.5)));
-    const P x = select(direct, x0, (a * ax - b) / (a + b * ax));
+    const P x = select(direct, xt, (a * ax - b) / (a + b * ax));
     const P hi = byRange(below1, below2, below3, A::kAtanHi);
     const P lo = byRange(below1, below2, below3, A::kAtanLo);
     const P z = x * x;
@@ -63,7 +66,7 @@ inline Pack<L, N> atanEval(const Pack<L, N>& x0, Pack<L, N>& rare) {
     P s1, s2;
     A::atanSeries(z, w, s1, s2);
     const P r = hi - ((x * (s1 + s2) - lo) - x);
-    return select(direct, x - x * (s1 + s2), r ^ signOf(x0));
+    return select(direct, x - x * (s1 + s2), r ^ signOf(xt));
 }
 
 template <class L, class T>

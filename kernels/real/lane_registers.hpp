@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+#include "frame/quiet_compares.hpp"
 #include "targets/tags.hpp"
 
 namespace sk_scalar::detail {
@@ -74,8 +75,8 @@ struct Lanes<double, vx::targets::Sse2> : Sse2Words {
     static V mul(V a, V b) { return _mm_mul_pd(a, b); }
     static V div(V a, V b) { return _mm_div_pd(a, b); }
     static V sqrt(V a) { return _mm_sqrt_pd(a); }
-    static V lt(V a, V b) { return _mm_cmplt_pd(a, b); }
-    static V le(V a, V b) { return _mm_cmple_pd(a, b); }
+    static V lt(V a, V b) { return vx::sse2::quietLess(a, b); }  // quiet, as every compare here
+    static V le(V a, V b) { return vx::sse2::quietLessEqual(a, b); }
     static V eq(V a, V b) { return _mm_cmpeq_pd(a, b); }
     static V unord(V a, V b) { return _mm_cmpunord_pd(a, b); }
     static V bitAnd(V a, V b) { return _mm_and_pd(a, b); }
@@ -122,8 +123,8 @@ struct Lanes<float, vx::targets::Sse2> : Sse2Words {
     static V mul(V a, V b) { return _mm_mul_ps(a, b); }
     static V div(V a, V b) { return _mm_div_ps(a, b); }
     static V sqrt(V a) { return _mm_sqrt_ps(a); }
-    static V lt(V a, V b) { return _mm_cmplt_ps(a, b); }
-    static V le(V a, V b) { return _mm_cmple_ps(a, b); }
+    static V lt(V a, V b) { return vx::sse2::quietLess(a, b); }  // quiet, as every compare here
+    static V le(V a, V b) { return vx::sse2::quietLessEqual(a, b); }
     static V eq(V a, V b) { return _mm_cmpeq_ps(a, b); }
     static V unord(V a, V b) { return _mm_cmpunord_ps(a, b); }
     static V bitAnd(V a, V b) { return _mm_and_ps(a, b); }

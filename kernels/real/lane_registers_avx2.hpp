@@ -63,8 +63,8 @@ struct Lanes<double, vx::targets::avx2::Avx2> : vx::targets::avx2::Words {
     static V div(V a, V b) { return _mm256_div_pd(a, b); }
     static V sqrt(V a) { return _mm256_sqrt_pd(a); }
     // The predicates of SSE2's cmpltpd, cmplepd, cmpeqpd and cmpunordpd.
-    static V lt(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_LT_OS); }
-    static V le(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_LE_OS); }
+    static V lt(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_LT_OQ); }
+    static V le(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_LE_OQ); }
     static V eq(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_EQ_OQ); }
     static V unord(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_UNORD_Q); }
     static V bitAnd(V a, V b) { return _mm256_and_pd(a, b); }
@@ -117,8 +117,8 @@ struct Lanes<float, vx::targets::avx2::Avx2> : vx::targets::avx2::Words {
     static V mul(V a, V b) { return _mm256_mul_ps(a, b); }
     static V div(V a, V b) { return _mm256_div_ps(a, b); }
     static V sqrt(V a) { return _mm256_sqrt_ps(a); }
-    static V lt(V a, V b) { return _mm256_cmp_ps(a, b, _CMP_LT_OS); }
-    static V le(V a, V b) { return _mm256_cmp_ps(a, b, _CMP_LE_OS); }
+    static V lt(V a, V b) { return _mm256_cmp_ps(a, b, _CMP_LT_OQ); }
+    static V le(V a, V b) { return _mm256_cmp_ps(a, b, _CMP_LE_OQ); }
     static V eq(V a, V b) { return _mm256_cmp_ps(a, b, _CMP_EQ_OQ); }
     static V unord(V a, V b) { return _mm256_cmp_ps(a, b, _CMP_UNORD_Q); }
     static V bitAnd(V a, V b) { return _mm256_and_ps(a, b); }

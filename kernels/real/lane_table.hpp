@@ -6,6 +6,8 @@
 #ifndef VXKIT_KERNELS_REAL_LANE_TABLE_HPP
 #define VXKIT_KERNELS_REAL_LANE_TABLE_HPP
 
+#include <cmath>
+
 #include "kernels/real/lane_registers.hpp"
 
 namespace sk_scalar::detail {
@@ -38,7 +40,7 @@ VXKIT_EXACT_LANES(roundLanes, 4)
         typedef T Value;                                                    \
         static constexpr int kRegs = 4;                                     \
         static constexpr unsigned long kBlock = kRegs * kLaneBlockWidth<T>; \
-        static bool outside(T x) { return x > T(1) || x < T(-1); }          \
+        static bool outside(T x) { return std::isgreater(std::fabs(x), T(1)); } \
         static void apply(const T* in, T* out);                             \
     };
 VXKIT_ARC_LANES(asinLanes)

@@ -1,7 +1,9 @@
 // Logarithms of one real value: log, log10 and log2 in double and single precision; log10 and log2
 // rescale x and call log. Every operation is written in evaluation order; nothing is fused.
+#include <cmath>
 #include <cstdint>
 
+#include "frame/fp_environment.hpp"
 #include "kernels/real/bits.hpp"
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
@@ -56,8 +58,8 @@ struct LogSingle : WordView<float> {
     static bool awayFromOne(std::int32_t) { return false; }
 };
 
-// The screening of log and log10: sets result and returns true for zero (-Inf), a set sign bit
-// (default NaN), +Inf and NaN (x unchanged). Otherwise scales a subnormal x by 2^54 (2^25 in single),
+// The screening of log and log10: sets result and returns true for zero (-Inf, divide-by-zero), a
+// set sign bit (default NaN; invalid unless x is a NaN), +Inf and NaN (x unchanged). Otherwise scales a subnormal x by 2^54 (2^25 in single),
 // sets hx to the word of the normal x and k to the exponent of the original x.
 template <class P>
 bool screenLogArgument(typename P::T& x, std::int32_t& hx, int& k, typename P::T& result) {
@@ -66,10 +68,12 @@ bool screenLogArgument(typename P::T& x, std::int32_t& hx, int& k, typename P::T
     k = 0;
     if (hx < P::kMinNormalHighWord) {  // zero, subnormal or sign bit set
         if (P::isZero(x)) {
+            vx::fp::raiseDivideByZero();
             result = -infinityOf<T>();
             return true;
         }
         if (hx < 0) {
+            if (!P::isNaN(x)) vx::fp::raiseInvalid();
             result = defaultNaNOf<T>();
             return true;
         }
@@ -92,8 +96,8 @@ bool screenLogArgument(typename P::T& x, std::int32_t& hx, int& k, typename P::T
 //         short series, and for mantissas far from 1 the half-square form f - (f^2/2 - s*(f^2/2 + R)).
 //         The result is k*ln2_hi + (k*ln2_lo + log(1 + f)), summed smallest first. The single has a
 //         four-term series and always the s*(f - R) form.
-// Special cases: +-0 -> -Inf; sign bit set otherwise -> default NaN; +Inf and a positive NaN
-//         -> unchanged; log(1) = +0.
+// Special cases: +-0 -> -Inf (divide-by-zero); sign bit set otherwise -> default NaN (invalid
+//         unless x is a NaN); +Inf and a positive NaN -> unchanged; log(1) = +0.
 template <class P>
 typename P::T logOf(typename P::T x) {
     using T = typename P::T;
@@ -162,7 +166,8 @@ float log10Kernel(float x) { return log10Of<LogSingle>(x); }
 // log2(x)
 // Method: |x| = f*2^e with 0.5 <= f < 1 (a subnormal scaled by 2^(p+1) first, p the fraction bits);
 //         f = 0.5 gives e - 1 exactly, otherwise e + log(f)/ln 2, the quotient rounded before e is added.
-// Special cases: +-0 -> -Inf; x < 0 -> default NaN; exponent field all ones (Inf, any NaN) -> x.
+// Special cases: +-0 -> -Inf (divide-by-zero); x < 0 -> default NaN (invalid); exponent field all
+//         ones (Inf, any NaN) -> x.
 namespace {
 
 template <class T>
@@ -170,8 +175,14 @@ inline T log2Scheme(T x, T scale, T ln2) {
     typedef bits::IeeeFormat<T> F;
     typedef typename F::U U;
     constexpr U kHalfExponent = U(F::kBias - 1) << F::kFracBits;
-    if (x == T(0)) return -F::fromU(F::kExpMask);
-    if (x < T(0)) return bits::defaultNaNOf<T>();
+    if (x == T(0)) {
+        vx::fp::raiseDivideByZero();
+        return -F::fromU(F::kExpMask);
+    }
+    if (std::isless(x, T(0))) {
+        vx::fp::raiseInvalid();
+        return bits::defaultNaNOf<T>();
+    }
     U u = F::toU(x);
     if ((u & F::kExpMask) == F::kExpMask) return x;  // +Inf and NaN of either sign, bits unchanged
     int field = static_cast<int>((u & F::kExpMask) >> F::kFracBits);

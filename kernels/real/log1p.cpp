@@ -4,6 +4,7 @@
 
 #include "kernels/real/bits.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/flags_internal.hpp"
 #include "kernels/real/word_view_internal.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 
@@ -46,7 +47,8 @@ struct Log1pSingle : WordView<float> {
 // Method: as log on u = 1 + x, with the rounding error of 1 + x carried as c/u; for
 //         -0.2929 < x < 0.41422 the series runs on f = x directly (k = 0). Near f = 0 a short series.
 //         The single has the single log's constants and a four-term series.
-// Special cases: x = -1 -> -Inf; x < -1, -Inf and a NaN with the sign bit set -> default NaN;
+// Special cases: x = -1 -> -Inf (divide-by-zero); x < -1 and -Inf -> default NaN (invalid), a NaN
+//         with the sign bit set -> default NaN;
 //         +Inf and a positive NaN -> unchanged; |x| < 2^-54 -> x.
 template <class P>
 typename P::T log1pKernel(typename P::T x) {
@@ -60,11 +62,15 @@ typename P::T log1pKernel(typename P::T x) {
     std::int32_t hu = 0;
     if (hx < P::kSqrt2M1Word) {
         if (ax >= P::kOneHighWord) {  // x <= -1
-            if (x == T(-1)) return -bits::infinityOf<T>();
+            if (x == T(-1)) {
+                vx::fp::raiseDivideByZero();
+                return -bits::infinityOf<T>();
+            }
+            if (!P::isNaN(x)) vx::fp::raiseInvalid();
             return bits::defaultNaNOf<T>();
         }
         if (ax < P::kTinyWord) {
-            if (ax < P::kNegligibleWord) return x;
+            if (ax < P::kNegligibleWord) return tinyResult(x);
             return x - (x * x) * T(0.5);
         }
         if (hx > 0 || hx <= P::kDirectLowWord) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "frame/fp_environment.hpp"
 #include "kernels/real/bits.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/pow_internal.hpp"
@@ -44,7 +45,8 @@ int integerClass(float y) {
 // Settles the arguments that need no logarithm, testing in this order (the first match wins):
 // y = 2, 1, +-0 (x not NaN), -1; a NaN operand; y infinite; y = 0.5 with x >= +0; x in
 // {+-0, +-1, +-Inf}; x < 0 with y not an integer. Otherwise returns false and sets yisint for the
-// sign of the result.
+// sign of the result. The default NaN of non-NaN operands (|x| = 1 with an infinite y, x < 0 with a
+// non-integer y) raises invalid; 1/+-0 raises divide-by-zero.
 template <class T>
 bool screenSpecial(T x, T y, T& result, int& yisint) {
     if (y == T(2)) {
@@ -72,11 +74,12 @@ bool screenSpecial(T x, T y, T& result, int& yisint) {
     const T ax = std::fabs(x);
     if (std::isinf(y)) {
         if (ax == T(1)) {
+            vx::fp::raiseInvalid();
             result = defaultNaNOf<T>();
-        } else if (ax > T(1)) {
-            result = y > T(0) ? y : T(0);
+        } else if (std::isgreater(ax, T(1))) {
+            result = std::isgreater(y, T(0)) ? y : T(0);
         } else {
-            result = y < T(0) ? -y : T(0);
+            result = std::isless(y, T(0)) ? -y : T(0);
         }
         return true;
     }
@@ -86,9 +89,10 @@ bool screenSpecial(T x, T y, T& result, int& yisint) {
     }
     if (ax == T(0) || ax == T(1) || std::isinf(ax)) {
         T z = ax;
-        if (y < T(0)) z = T(1) / z;
+        if (std::isless(y, T(0))) z = T(1) / z;
         if (negative) {
             if (ax == T(1) && yisint == 0) {
+                vx::fp::raiseInvalid();
                 z = defaultNaNOf<T>();
             } else if (yisint == 1) {
                 z = -z;
@@ -98,6 +102,7 @@ bool screenSpecial(T x, T y, T& result, int& yisint) {
         return true;
     }
     if (negative && yisint == 0) {
+        vx::fp::raiseInvalid();
         result = defaultNaNOf<T>();
         return true;
     }
@@ -207,12 +212,23 @@ struct PowSingle : WordView<float> {
     static float logPoly(float s2) { return kL1F + s2 * (kL2F + s2 * kL3F); }
 };
 
+// A result settled as an infinity (overflow) or a zero (underflow) of a finite nonzero power.
+template <class T>
+T overOrUnderflow(T r) {
+    if (r == T(0)) {
+        vx::fp::raiseUnderflow();
+    } else {
+        vx::fp::raiseOverflow();
+    }
+    return r;
+}
+
 // x * 2^n for a positive normal x whose scaled value is subnormal or zero: one rounding, as scalbn.
 template <class P>
 typename P::T scaleToSubnormal(typename P::T x, int n) {
     using T = typename P::T;
     const int e = P::exponentOf(x) + n;
-    if (e <= -P::kScaleDownBits) return std::copysign(T(0), x);
+    if (e <= -P::kScaleDownBits) return overOrUnderflow(std::copysign(T(0), x));
     const std::int32_t w = (P::word(x) & ~P::kInfHighWord) | ((e + P::kScaleDownBits) << P::kExpShift);
     return P::withWord(x, w) * P::kScaleDown;
 }
@@ -244,7 +260,7 @@ typename P::T powKernel(typename P::T x, typename P::T y) {
     T t1, t2;  // log2|x| = t1 + t2, t1 a head
     if (iy > P::kBigYHighWord) {
         T settled;
-        if (P::settlesBigY(ix, iy, hy, s, settled)) return settled;
+        if (P::settlesBigY(ix, iy, hy, s, settled)) return overOrUnderflow(settled);
         // |x| close to 1: log2|x| from the series t - t^2/2 + t^3/3 - t^4/4, t = |x| - 1.
         const T t = std::fabs(x) - T(1);
         const T tt = t * t;
@@ -314,13 +330,13 @@ typename P::T powKernel(typename P::T x, typename P::T y) {
     T z = p_l + p_h;
     // Past the top or bottom bound the result over- or underflows; at a bound the tail decides.
     const typename P::Bits bz = P::bitsOf(z);
-    if (bz > P::kTopBits) return s * bits::infinityOf<T>();
+    if (bz > P::kTopBits) return overOrUnderflow(s * bits::infinityOf<T>());
     if (bz == P::kTopBits) {
-        if (p_l + P::kOvt > z - p_h) return s * bits::infinityOf<T>();
+        if (std::isgreater(p_l + P::kOvt, z - p_h)) return overOrUnderflow(s * bits::infinityOf<T>());
     } else if ((bz & P::kAbsMask) > (P::kBottomBits & P::kAbsMask)) {
-        return s * T(0);
+        return overOrUnderflow(s * T(0));
     } else if (bz == P::kBottomBits) {
-        if (p_l <= z - p_h) return s * T(0);
+        if (std::islessequal(p_l, z - p_h)) return overOrUnderflow(s * T(0));
     }
 
     // 2^z = 2^n * 2^(p_h + p_l - n), n the nearest integer to z when |z| > 0.5.

@@ -10,6 +10,7 @@
 
 #include "kernels/real/by_precision.hpp"
 #include "kernels/real/exp_log_internal.hpp"
+#include "kernels/real/lane_flags.hpp"
 #include "kernels/real/lane_table.hpp"
 #include "kernels/real/pow_internal.hpp"
 #include "kernels/real/pow_lanes.hpp"
@@ -30,21 +31,24 @@ inline P clearLow(const P& x) {
 }
 
 template <class P>
-inline P powEval(const P& x, const P& y, P& rare) {
+inline P powEval(const P& x0, const P& y0, P& rare) {
     typedef typename P::T T;
     constexpr bool D = std::is_same_v<T, double>;
     constexpr int kFrac = Lanes<T>::kHighFracBits;
-    typedef decltype(highWord(x)) Wd;
-    const Wd hx = highWord(x);
-    const Wd hy = highWord(y);
-    const Wd iy = hy & 0x7FFFFFFF;
+    typedef decltype(highWord(x0)) Wd;
+    const Wd hx0 = highWord(x0);
+    const Wd iy = highWord(y0) & 0x7FFFFFFF;
 
-    // Common case: x positive, normal, finite and not 1; y neither screened nor huge.
-    P common = D ? ge(hx, 0x00100000) & lt(hx, 0x7FF00000) : ge(hx, 0x00800000) & lt(hx, 0x7F800000);
-    common = andNot(eq(x, T(1)), common);
+    // Common case: x positive, normal, finite and not 1; y neither screened nor huge. The other lanes
+    // compute 2^0.5.
+    P common = D ? ge(hx0, 0x00100000) & lt(hx0, 0x7FF00000) : ge(hx0, 0x00800000) & lt(hx0, 0x7F800000);
+    common = andNot(eq(x0, T(1)), common);
     common = common & (D ? le(iy, 0x41E00000) : le(iy, 0x4D000000));
-    const P screenedY = eq(y, T(2)) | eq(y, T(1)) | eq(y, T(0)) | eq(y, T(-1)) | eq(y, T(0.5));
+    const P screenedY = eq(y0, T(2)) | eq(y0, T(1)) | eq(y0, T(0)) | eq(y0, T(-1)) | eq(y0, T(0.5));
     rare = invert(common) | screenedY;
+    const P x = tameRare(rare, x0, T(2));
+    const P y = tameRare(rare, y0, T(0.5));
+    const Wd hx = highWord(x);
 
     // log2|x| = t1 + t2.
     Wd n = shiftRight<kFrac>(hx) - byPrecision<T>(0x3FF, 0x7F);
@@ -99,16 +103,25 @@ inline P powEval(const P& x, const P& y, P& rare) {
 
     // y*log2|x| = p_h + p_l.
     const P y1 = clearLow(y);
-    const P p_l = (y - y1) * t1 + y * t2;
+    const P p_lFull = (y - y1) * t1 + y * t2;
     P p_h = y1 * t1;
-    P z = p_l + p_h;
+    P z = p_lFull + p_h;
+    const Wd jz0 = highWord(z);
+    const Wd az0 = jz0 & 0x7FFFFFFF;
+    // Past the exponent range the result over- or underflows: rare, and computed as 2^0 (the
+    // truncation of z to a word would raise invalid).
+    P beyond;
+    if constexpr (D) {
+        beyond = ge(jz0, 0x40900000) | ge(az0, 0x4090CC00);
+    } else {
+        beyond = ge(jz0, 0x43000000) | gt(az0, 0x43160000) | eq(jz0, static_cast<std::int32_t>(0xC3160000));
+    }
+    rare = rare | beyond;
+    const P p_l = tameRare(beyond, p_lFull, T(0));
+    p_h = tameRare(beyond, p_h, T(0));
+    z = tameRare(beyond, z, T(0));
     const Wd jz = highWord(z);
     const Wd az = jz & 0x7FFFFFFF;
-    if constexpr (D) {
-        rare = rare | ge(jz, 0x40900000) | ge(az, 0x4090CC00);
-    } else {
-        rare = rare | ge(jz, 0x43000000) | gt(az, 0x43160000) | eq(jz, static_cast<std::int32_t>(0xC3160000));
-    }
 
     // 2^z = 2^n * 2^(p_h + p_l - n): m = jz plus half a unit, its value truncated is n.
     const Wd k = shiftRight<kFrac>(az) - byPrecision<T>(0x3FF, 0x7F);

@@ -4,6 +4,7 @@
 // matter for the fraction.
 #include "vxkit/kernels/reduction.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -50,7 +51,7 @@ struct LargeSingle {
 template <class T>
 T floorNonNegative(T v) {
     const T t = static_cast<T>(static_cast<std::int64_t>(v));
-    return t > v ? t - T(1) : t;
+    return std::isgreater(t, v) ? t - T(1) : t;
 }
 
 // sum over j of x[j]*f[jx + i - j]: one term of the product of the argument chunks and 2/pi.
@@ -142,7 +143,7 @@ int remPio2Large(typename P::T* x, typename P::T* y, int e0, int nx) {
             ih = iq[jz - 1] >> (k - 1 - q0);
         } else if (q0 == 0) {
             ih = iq[jz - 1] >> (k - 1);
-        } else if (z >= T(0.5)) {
+        } else if (std::isgreaterequal(z, T(0.5))) {
             ih = 2;
         }
 
@@ -196,7 +197,7 @@ int remPio2Large(typename P::T* x, typename P::T* y, int e0, int nx) {
         }
     } else {
         z = P::scale(z, -q0);
-        if (z >= P::kChunk) {
+        if (std::isgreaterequal(z, P::kChunk)) {
             const T fw = static_cast<T>(static_cast<std::int32_t>(P::kInvChunk * z));
             iq[jz] = static_cast<std::int32_t>(z - P::kChunk * fw);
             jz += 1;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "frame/fp_environment.hpp"
 #include "kernels/real/bits.hpp"
 
 namespace sk_scalar {
@@ -94,6 +95,13 @@ UOf<T> remainderMagnitude(UOf<T> ax, UOf<T> ay) {
     return mx >> (1 - ey);  // subnormal result: the dropped bits are zero
 }
 
+// The default NaN of a special case, raising invalid unless an operand is a NaN.
+template <class T>
+T noRealResult(UOf<T> ax, UOf<T> ay) {
+    if (ax <= Format<T>::kExpMask && ay <= Format<T>::kExpMask) vx::fp::raiseInvalid();
+    return bits::defaultNaNOf<T>();
+}
+
 template <class T>
 T fmodKernel(T x, T y) {
     using F = Format<T>;
@@ -101,7 +109,7 @@ T fmodKernel(T x, T y) {
     const U sx = toBits(x) & F::kSign;
     const U ax = toBits(x) & ~F::kSign;
     const U ay = toBits(y) & ~F::kSign;
-    if (ay == 0 || ax >= F::kExpMask || ay >= F::kExpMask) return bits::defaultNaNOf<T>();
+    if (ay == 0 || ax >= F::kExpMask || ay >= F::kExpMask) return noRealResult<T>(ax, ay);
     if (ax < ay) return x;
     if (ax == ay) return F::fromU(sx);
     return F::fromU(remainderMagnitude<T>(ax, ay) | sx);
@@ -116,7 +124,7 @@ T floorModKernel(T x, T y) {
     const U ax = toBits(x) & ~F::kSign;
     const U ay = toBits(y) & ~F::kSign;
     if (ay == 0) return x;
-    if (ax >= F::kExpMask || ay >= F::kExpMask) return bits::defaultNaNOf<T>();
+    if (ax >= F::kExpMask || ay >= F::kExpMask) return noRealResult<T>(ax, ay);
     if (ax < ay) {
         if (sx == sy || ax == 0) return x;
         return x + y;
@@ -135,9 +143,9 @@ template <class T>
 bool isIntegral(T y) {
     using F = Format<T>;
     const T ay = std::fabs(y);
-    if (static_cast<double>(ay) <= 2147483647.0) {
+    if (std::islessequal(static_cast<double>(ay), 2147483647.0)) {
         T f = static_cast<T>(static_cast<std::int32_t>(y));
-        if (y < f) f = f - T(1);
+        if (std::isless(y, f)) f = f - T(1);
         return f == y;
     }
     const UOf<T> a = toBits(ay);
@@ -161,6 +169,27 @@ T roundHalfAway(T q) {
     return F::fromU((u + half) & ~fractionMask<T>(e));
 }
 
+// q within a relative eps of its nearest integer (an infinite q counts as an integer).
+template <class T>
+bool nearInteger(T q) {
+    const T h = roundHalfAway(q);
+    if (q == h) return true;
+    const T tolerance = std::fabs(q) * Format<T>::kEps;
+    return std::isgreaterequal(tolerance, std::fabs(q - h));
+}
+
+// False when x / y (finite, y nonzero) and its tolerance are zero, or stay normal and finite:
+// neither operand is subnormal and their exponents are well apart from the ends of the range.
+template <class T>
+bool quotientMayLeaveRange(T x, T y) {
+    using F = Format<T>;
+    if ((toBits(x) & ~F::kSign) == 0) return false;
+    const int ex = static_cast<int>((toBits(x) & F::kExpMask) >> F::kFracBits);
+    const int ey = static_cast<int>((toBits(y) & F::kExpMask) >> F::kFracBits);
+    const int gap = ex - ey;
+    return ex == 0 || ey == 0 || gap > F::kBias - 3 || gap < -(F::kBias - F::kFracBits - 5);
+}
+
 // True when a Rem or Mod result is noise: y a finite non-integer, x finite, and x/y within a
 // relative eps of its nearest integer (an overflowing quotient counts as an integer).
 template <class T>
@@ -168,11 +197,12 @@ bool resetApplies(T x, T y) {
     using F = Format<T>;
     if (isIntegral(y)) return false;
     if ((toBits(x) & F::kExpMask) == F::kExpMask || (toBits(y) & F::kExpMask) == F::kExpMask) return false;
-    const T q = x / y;
-    const T h = roundHalfAway(q);
-    if (q == h) return true;
-    const T tolerance = std::fabs(q) * F::kEps;
-    return tolerance >= std::fabs(q - h);
+    if (!quotientMayLeaveRange(x, y)) return nearInteger(x / y);
+    // x / y and its tolerance may overflow or underflow, raising flags the result does not have.
+    const unsigned status = _mm_getcsr();
+    const bool near = nearInteger(x / y);
+    _mm_setcsr(status);
+    return near;
 }
 
 }  // namespace
@@ -225,9 +255,9 @@ template <class T>
 T locFix(T x) {
     using F = Format<T>;
     const T ax = std::fabs(x);
-    if (static_cast<double>(ax) <= 2147483647.0) {
+    if (std::islessequal(static_cast<double>(ax), 2147483647.0)) {
         const T t = static_cast<T>(static_cast<std::int32_t>(x));
-        if (x < T(0)) return t == T(0) ? -T(0) : t;
+        if (std::isless(x, T(0))) return t == T(0) ? -T(0) : t;
         return x == T(0) ? x : t;
     }
     const int e = exponentOf<T>(toBits(ax));

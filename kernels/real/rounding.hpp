@@ -4,6 +4,7 @@
 #ifndef VXKIT_KERNELS_REAL_ROUNDING_HPP
 #define VXKIT_KERNELS_REAL_ROUNDING_HPP
 
+#include <cmath>
 #include <cstdint>
 
 #include "kernels/real/bits.hpp"
@@ -75,9 +76,9 @@ inline T roundOnBits(T x) {
 template <Mode mode>
 inline double roundThroughInt32(double x) {
     constexpr std::uint64_t kSign = Layout<double>::kSign;
-    if (bits::fromBits(bits::toBits(x) & ~kSign) <= 2147483647.0) {
+    if (std::islessequal(bits::fromBits(bits::toBits(x) & ~kSign), 2147483647.0)) {
         double t = static_cast<double>(static_cast<std::int32_t>(x));
-        const bool step = mode == Mode::Ceil ? x > t : x < t;
+        const bool step = mode == Mode::Ceil ? std::isgreater(x, t) : std::isless(x, t);
         const double one = bits::fromBits(bits::toBits(1.0) & (std::uint64_t(0) - std::uint64_t(step)));
         t = mode == Mode::Ceil ? t + one : t - one;  // t +- 0 is t, and t is never -0 here
         // A zero result takes the sign of x; a nonzero one has it already.
@@ -114,8 +115,8 @@ inline T negateKernel(T x) {
 // -1, +1, or x + 0 so that -0 gives +0 and a NaN stays a NaN.
 template <class T>
 inline T signKernel(T x) {
-    if (x < T(0)) return T(-1);
-    if (x > T(0)) return T(1);
+    if (std::isless(x, T(0))) return T(-1);
+    if (std::isgreater(x, T(0))) return T(1);
     return x + T(0);
 }
 

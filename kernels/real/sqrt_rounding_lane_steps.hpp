@@ -41,22 +41,25 @@ inline P truncateLanes(const P& x) {
 }
 
 // One step of 1 away from the truncation t where the mode rounds that way; t +- 1 is exact and
-// never zero, and a NaN or infinite x compares false and keeps t = x. Round steps where the
-// fraction |x - t| is at least one half (halves away from zero).
+// never zero. Round steps where the fraction |x - t| is at least one half (halves away from zero).
+// Lanes from 2^52 (single: 2^23), Inf and NaN are their own rounding: they are rounded as 0, so that
+// no conversion goes out of range and no infinity is subtracted, and given back unchanged.
 template <rounding::Mode mode, class T, class P>
-inline P roundEval(const P& x) {
+inline P roundEval(const P& v) {
     using rounding::Mode;
+    const P fractional = lt(andNot(P::splat(T(-0.0)), v), byPrecision<T>(0x1p52, 0x1p23f));
+    const P x = select(fractional, v, T(0));
     const P t = truncateLanes<T>(x);
+    P r = t;
     if constexpr (mode == Mode::Ceil) {
-        return select(lt(t, x), t + T(1), t);
+        r = select(lt(t, x), t + T(1), t);
     } else if constexpr (mode == Mode::Floor) {
-        return select(lt(x, t), t - T(1), t);
+        r = select(lt(x, t), t - T(1), t);
     } else if constexpr (mode == Mode::Round) {
         const P fraction = andNot(P::splat(T(-0.0)), x - t);
-        return select(le(P::splat(T(0.5)), fraction), t + withSignOf(T(1), x), t);
-    } else {
-        return t;
+        r = select(le(P::splat(T(0.5)), fraction), t + withSignOf(T(1), x), t);
     }
+    return select(fractional, r, v);
 }
 
 template <class L, class T>

@@ -1,6 +1,6 @@
 // Sine, cosine, sine and cosine together, and tangent of one radian argument in double and single
 // precision: reduction modulo pi/2, then the polynomial kernels of trig_internal.hpp chosen by the
-// quadrant. Inf and NaN give the default NaN.
+// quadrant. Inf and NaN give the default NaN (an infinity raising invalid).
 #include "vxkit/kernels/trig.hpp"
 
 #include <cstdint>
@@ -64,7 +64,7 @@ typename R::T sinOfWhole(typename R::T x) {
     using T = typename R::T;
     const std::int32_t ix = R::word(x) & 0x7FFFFFFF;
     if (ix <= R::kPio4HighWord) return sinKernel(x);
-    if (ix >= R::kInfHighWord) return defaultNaNOf<T>();
+    if (ix >= R::kInfHighWord) return notFinite<R>(x);
     T y[2];
     const int n = R::reduce(x, y);
     return sinOfQuadrant(n, y[0], y[1]);
@@ -75,7 +75,7 @@ typename R::T cosOfWhole(typename R::T x) {
     using T = typename R::T;
     const std::int32_t ix = R::word(x) & 0x7FFFFFFF;
     if (ix <= R::kPio4HighWord) return cosKernel(x, T(0));
-    if (ix >= R::kInfHighWord) return defaultNaNOf<T>();
+    if (ix >= R::kInfHighWord) return notFinite<R>(x);
     T y[2];
     const int n = R::reduce(x, y);
     return cosOfQuadrant(n, y[0], y[1]);
@@ -91,7 +91,7 @@ void sinCosOfWhole(typename R::T x, typename R::T& s, typename R::T& c) {
         return;
     }
     if (ix >= R::kInfHighWord) {
-        s = c = defaultNaNOf<T>();
+        s = c = notFinite<R>(x);
         return;
     }
     T y[2];
@@ -103,19 +103,19 @@ void sinCosOfWhole(typename R::T x, typename R::T& s, typename R::T& c) {
 
 // sin(x)
 // Method: as sinOfWhole above, with the polynomials and reduction of the precision.
-// Special cases: Inf, NaN -> default NaN; |x| < 2^-27 -> x, so sin(+-0) = +-0.
+// Special cases: Inf (invalid), NaN -> default NaN; |x| < 2^-27 -> x, so sin(+-0) = +-0.
 double skFdlibm_sin(double x) { return sinOfWhole<RemDouble>(x); }
 float skSingleLibm_sin(float x) { return sinOfWhole<RemSingle>(x); }
 
 // cos(x)
 // Method: as sin, with the kernels exchanged by quadrant.
-// Special cases: Inf, NaN -> default NaN; |x| < 2^-27 -> 1.
+// Special cases: Inf (invalid), NaN -> default NaN; |x| < 2^-27 -> 1.
 double skFdlibm_cos(double x) { return cosOfWhole<RemDouble>(x); }
 float skSingleLibm_cos(float x) { return cosOfWhole<RemSingle>(x); }
 
 // sincos(x)
 // Method: one reduction, both kernels; the results are those of sin and cos bit for bit.
-// Special cases: Inf, NaN -> default NaN in both.
+// Special cases: Inf (invalid), NaN -> default NaN in both.
 void skFdlibm_sincos(double x, double& s, double& c) { sinCosOfWhole<RemDouble>(x, s, c); }
 void skSingleLibm_sincos(float x, float& s, float& c) { sinCosOfWhole<RemSingle>(x, s, c); }
 
@@ -129,7 +129,7 @@ double kernel_tan(double x, double y, int iy) { return tanKernel(x, y, iy); }
 float kernel_tan(float x, float y, int iy) { return tanKernel(x, y, iy); }
 
 // tan(x), single: tanOfWhole (trig_internal.hpp).
-// Special cases: Inf, NaN -> default NaN; |x| < 3.7e-9 -> x.
+// Special cases: Inf (invalid), NaN -> default NaN; |x| < 3.7e-9 -> x.
 template <class T>
 T locTan(T x) {
     return wholeArgumentTan(x);

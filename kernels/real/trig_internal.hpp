@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "kernels/real/bits.hpp"
+#include "kernels/real/flags_internal.hpp"
 #include "kernels/real/reduction_internal.hpp"
 #include "kernels/real/word_view_internal.hpp"
 #include "vxkit/kernels/reduction.hpp"
@@ -212,9 +213,11 @@ struct TrigBounds;
 template <>
 struct TrigBounds<double> : WordView<double> {
     static constexpr std::int32_t kTinyHighWord = 0x3E400000;    // 2^-27
+    static constexpr std::int32_t kSinNoTailTermHighWord = kTinyHighWord;  // never: nothing underflows
     static constexpr std::int32_t kCosNearZeroHighWord = 0x3FD33333;  // 0.3
     static constexpr std::int32_t kQxMaxHighWord = 0x3FE90001;   // 0.78125
     static constexpr std::int32_t kTanTinyHighWord = 0x3E300000;  // 2^-28
+    static constexpr std::int32_t kTanIsXHighWord = kTanTinyHighWord;  // tan(x + 0) = x below
     static constexpr std::int32_t kTanBigHighWord = 0x3FE59428;  // 0.6744
     static constexpr double kQxMax = trig_coef::kQxMax;
     // About |x|/4 from the word of |x|, x in [0.3, 0.78125].
@@ -224,9 +227,14 @@ struct TrigBounds<double> : WordView<double> {
 template <>
 struct TrigBounds<float> : WordView<float> {
     static constexpr std::int32_t kTinyHighWord = 0x32000000;    // 2^-27
+    // 2^-12: below, with a zero tail, z*(y/2 - v*r) is below half an ulp of v*S1 (and underflows from
+    // about 2^-20 down).
+    static constexpr std::int32_t kSinNoTailTermHighWord = 0x39800000;
     static constexpr std::int32_t kCosNearZeroHighWord = 0x3E99999A;  // 0.3
     static constexpr std::int32_t kQxMaxHighWord = 0x3F480001;   // 0.78125
     static constexpr std::int32_t kTanTinyHighWord = 0x31800016;  // 3.7253e-9: the tail is below the rounding of x
+    // 2^-13: below, tan(x + 0) rounds to x, and tanR would underflow from 2^-25 down.
+    static constexpr std::int32_t kTanIsXHighWord = 0x39000000;
     static constexpr std::int32_t kTanBigHighWord = 0x3F2CA57A;  // 0.6744
     static constexpr float kQxMax = trig_coef::kQxMaxF;
     static float quarter(std::int32_t ix) { return bits::fromWord((ix & 0x7FFFF000) - 0x01000000); }
@@ -235,14 +243,19 @@ struct TrigBounds<float> : WordView<float> {
 // sin(x), |x| <= pi/4, no tail.
 template <class T>
 inline T sinKernel(T x) {
-    if ((TrigBounds<T>::word(x) & 0x7FFFFFFF) < TrigBounds<T>::kTinyHighWord) return x;
+    if ((TrigBounds<T>::word(x) & 0x7FFFFFFF) < TrigBounds<T>::kTinyHighWord) return tinyResult(x);
     return TrigSteps<T>::sinOf(x);
 }
 
 // sin(x + y), |x + y| <~ pi/4; y is the tail of a reduced argument.
 template <class T>
 inline T sinKernel(T x, T y) {
-    if ((TrigBounds<T>::word(x) & 0x7FFFFFFF) < TrigBounds<T>::kTinyHighWord) return x;
+    const std::int32_t ix = TrigBounds<T>::word(x) & 0x7FFFFFFF;
+    if (ix < TrigBounds<T>::kTinyHighWord) return x;
+    if (ix < TrigBounds<T>::kSinNoTailTermHighWord && y == T(0)) {
+        const T v = (x * x) * x;
+        return x + v * TrigSteps<T>::kS1;
+    }
     return TrigSteps<T>::sinOfSum(x, y);
 }
 
@@ -280,10 +293,11 @@ inline T tanKernel(T x, T y, int iy) {
     const std::int32_t ix = hx & 0x7FFFFFFF;
     if (ix < W::kTanTinyHighWord) {
         if (W::isZero(x) && iy == -1) return T(1) / T(+0.0);  // 1/|x| = +Inf
-        if (iy == 1) return x;
+        if (iy == 1) return tinyResult(x);
         if constexpr (std::is_same_v<T, double>) return carefulNegReciprocal(x, y);
         return T(-1) / x;
     }
+    if (ix < W::kTanIsXHighWord && iy == 1 && y == T(0)) return x;
     const bool big = ix >= W::kTanBigHighWord;
     if (big) {
         if (hx < 0) {
@@ -304,15 +318,22 @@ inline T tanKernel(T x, T y, int iy) {
     return carefulNegReciprocal(x, r);
 }
 
+// The value of sin, cos and tan at an infinity or a NaN x: the default NaN, invalid for an infinity.
+template <class R>
+inline typename R::T notFinite(typename R::T x) {
+    if (!R::isNaN(x)) vx::fp::raiseInvalid();
+    return bits::defaultNaNOf<typename R::T>();
+}
+
 // tan(x)
 // Method: reduce x = n*pi/2 + y; tan(y) for even n, -1/tan(y) for odd n. R is RemDouble or RemSingle.
-// Special cases: Inf, NaN -> default NaN; tan(+-0) = +-0.
+// Special cases: Inf -> default NaN (invalid), NaN -> default NaN; tan(+-0) = +-0.
 template <class R>
 inline typename R::T tanOfWhole(typename R::T x) {
     using T = typename R::T;
     const std::int32_t ix = R::word(x) & 0x7FFFFFFF;
     if (ix <= R::kPio4HighWord) return tanKernel(x, T(0), 1);  // |x| <~ pi/4
-    if (ix >= R::kInfHighWord) return bits::defaultNaNOf<T>();
+    if (ix >= R::kInfHighWord) return notFinite<R>(x);
     T y[2];
     const int n = R::reduce(x, y);
     return tanKernel(y[0], y[1], 1 - ((n & 1) << 1));

@@ -8,8 +8,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "kernels/real/reduction_internal.hpp"
+#include "kernels/real/lane_flags.hpp"
 #include "kernels/real/lane_table.hpp"
+#include "kernels/real/reduction_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "kernels/real/trig_lanes.hpp"
 
@@ -24,7 +25,9 @@ template <>
 struct TrigLaneTraits<double> {
     typedef RemDouble Rem;
     static constexpr std::int32_t kTiny = 0x3E400000;         // 2^-27: sin(x + y) = x, cos(x + y) = 1
+    static constexpr std::int32_t kTailUnderflow = kTiny;     // sin(x + y) with a tail never underflows
     static constexpr std::int32_t kTanTiny = 0x3E300000;      // 2^-28: tan(x + y) = x
+    static constexpr std::int32_t kTanIsX = kTanTiny;         // tan(x + 0) = x below (scalar)
     static constexpr std::int32_t kCosNearZero = 0x3FD33332;  // 0.3: 1 - x^2/2 directly up to here
     static constexpr std::int32_t kQxMaxFrom = 0x3FE90000;    // 0.78125: qx = 0.28125 beyond
     static constexpr std::int32_t kQxMask = 0x7FFFFFFF;       // qx = ix/4 on the upper word, low word 0
@@ -37,7 +40,9 @@ template <>
 struct TrigLaneTraits<float> {
     typedef RemSingle Rem;
     static constexpr std::int32_t kTiny = 0x32000000;
+    static constexpr std::int32_t kTailUnderflow = 0x36000000;  // 2^-19: below, sin(x + y) may underflow
     static constexpr std::int32_t kTanTiny = 0x31800016;  // 3.7253e-9
+    static constexpr std::int32_t kTanIsX = 0x39000000;   // 2^-13: tan(x + 0) = x below (scalar)
     static constexpr std::int32_t kCosNearZero = 0x3E999999;
     static constexpr std::int32_t kQxMaxFrom = 0x3F480000;
     static constexpr std::int32_t kQxMask = 0x7FFFF000;
@@ -73,10 +78,11 @@ WordPack<L, R> exponentOf(const Pack<L, R>& v) {
 }
 
 // x = n*pi/2 + y0 + y1 lane by lane, as remPio2 gives them for |x| up to the medium bound (and beyond
-// it in single, through remPio2LargeSingle); small marks the lanes left unreduced (|x| <~ pi/4: y0 = x,
+// it in single, through largeChunksSingle); small marks the lanes left unreduced (|x| <~ pi/4: y0 = x,
 // y1 = 0, n = 0). rare marks the lanes the scalar function must redo: beyond the medium bound (in
-// single, where remPio2LargeSingle leaves them), Inf, NaN, and a cancellation that needs the third
-// piece.
+// single, those largeChunksSingle leaves), Inf, NaN, a cancellation that needs the third piece, and
+// |x| below the caller's tiny bound (as a word). The lanes beyond the medium bound and the tiny ones
+// are reduced as 0.5, so their arithmetic raises nothing.
 template <class L>
 struct Reduced {
     TrigPack<L> y0, y1, small, rare;
@@ -140,24 +146,24 @@ void reduceLargeLanes(const TrigPack<L>& x, const TrigPack<L>& large, Reduced<L>
 }
 
 template <class L, class T = typename L::T>
-Reduced<L> remPio2Lanes(const TrigPack<L>& x) {
+Reduced<L> remPio2Lanes(const TrigPack<L>& x0, std::int32_t tiny) {
     typedef typename TrigLaneTraits<T>::Rem Rm;
     typedef TrigPack<L> P;
     typedef TrigWords<L> Wd;
     Reduced<L> out;
-    const Wd hx = highWord(x);
+    const Wd hx = highWord(x0);
     const Wd ix = hx & 0x7FFFFFFF;
     out.small = le(ix, Rm::kPio4HighWord);
     const P near = andNot(out.small, le(ix, Rm::k3Pio4HighWord));
     const P beyond = gt(ix, Rm::kMedium);  // the large-argument kernel, Inf and NaN
     const P medium = andNot(beyond, gt(ix, Rm::k3Pio4HighWord));
     // Next to pi/2 the one step takes a third piece of pi/2: left to the scalar code.
-    out.rare = beyond | (near & eq(ix & Rm::kNearPio2Mask, Rm::kNearPio2));
-    // Negative arguments are reduced as |x|, n and y negated at the end. The lanes beyond take 1 here
-    // (their reduction is another's), so that no quotient out of the word range is converted and
-    // the kernels that follow see an ordinary argument.
+    const P tame = beyond | lt(ix, tiny);
+    out.rare = tame | (near & eq(ix & Rm::kNearPio2Mask, Rm::kNearPio2));
+    const P x = tameRare(tame, x0, T(0.5));
+    // Negative arguments are reduced as |x|, n and y negated at the end.
     const P sign = signOf(x);
-    const P t = select(beyond, T(1), x ^ sign);
+    const P t = x ^ sign;
     // One formula for the three ranges: n = 0 below pi/4 (y0 = |x|, y1 = +0 exactly), n = 1 below
     // 3pi/4, where the step is |x| - pi/2 in two pieces, and the rounded quotient beyond.
     Wd n = truncToWord(t * Rm::kInvPio2 + T(0.5));
@@ -194,7 +200,7 @@ Reduced<L> remPio2Lanes(const TrigPack<L>& x) {
     out.n = (n ^ s) - s;
     if constexpr (sizeof(T) == 4) {
         const P large = beyond & lt(ix, Rm::kInfHighWord);
-        if (anyLane(large)) reduceLargeLanes<L>(x, large, out);
+        if (anyLane(large)) reduceLargeLanes<L>(x0, large, out);
     }
     return out;
 }
@@ -208,7 +214,8 @@ void sinCosKernelLanes(const TrigPack<L>& x, const TrigPack<L>& y, const TrigPac
     typedef TrigSteps<T> St;
     typedef TrigPack<L> P;
     if (anyLane(noTail)) {
-        s = select(noTail, St::sinOf(x), St::sinOfSum(x, y));
+        // The form with a tail underflows for small x, which noTail lanes do not take: 0.5 there.
+        s = select(noTail, St::sinOf(x), St::sinOfSum(tameRare(noTail, x, T(0.5)), y));
     } else {
         s = St::sinOfSum(x, y);
     }
@@ -251,7 +258,7 @@ template <class L, class T>
 [[gnu::flatten]] void sinPack(const T* in, T* out) {
     const TrigPack<L> x = TrigPack<L>::load(in);
     if (allBeyondMedium(x, in, out, [](T v) { return laneScalar::sin(v); })) return;
-    const Reduced<L> red = remPio2Lanes<L>(x);
+    const Reduced<L> red = remPio2Lanes<L>(x, TrigLaneTraits<T>::kTiny);
     TrigPack<L> s, c;
     sinCosKernelLanes<L>(red.y0, red.y1, red.small, s, c);
     byQuadrant<L>(red.n, s, c).store(out);
@@ -263,9 +270,12 @@ template <class L, class T>
 [[gnu::flatten]] void cosPack(const T* in, T* out) {
     const TrigPack<L> x = TrigPack<L>::load(in);
     if (allBeyondMedium(x, in, out, [](T v) { return laneScalar::cos(v); })) return;
-    const Reduced<L> red = remPio2Lanes<L>(x);
+    const Reduced<L> red = remPio2Lanes<L>(x, TrigLaneTraits<T>::kTiny);
     TrigPack<L> s, c;
-    sinCosKernelLanes<L>(red.y0, red.y1, TrigPack<L>::splat(T(0)), s, c);
+    // The unreduced lanes take the cosine; where the discarded sine with a tail could underflow, it
+    // is sinKernel(x), as for sin.
+    const TrigPack<L> noTail = red.small & lt(highWord(red.y0) & 0x7FFFFFFF, TrigLaneTraits<T>::kTailUnderflow);
+    sinCosKernelLanes<L>(red.y0, red.y1, noTail, s, c);
     byQuadrant<L>(red.n + 1, s, c).store(out);
     redoLanes(tinyOrRare(red, TrigLaneTraits<T>::kTiny), x, out, [](T v) { return laneScalar::cos(v); });
 }
@@ -279,7 +289,7 @@ template <class L, class T>
     typedef TrigPack<L> P;
     const P x0 = P::load(in);
     if (allBeyondMedium(x0, in, out, [](T v) { return laneScalar::tan(v); })) return;
-    const Reduced<L> red = remPio2Lanes<L>(x0);
+    const Reduced<L> red = remPio2Lanes<L>(x0, Tr::kTanIsX);
     const P odd = eq(red.n & 1, 1);
     const TrigWords<L> hx = highWord(red.y0);
     const TrigWords<L> ix = hx & 0x7FFFFFFF;

@@ -1,6 +1,9 @@
 // The stride adapter of every inner loop (see loops.hpp).
 #include "loops.hpp"
 
+#include "reduce.hpp"
+#include "threads.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -98,15 +101,9 @@ void chunked(char** args, npy_intp count, const npy_intp* steps, const Layout* l
     }
 }
 
-}  // namespace
-
+// One piece of a loop whose outputs neither broadcast nor overlap its inputs.
 template <std::size_t N, std::size_t NOUT>
-void runLoop(char** args, npy_intp count, const npy_intp* steps, const Layout* layout, Kernel kernel) {
-    if (count <= 0) return;
-    bool outputBroadcast = false;
-    for (std::size_t k = N - NOUT; k < N; ++k) outputBroadcast = outputBroadcast || steps[k] == 0;
-    if ((count > 1 && outputBroadcast) || outputOverlapsInput<N, NOUT>(args, count, steps, layout))
-        return elementByElement<N, NOUT>(args, count, steps, layout, kernel);
+void runPiece(char** args, npy_intp count, const npy_intp* steps, const Layout* layout, Kernel kernel) {
     bool direct[N];
     bool all = true;
     ulong stride[N];
@@ -119,8 +116,28 @@ void runLoop(char** args, npy_intp count, const npy_intp* steps, const Layout* l
     chunked<N, NOUT>(args, count, steps, layout, direct, kernel);
 }
 
-template void runLoop<2, 1>(char**, npy_intp, const npy_intp*, const Layout*, Kernel);
-template void runLoop<3, 1>(char**, npy_intp, const npy_intp*, const Layout*, Kernel);
-template void runLoop<3, 2>(char**, npy_intp, const npy_intp*, const Layout*, Kernel);
+}  // namespace
+
+template <std::size_t N, std::size_t NOUT>
+void runLoop(char** args, npy_intp count, const npy_intp* steps, const Layout* layout, Kernel kernel,
+             bool reorderable) {
+    if (count <= 0) return;
+    if (N == 3 && NOUT == 1 && reorderable && isReduce(args, count, steps, layout))
+        return reduceBlocked(args, count, steps, layout[0], kernel);
+    bool outputBroadcast = false;
+    for (std::size_t k = N - NOUT; k < N; ++k) outputBroadcast = outputBroadcast || steps[k] == 0;
+    if ((count > 1 && outputBroadcast) || outputOverlapsInput<N, NOUT>(args, count, steps, layout))
+        return elementByElement<N, NOUT>(args, count, steps, layout, kernel);
+    auto piece = [&](npy_intp first, npy_intp m) {
+        char* at[N];
+        for (std::size_t k = 0; k < N; ++k) at[k] = args[k] + first * steps[k];
+        runPiece<N, NOUT>(at, m, steps, layout, kernel);
+    };
+    parallelFor(count, kGrain, piece);
+}
+
+template void runLoop<2, 1>(char**, npy_intp, const npy_intp*, const Layout*, Kernel, bool);
+template void runLoop<3, 1>(char**, npy_intp, const npy_intp*, const Layout*, Kernel, bool);
+template void runLoop<3, 2>(char**, npy_intp, const npy_intp*, const Layout*, Kernel, bool);
 
 }  // namespace vxpy

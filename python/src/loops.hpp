@@ -4,9 +4,14 @@
 //     steps as element strides (a step of 0 is a broadcast);
 //   - otherwise the operands that do not fit are copied through fixed stack buffers, a chunk at a time;
 //   - an output with step 0, or an output that overlaps an input without being that input element for
-//     element (numpy's reduce and accumulate), one element per call, in index order.
+//     element (numpy's reduce and accumulate), one element per call, in index order; but the reduce
+//     of a reorderable loop runs in the blocked order of reduce.hpp.
 // Every element gets the entry's element rule in all three, so the bits do not depend on the path
 // (but for the entries whose SIMD blocks give other bits than their scalar elements: Sign of a NaN).
+// The first two run in pieces on the binding's threads (threads.hpp), the pieces cut where the
+// one call's 16-byte blocks and stack buffers would be cut too; the third runs in the calling thread.
+// numpy calls these loops without the GIL (they need no Python object); raising the Python exception
+// of a library exception takes it again.
 #ifndef VXKIT_PYTHON_LOOPS_HPP
 #define VXKIT_PYTHON_LOOPS_HPP
 
@@ -50,16 +55,18 @@ constexpr Layout layoutOf() {
 using Kernel = void (*)(char* const* ptr, const ulong* stride, ulong count);
 
 template <std::size_t N, std::size_t NOUT>
-void runLoop(char** args, npy_intp count, const npy_intp* steps, const Layout* layout, Kernel kernel);
+void runLoop(char** args, npy_intp count, const npy_intp* steps, const Layout* layout, Kernel kernel,
+             bool reorderable);
 
 // Sets the Python exception for the library exception being handled (called inside a catch block).
 void raiseFromLibraryException();
 
-// The function numpy calls for loop K (a shape below bound to one entry).
+// The function numpy calls for loop K (a shape below bound to one entry); data is non-null for a loop
+// whose reduce may be reordered (see reduce.hpp).
 template <class K>
-void ufuncLoop(char** args, const npy_intp* dims, const npy_intp* steps, void*) {
+void ufuncLoop(char** args, const npy_intp* dims, const npy_intp* steps, void* data) {
     try {
-        runLoop<K::arity, K::nout>(args, dims[0], steps, K::layout, &K::call);
+        runLoop<K::arity, K::nout>(args, dims[0], steps, K::layout, &K::call, data != nullptr);
     } catch (...) {
         raiseFromLibraryException();
     }

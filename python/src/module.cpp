@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 
 #include "numpy_types.hpp"
 #include <numpy/arrayobject.h>
 #include <numpy/ufuncobject.h>
 
+#include "reduce.hpp"
 #include "registry.hpp"
+#include "threads.hpp"
 #include "vxkit/integer/bitwise.hpp"
 #include "vxkit/integer/power.hpp"
 #include "vxkit/integer_scalar.h"
@@ -50,6 +53,40 @@ int rankOf(const LoopRow& loop, int nin) {
     if (sameType) return anyInteger ? 1 : anyComplex ? 3 : 2;
     if (anyInteger) return 4;
     return anyComplex ? 6 : 5;
+}
+
+bool unsupported(int t) {
+    return t == NPY_OBJECT || t == NPY_LONGDOUBLE || t == NPY_CLONGDOUBLE || t == NPY_DATETIME ||
+           t == NPY_TIMEDELTA || PyTypeNum_ISFLEXIBLE(t);
+}
+
+// numpy's default resolution, after refusing the operand types no loop may take by a cast: objects
+// and long doubles would otherwise fail with numpy's generic message (or, beside a Python scalar,
+// be narrowed), time types would be taken as integers. Subtracting, negating, unary plus or the sign of
+// booleans is refused as numpy refuses it.
+int resolveTypes(PyUFuncObject* ufunc, NPY_CASTING casting, PyArrayObject** operands, PyObject* typeTup,
+                 PyArray_Descr** outDtypes) {
+    bool allBool = true;
+    for (int k = 0; k < ufunc->nin; ++k) {
+        PyArray_Descr* d = PyArray_DESCR(operands[k]);
+        if (unsupported(d->type_num)) {
+            PyObject* repr = PyObject_Str(reinterpret_cast<PyObject*>(d));
+            PyErr_Format(PyExc_TypeError,
+                         "vxkit.%s does not take %s operands: its loops are float16, float32, float64, "
+                         "complex64, complex128, the integer types and bool; convert with astype first",
+                         ufunc->name, repr ? PyUnicode_AsUTF8(repr) : "these");
+            Py_XDECREF(repr);
+            return -1;
+        }
+        allBool = allBool && d->type_num == NPY_BOOL;
+    }
+    const std::string name = ufunc->name;
+    if (allBool && typeTup == nullptr && (name == "minus" || name == "uminus" || name == "uplus" || name == "sign")) {
+        PyErr_Format(PyExc_TypeError, "vxkit.%s of booleans is not supported, as in numpy; use bitxor or bitcmp",
+                     ufunc->name);
+        return -1;
+    }
+    return PyUFunc_DefaultTypeResolver(ufunc, casting, operands, typeTup, outDtypes);
 }
 
 }  // namespace
@@ -93,19 +130,33 @@ std::string signatureOf(const std::vector<int>& types) {
     return s + "->" + typeChar(types.back());
 }
 
-UfuncRow& Registry::find(const char* name) {
-    for (UfuncRow& u : ufuncs_)
-        if (u.name == name) return u;
-    throw std::logic_error(std::string("loop for undeclared ufunc ") + name);
+namespace {
+
+// "saturating.plus" -> ("saturating", "plus"); "plus" -> ("", "plus").
+std::pair<std::string, std::string> splitName(const char* qualified) {
+    std::string s(qualified);
+    std::size_t dot = s.find('.');
+    if (dot == std::string::npos) return {"", s};
+    return {s.substr(0, dot), s.substr(dot + 1)};
 }
 
-void Registry::ufunc(const char* name, int nin, const char* doc, int nout) {
+}  // namespace
+
+UfuncRow& Registry::find(const char* qualified) {
+    auto [space, name] = splitName(qualified);
+    for (UfuncRow& u : ufuncs_)
+        if (u.name == name && u.space == space) return u;
+    throw std::logic_error(std::string("loop for undeclared ufunc ") + qualified);
+}
+
+void Registry::ufunc(const char* qualified, int nin, const char* doc, int nout) {
+    auto [space, name] = splitName(qualified);
     for (UfuncRow& u : ufuncs_) {
-        if (u.name != name) continue;
+        if (u.name != name || u.space != space) continue;
         u.doc += std::string("\n\n") + doc;
         return;
     }
-    ufuncs_.push_back({name, nin, nout, doc, {}});
+    ufuncs_.push_back({name, space, nin, nout, doc, {}});
 }
 
 void Registry::add(const char* name, std::vector<int> types, UfuncLoop fn) {
@@ -148,9 +199,15 @@ PYBIND11_MODULE(_vxkit, m) {
             PyErr_SetString(bitcmpRangeError, kBitcmpMessage);
         }
     });
+    addThreadFunctions(m);
     m.def("bitcmp_error", [] { vxBitcmpError(); },
           "Raises BitcmpRangeError, as the library's vxBitcmpError does for a caller whose bit-complement "
           "request is out of range.");
+
+    m.def_submodule("saturating", "The library's integer instances: an integer type with a double operand "
+                                  "gives the integer type, saturating; integer quotients are integers.");
+    m.def_submodule("mixed", "The library's mixed-precision instances: single with double gives single, "
+                             "computed in double and rounded once.");
 
     // Kept for the life of the process, as numpy keeps the arrays it is given for a ufunc's loops;
     // nothing in it may be released after the interpreter has gone.
@@ -161,6 +218,7 @@ PYBIND11_MODULE(_vxkit, m) {
     addClassification(registry);
     addSignRounding(registry);
     addSinCos(registry);
+    addNumpyLoops(registry);
 
     for (const UfuncRow& u : registry.ufuncs()) {
         std::vector<LoopRow> loops = u.loops;
@@ -169,16 +227,26 @@ PYBIND11_MODULE(_vxkit, m) {
         });
         auto* fns = new PyUFuncGenericFunction[loops.size()];
         auto* data = new void*[loops.size()]();
+        const std::string qualified = u.space.empty() ? u.name : u.space + "." + u.name;
+        for (std::size_t i = 0; i < loops.size(); ++i)
+            if (blockedReduce(qualified, loops[i].types)) data[i] = reorderableLoop();
         const int arity = u.nin + u.nout;
         auto* types = new char[loops.size() * arity];
         for (std::size_t i = 0; i < loops.size(); ++i) {
             fns[i] = loops[i].fn;
             for (int k = 0; k < arity; ++k) types[i * arity + k] = static_cast<char>(loops[i].types[k]);
         }
+        const Identity identity = identityOf(qualified);
+        const int numpyIdentity = identity == Identity::Zero   ? PyUFunc_Zero
+                                  : identity == Identity::One  ? PyUFunc_One
+                                  : identity == Identity::None ? PyUFunc_None
+                                                               : PyUFunc_ReorderableNone;
         PyObject* f = PyUFunc_FromFuncAndData(fns, data, types, static_cast<int>(loops.size()), u.nin, u.nout,
-                                              PyUFunc_None, u.name.c_str(), u.doc.c_str(), 0);
+                                              numpyIdentity, u.name.c_str(), u.doc.c_str(), 0);
         if (!f) throw py::error_already_set();
-        m.attr(u.name.c_str()) = py::reinterpret_steal<py::object>(f);
+        reinterpret_cast<PyUFuncObject*>(f)->type_resolver = &resolveTypes;
+        py::module_ space = u.space.empty() ? m : py::reinterpret_borrow<py::module_>(m.attr(u.space.c_str()));
+        space.attr(u.name.c_str()) = py::reinterpret_steal<py::object>(f);
     }
 
     py::dict promotes;

@@ -12,6 +12,11 @@ namespace vxpy {
 template <class T>
 struct Pair;
 
+// numpy's float16 element, as its bits.
+struct Half {
+    unsigned short bits;
+};
+
 template <class S>
 struct TypeNum;
 #define VXPY_TYPE_NUM(S, num)                              \
@@ -28,6 +33,7 @@ VXPY_TYPE_NUM(int, NPY_INT)
 VXPY_TYPE_NUM(unsigned int, NPY_UINT)
 VXPY_TYPE_NUM(long long, NPY_LONGLONG)
 VXPY_TYPE_NUM(unsigned long long, NPY_ULONGLONG)
+VXPY_TYPE_NUM(Half, NPY_HALF)
 VXPY_TYPE_NUM(float, NPY_FLOAT)
 VXPY_TYPE_NUM(double, NPY_DOUBLE)
 VXPY_TYPE_NUM(Pair<float>, NPY_CFLOAT)

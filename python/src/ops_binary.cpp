@@ -23,12 +23,18 @@ using Complex = Pair<T>;
 
 }  // namespace
 
-// The four instances of an entry, as ufunc loops with destination storage D and source storage S.
-#define VXPY_FOUR(r, name, Shape, D, S, Entry)                                                \
-    r.loop<Shape<D<float>, S<float>, S<float>, &Entry<float, float, float>>>(name);            \
-    r.loop<Shape<D<float>, S<float>, S<double>, &Entry<float, float, double>>>(name);          \
-    r.loop<Shape<D<float>, S<double>, S<float>, &Entry<float, double, float>>>(name);          \
-    r.loop<Shape<D<double>, S<double>, S<double>, &Entry<double, double, double>>>(name);
+// The four instances of an entry, as ufunc loops with destination storage D and source storage S:
+// the one-type ones at the top level, all four in the mixed namespace.
+#define VXPY_FOUR(r, name, Shape, D, S, Entry)                                                          \
+    {                                                                                                    \
+        const std::string mixed = std::string("mixed.") + name;                                          \
+        for (const char* space : {name, mixed.c_str()}) {                                                \
+            r.loop<Shape<D<float>, S<float>, S<float>, &Entry<float, float, float>>>(space);             \
+            r.loop<Shape<D<double>, S<double>, S<double>, &Entry<double, double, double>>>(space);       \
+        }                                                                                                \
+        r.loop<Shape<D<float>, S<float>, S<double>, &Entry<float, float, double>>>(mixed.c_str());       \
+        r.loop<Shape<D<float>, S<double>, S<float>, &Entry<float, double, float>>>(mixed.c_str());       \
+    }
 
 template <class T0, class T1, class T2, SplitBinaryEntry<T0, T1, T2> E>
 using Split = SplitBinary<T0, T1, T2, E>;
@@ -58,6 +64,9 @@ void declare(Registry& r, const std::string& name, const char* domain, const cha
                " gives its complex value)";
     }
     r.ufunc(name.c_str(), 2, (doc + ".").c_str());
+    r.ufunc(("mixed." + name).c_str(), 2, (doc + ".").c_str());
+    r.ufunc(("mixed." + name).c_str(), 2,
+            "A float32 operand with a float64 one gives float32: computed in double, rounded once.");
 }
 
 #define VXPY_BINARY(Name, split, inter, rc, domain, what)              \

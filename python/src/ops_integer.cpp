@@ -1,5 +1,8 @@
-// Integer operations over the eight integer types: the arithmetic ones also with a double operand on
-// either side (the integer type is the result's), the bitwise ones on one type, and the unary ones.
+// Integer operations over the eight integer types: the arithmetic ones on one type, and in the
+// saturating namespace also with a double operand on either side (the integer type is the
+// result's); the bitwise ones on one type, and the unary ones.
+#include <string>
+
 #include "registry.hpp"
 #include "vxkit/integer/bitwise.hpp"
 #include "vxkit/integer/min_max_sign.hpp"
@@ -12,11 +15,13 @@ namespace vxpy {
 
 namespace {
 
-// Same type, integer with double, double with integer.
-#define VXPY_WITH_DOUBLE(r, name, Entry)                          \
-    r.loop<Binary<T, T, T, &Entry<T>>>(name);                     \
-    r.loop<Binary<T, T, double, &Entry<T>>>(name);                \
-    r.loop<Binary<T, double, T, &Entry<T>>>(name);
+// The same-type loop at the top level (the quotient's is numpy's true division, elsewhere); in the
+// saturating namespace the same-type loop and the loops with a double operand on either side.
+#define VXPY_WITH_DOUBLE(r, name, Entry)                                   \
+    if (std::string(name) != "rdivide") r.loop<Binary<T, T, T, &Entry<T>>>(name); \
+    r.loop<Binary<T, T, T, &Entry<T>>>("saturating." name);                \
+    r.loop<Binary<T, T, double, &Entry<T>>>("saturating." name);           \
+    r.loop<Binary<T, double, T, &Entry<T>>>("saturating." name);
 
 template <class T>
 void addType(Registry& r) {
@@ -43,12 +48,21 @@ void addType(Registry& r) {
 }  // namespace
 
 void addIntegerOperations(Registry& r) {
-    const char* rules = "Integers saturate at the limits of their type; quotients and results taken in "
-                        "double round halves away from zero, NaN giving 0. An integer with a float "
-                        "operand gives the integer type.";
-    for (const char* name : {"plus", "minus", "times", "rdivide", "rem", "mod", "min", "max"}) r.ufunc(name, 2, rules);
-    r.ufunc("power", 2, "Integer powers saturate; a negative, fractional or NaN exponent raises "
-                        "vxkit.IntegerPowerError.");
+    const char* rules = "Integers saturate at the limits of their type; results taken in double round halves "
+                        "away from zero, NaN giving 0.";
+    const char* power = "Integer powers saturate; a negative, fractional or NaN exponent raises "
+                        "vxkit.IntegerPowerError.";
+    for (const char* name : {"plus", "minus", "times", "rem", "mod", "min", "max"}) r.ufunc(name, 2, rules);
+    r.ufunc("power", 2, power);
+    const char* saturating = "An integer type with a double operand (or a Python float) gives the integer "
+                             "type; integer quotients are integers, halves away from zero.";
+    for (const char* name : {"saturating.plus", "saturating.minus", "saturating.times", "saturating.rdivide",
+                             "saturating.rem", "saturating.mod", "saturating.min", "saturating.max"}) {
+        r.ufunc(name, 2, rules);
+        r.ufunc(name, 2, saturating);
+    }
+    r.ufunc("saturating.power", 2, power);
+    r.ufunc("saturating.power", 2, saturating);
     r.ufunc("bitand", 2, "bitand(a, b): a & b on one integer type.");
     r.ufunc("bitor", 2, "bitor(a, b): a | b on one integer type.");
     r.ufunc("bitxor", 2, "bitxor(a, b): a ^ b on one integer type.");

@@ -4,6 +4,7 @@
 // one leaves the real line an element gets the kernel's value (the default NaN), and the promote
 // namespace gives the complex result instead. Complex data runs the interleaved entry where the
 // library has one and the split entry otherwise.
+#include <cfenv>
 #include <string>
 
 #include "frame/operation_table.hpp"
@@ -18,9 +19,19 @@ namespace vxpy {
 
 namespace {
 
+// The value F gives an element outside the real domain, with the invalid flag C's function raises
+// there (numpy reports it as its "invalid value" warning): the real entry stops before the element.
+template <class T, class F>
+struct Invalid {
+    T operator()(T x) const {
+        std::feraiseexcept(FE_INVALID);
+        return F()(x);
+    }
+};
+
 // The value a real element outside the domain gets: the functor's real call where it has one.
-#define VXPY_KERNEL_VALUE_maybeComplex(Name) vx::Name##Ftor<T>
-#define VXPY_KERNEL_VALUE_flagged(Name) DefaultNaN<T>
+#define VXPY_KERNEL_VALUE_maybeComplex(Name) Invalid<T, vx::Name##Ftor<T>>
+#define VXPY_KERNEL_VALUE_flagged(Name) Invalid<T, DefaultNaN<T>>
 
 #define VXPY_SOURCE_maybe T
 #define VXPY_SOURCE_maybeTemp T

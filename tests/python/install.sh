@@ -9,6 +9,7 @@ rm -rf "$work" && mkdir -p "$work"
 cp -a "$work/prefix" "$work/moved-prefix"
 for prefix in "$work/prefix" "$work/moved-prefix"; do
   (cd "$work" && env -u LD_LIBRARY_PATH PYTHONPATH="$prefix/$site" "$python" - "$prefix" <<'PY'
+import os
 import sys
 import numpy as np
 import vxkit
@@ -19,6 +20,8 @@ loaded = [line.split()[-1] for line in open("/proc/self/maps") if "libvxkit.so" 
 assert loaded and all(path.startswith(prefix) for path in loaded), loaded
 assert vxkit.plus(np.int8([100]), np.int8([100]))[0] == 127
 assert vxkit.promote.sqrt(np.array([-4.0]))[0] == 2j
+package = os.path.dirname(vxkit.__file__)
+assert all(os.path.exists(os.path.join(package, f)) for f in ("__init__.pyi", "py.typed", "dask.py"))
 PY
   )
 done

@@ -105,9 +105,29 @@ def _part_offset(a):
     return a.dtype.itemsize // 2
 
 
+# The bool loops numpy has and the library has no entry for.
+BOOL = {"plus": np.logical_or, "times": np.logical_and, "max": np.logical_or, "min": np.logical_and,
+        "bitand": np.logical_and, "bitor": np.logical_or, "bitxor": np.logical_xor, "abs": np.asarray,
+        "bitcmp": np.logical_not}
+
+
 def expected(lib, name, signature, operands, strides, count):
     """The entry's output over count elements of contiguous operands read with element strides 0 or 1."""
     inputs, out_chars = signature.split("->")
+    if "e" in signature:
+        # float16 runs the single loop on the exactly widened operands; results round back to nearest even.
+        widened = [x.astype(np.float32) if x.dtype == np.float16 else x for x in operands]
+        result = expected(lib, name, signature.replace("e", "f"), widened, strides, count)
+        with np.errstate(all="ignore"):
+            back = [r.astype(np.float16) if r.dtype == np.float32 else r
+                    for r in (result if isinstance(result, tuple) else (result,))]
+        return tuple(back) if isinstance(result, tuple) else back[0]
+    if name == "rdivide" and out_chars == "d" and inputs[0] in INTEGER:
+        # numpy's true division: both integers converted to double.
+        return expected(lib, name, "dd->d", [x.astype(np.float64) for x in operands], strides, count)
+    if inputs[0] == "?" and name in BOOL:
+        index = np.arange(count)
+        return BOOL[name](*[x[index * s] for x, s in zip(operands, strides)]).astype(bool)
     if len(out_chars) == 2:
         return _two_results(lib, name, signature, operands[0], strides[0], count)
     out_char = out_chars
@@ -205,16 +225,18 @@ def floats(rng, dtype, n):
     """Special values first, then numbers across the exponent range, raw patterns and negatives."""
     dtype = np.dtype(dtype)
     info = np.finfo(dtype)
+    unsigned = {2: np.uint16, 4: np.uint32, 8: np.uint64}[dtype.itemsize]
     specials = np.array([0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 2.0, -2.0, 3.0, np.inf, -np.inf, np.nan, 100.0,
                          float(info.max), -float(info.max), float(info.tiny), float(info.smallest_subnormal),
                          -float(info.smallest_subnormal), 1e-5, -7.25, 45.0, 90.0, 1e30, -1e30, 180.0, -180.0,
-                         270.0, 360.0, -45.0, 1.5, -2.5, 2147483647.5, 4503599627370495.5], dtype=dtype)
+                         270.0, 360.0, -45.0, 1.5, -2.5, 2147483647.5, 4503599627370495.5])
     mantissa = rng.uniform(1.0, 2.0, n)
     sign = rng.choice([-1.0, 1.0], n)
-    span = 60 if dtype == np.float64 else 30
-    values = (sign * mantissa * np.exp2(rng.integers(-span, span, n))).astype(dtype)
-    raw = rng.integers(0, np.iinfo(np.uint64 if dtype == np.float64 else np.uint32).max, n // 8,
-                       dtype=np.uint64 if dtype == np.float64 else np.uint32, endpoint=True).view(dtype)
+    span = {8: 60, 4: 30, 2: 15}[dtype.itemsize]
+    with np.errstate(over="ignore"):
+        specials = specials.astype(dtype)
+        values = (sign * mantissa * np.exp2(rng.integers(-span, span, n))).astype(dtype)
+    raw = rng.integers(0, np.iinfo(unsigned).max, n // 8, dtype=unsigned, endpoint=True).view(dtype)
     values[: len(specials)] = specials[: n]
     values[len(specials): len(specials) + len(raw)] = raw[: max(0, n - len(specials))]
     return values

@@ -111,5 +111,8 @@ def test_complex_and_integer_operands_take_the_ufunc():
     z = np.array([-4 + 0j, 1j])
     assert np.array_equal(bits(vxkit.promote.sqrt(z)), bits(vxkit.sqrt(z)))
     assert vxkit.promote.power(np.int8([2, 3]), np.int8([3, 2])).tolist() == [8, 9]
-    assert vxkit.promote.sqrt(np.int8([-4])).dtype == np.complex64  # int8 resolves to single, as the ufunc
+    # int8 and float16 resolve to float16 as in the ufunc; the promote call runs in single.
+    assert vxkit.promote.sqrt(np.int8([-4])).dtype == np.complex64
+    for x in (np.int8([4]), np.float16([4.0])):
+        assert vxkit.promote.sqrt(x).dtype == vxkit.sqrt(x).dtype == np.float16
     assert sorted(vxkit.promote.__all__) == sorted(UNARY + ["power"])

@@ -1,5 +1,6 @@
-"""The binding's own rules: type resolution onto the library's instances, the value of a real element
-outside the real domain, reductions, exceptions, versions and numpy's dispatch."""
+"""The binding's own rules: the library's instances in their namespaces, the value of a real element
+outside the real domain, reductions, exceptions, versions and numpy's dispatch (numpy's promotion
+among the top-level loops is in test_numpy_conventions.py)."""
 
 import ctypes
 import warnings
@@ -11,6 +12,7 @@ import vxkit
 from reference import bits
 
 F64, F32 = np.float64, np.float32
+SAT, MIXED = vxkit.saturating, vxkit.mixed
 
 
 @pytest.fixture(autouse=True)
@@ -23,21 +25,25 @@ def quiet():
 RESOLUTION = [
     # (call, result dtype, result, why)
     (lambda: vxkit.plus(np.int8([100, -100]), np.int8([100, -100])), np.int8, [127, -128], "integers saturate"),
-    (lambda: vxkit.plus(np.int8([100, 1]), 2.5), np.int8, [103, 4], "int8 with a double is int8, halves away from 0"),
-    (lambda: vxkit.minus(np.array([2.5]), np.uint8([1])), np.uint8, [2], "double with uint8: 1.5 rounds to 2"),
-    (lambda: vxkit.rdivide(np.int16([7, -7]), np.int16([2, 2])), np.int16, [4, -4], "quotients round half away"),
-    (lambda: vxkit.plus(np.float32([1]), np.array([2.0 ** -30])), np.float32, [1.0], "single with double rounds once"),
-    (lambda: vxkit.times(np.array([0.1]), np.float32([3])), np.float32, [np.float32(0.1 * 3.0)], "double product, one rounding"),
+    (lambda: SAT.plus(np.int8([100, 1]), 2.5), np.int8, [103, 4], "int8 with a double is int8, halves away from 0"),
+    (lambda: SAT.minus(np.array([2.5]), np.uint8([1])), np.uint8, [2], "double with uint8: 1.5 rounds to 2"),
+    (lambda: SAT.rdivide(np.int16([7, -7]), np.int16([2, 2])), np.int16, [4, -4], "quotients round half away"),
+    (lambda: MIXED.plus(np.float32([1]), np.array([2.0 ** -30])), np.float32, [1.0], "single with double rounds once"),
+    (lambda: MIXED.times(np.array([0.1]), np.float32([3])), np.float32, [np.float32(0.1 * 3.0)], "double product, one rounding"),
     (lambda: vxkit.plus(np.array([1.5]), 3), np.float64, [4.5], "a Python int beside doubles stays double"),
     (lambda: vxkit.plus(np.array([1.5]), 1 / 3), np.float64, [1.5 + 1 / 3], "a Python float beside doubles"),
     (lambda: vxkit.plus(np.float32([1.5]), 0.25), np.float32, [1.75], "a Python float beside singles"),
     (lambda: vxkit.plus(np.int8([100]), 1000), np.int16, [1100], "a scalar beyond int8 widens as numpy does"),
+    (lambda: SAT.plus(np.int8([100]), 1000), np.int16, [1100], "also among the saturating loops"),
+    (lambda: SAT.times(np.int8([100]), np.float32([1.5])), np.int8, [127], "a single operand is widened to double"),
+    (lambda: MIXED.rdivide(np.float32([1]), 3.0), np.float32, [np.float32(1 / 3)], "a Python float beside singles"),
+    (lambda: MIXED.plus(np.array([1 + 2j]), np.complex64([1j])), np.complex64, [1 + 3j], "complex double with single"),
     (lambda: vxkit.plus(np.int64([1]), np.uint64([1])), np.float64, [2.0], "no instance: numpy's promotion"),
     (lambda: vxkit.plus(np.array([1 + 2j]), 1.0), np.complex128, [2 + 2j], "real beside complex is complex"),
     (lambda: vxkit.power(np.int8([2, 2, -3]), np.int8([6, 7, 3])), np.int8, [64, 127, -27], "integer powers saturate"),
-    (lambda: vxkit.power(np.int8([2]), np.inf), np.int8, [127], "+Inf is a valid integer exponent"),
-    (lambda: vxkit.power(np.uint8([3]), np.array([2.0])), np.uint8, [9], "integer base, double exponent"),
-    (lambda: vxkit.min(np.int8([5, 5, 5]), np.array([4.6, 4.4, np.nan])), np.int8, [5, 4, 5], "min compares in double"),
+    (lambda: SAT.power(np.int8([2]), np.inf), np.int8, [127], "+Inf is a valid integer exponent"),
+    (lambda: SAT.power(np.uint8([3]), np.array([2.0])), np.uint8, [9], "integer base, double exponent"),
+    (lambda: SAT.min(np.int8([5, 5, 5]), np.array([4.6, 4.4, np.nan])), np.int8, [5, 4, 5], "min compares in double"),
     (lambda: vxkit.abs(np.int8([-128])), np.int8, [127], "abs saturates"),
     (lambda: vxkit.uminus(np.uint32([7])), np.uint32, [0], "unsigned uminus is 0"),
     (lambda: vxkit.bitcmp(np.uint8([0])), np.uint8, [255], "bit complement"),
@@ -121,7 +127,9 @@ def test_integer_power_error_keeps_the_elements_before_it():
     assert list(out) == [9, -5, -5]
     for exponent in [2.5, np.nan, -1.0]:
         with pytest.raises(ValueError):
-            vxkit.power(np.int16([2, 2]), exponent)
+            vxkit.saturating.power(np.int16([2, 2]), exponent)
+    with pytest.raises(vxkit.IntegerPowerError):
+        vxkit.power(np.int16([2, 2]), np.int16(-1))
     with pytest.raises(vxkit.BitcmpRangeError, match="out of range for the bit complement"):
         vxkit.bitcmp_error()
 

@@ -12,7 +12,12 @@ from reference import COMPLEX, bits, expected, operand
 SEED = 20260115
 N = 1031  # above one stack buffer of every element type, odd so that SIMD blocks leave a tail
 
-LOOPS = [(name, sig) for name in vxkit.ufuncs for sig in getattr(vxkit, name).types]
+# Every loop of the top-level ufuncs and of the namespaces of the library's mixed instances.
+UFUNCS = {name: getattr(vxkit, name) for name in vxkit.ufuncs}
+for _space in (vxkit.saturating, vxkit.mixed):
+    UFUNCS.update({f"{_space.__name__.split('.')[-1]}.{f.__name__}": f for f in vars(_space).values()
+                   if isinstance(f, np.ufunc)})
+LOOPS = [(name, sig) for name, f in UFUNCS.items() for sig in f.types]
 
 
 def unaligned(a):
@@ -52,7 +57,8 @@ def results(r):
 
 @pytest.mark.parametrize("name,sig", LOOPS, ids=[f"{n}-{s}" for n, s in LOOPS])
 def test_loop_matches_entry_in_every_layout(lib, name, sig):
-    ufunc = getattr(vxkit, name)
+    ufunc = UFUNCS[name]
+    name = ufunc.__name__
     rng = np.random.default_rng(SEED)
     ins = [operand(rng, name, sig, k, N) for k in range(ufunc.nin)]
     out_dtypes = [np.dtype(c) for c in sig.split("->")[1]]
@@ -106,7 +112,7 @@ def check_one(got, want, operands, strides, what, name):
         # A NaN's sign is the all-ones pattern in the library's SIMD blocks and the quieted NaN
         # elsewhere; which one an element gets depends on where it falls.
         x = bits(operands[0])[index * strides[0]]
-        quiet = x | x.dtype.type(1 << 51 if x.itemsize == 8 else 1 << 22)
+        quiet = x | x.dtype.type({8: 1 << 51, 4: 1 << 22, 2: 1 << 9}[x.itemsize])
         allowed = got_nan & np.isnan(operands[0][index * strides[0]]) & (
             (got_bits == np.iinfo(got_bits.dtype).max) | (got_bits == quiet))
     else:

@@ -64,9 +64,10 @@ SplitEntry<T> constSplit(ul (*f)(T*, T*, const T*, const T*, ul, ul, ul)) {
 #define VXTEST_SPLIT_maybeLocalConst VXTEST_SPLIT_CONST
 #define VXTEST_SPLIT_customConst VXTEST_SPLIT_CONST
 #define VXTEST_INTER_none(Name) PairEntry<T>()
-#define VXTEST_INTER_inter(Name) PairEntry<T>(&vx::ComplexInterleaved##Name<T>)
+#define VXTEST_PAIR(Entry) PairEntry<T>(static_cast<void (*)(T*, T*, ul, ul, ul)>(&vx::Entry<T>))
+#define VXTEST_INTER_inter(Name) VXTEST_PAIR(ComplexInterleaved##Name)
 #define VXTEST_RC_none(Name) PairEntry<T>()
-#define VXTEST_RC_ANY(Name) PairEntry<T>(&vx::ComplexInterleaved##Name##RC<T>)
+#define VXTEST_RC_ANY(Name) VXTEST_PAIR(ComplexInterleaved##Name##RC)
 #define VXTEST_RC_realResult VXTEST_RC_ANY
 #define VXTEST_RC_asComplex VXTEST_RC_ANY
 #define VXTEST_RC_zeroImag VXTEST_RC_ANY

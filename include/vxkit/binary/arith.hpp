@@ -5,6 +5,7 @@
 #ifndef VXKIT_BINARY_ARITH_HPP
 #define VXKIT_BINARY_ARITH_HPP
 
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 #include "vxkit/instances.hpp"
 #include "vxkit/frame.hpp"
@@ -85,6 +86,10 @@ template <class T0, class T1, class T2>
 VXKIT_API unsigned long Minus(T0* dstRe, T0* dstIm, T1* aRe, T1* aIm, T2* bRe, T2* bIm, unsigned long strideDst,
                               unsigned long strideA, unsigned long strideB, unsigned long count)
                               noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_BINARY, void, Plus, Minus, Times, Rdivide)
+VX_CONST_SOURCES(VX_CONST_SPLIT_BINARY, unsigned long, Plus, Minus)
 
 }  // namespace vx
 

@@ -4,6 +4,7 @@
 #ifndef VXKIT_BINARY_ATAN2_HYPOT_HPP
 #define VXKIT_BINARY_ATAN2_HYPOT_HPP
 
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 #include "vxkit/instances.hpp"
 #include "vxkit/frame.hpp"
@@ -55,6 +56,11 @@ template <class T0, class T1, class T2>
 VXKIT_API void ComplexInterleavedHypot(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
                                        unsigned long strideB, unsigned long count)
                                        noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_BINARY, void, Atan2, Atan2D, Hypot, ComplexInterleavedAtan2RC,
+                 ComplexInterleavedHypotRC, ComplexInterleavedHypot)
+VX_CONST_SOURCES(VX_CONST_COMPLEX_OPERANDS, void, Hypot)
 
 }  // namespace vx
 

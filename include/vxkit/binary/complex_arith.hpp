@@ -3,6 +3,7 @@
 #ifndef VXKIT_BINARY_COMPLEX_ARITH_HPP
 #define VXKIT_BINARY_COMPLEX_ARITH_HPP
 
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 #include "vxkit/instances.hpp"
 
@@ -28,6 +29,10 @@ template <class T0, class T1, class T2>
 VXKIT_API void ComplexInterleavedRdivide(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
                                          unsigned long strideB, unsigned long count)
                                          noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_SPLIT_BINARY, unsigned long, Times, Rdivide)
+VX_CONST_SOURCES(VX_CONST_BINARY, void, ComplexInterleavedTimes, ComplexInterleavedRdivide)
 
 }  // namespace vx
 

@@ -6,6 +6,7 @@
 #ifndef VXKIT_BINARY_POWER_HPP
 #define VXKIT_BINARY_POWER_HPP
 
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 #include "vxkit/frame.hpp"
 #include "vxkit/instances.hpp"
@@ -46,6 +47,10 @@ template <class T0, class T1, class T2>
 VXKIT_API void ComplexInterleavedPowerRC(T0* dst, T1* a, T2* b, unsigned long strideDst, unsigned long strideA,
                                          unsigned long strideB, unsigned long count)
     noexcept(detail::requireBinaryFloatTypes<T0, T1, T2>());
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_BINARY, void, Power, ComplexInterleavedPower, ComplexInterleavedPowerRC)
+VX_CONST_SOURCES(VX_CONST_SPLIT_BINARY, unsigned long, Power)
 
 }  // namespace vx
 

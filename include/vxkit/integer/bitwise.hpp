@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 #include "vxkit/integer/drivers.hpp"
 
@@ -73,6 +74,10 @@ struct VXKIT_API IntBitcmpSSE2Ftor {
     typedef typename IntVectorOf<T>::type V;
     V operator()(V x) const;
 };
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_INT_BINARY, void, IntVectorBitand, IntVectorBitor, IntVectorBitxor)
+VX_CONST_SOURCES(VX_CONST_UNARY, void, IntVectorBitcmp)
 
 }  // namespace vx
 

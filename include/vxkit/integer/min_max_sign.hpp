@@ -3,6 +3,7 @@
 #ifndef VXKIT_INTEGER_MIN_MAX_SIGN_HPP
 #define VXKIT_INTEGER_MIN_MAX_SIGN_HPP
 
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 #include "vxkit/integer/drivers.hpp"
 
@@ -108,6 +109,11 @@ struct VXKIT_API IntSignSSE2Ftor {
     i32x4 operator()(i32x4 x) const;
     u32x4 operator()(u32x4 x) const;
 };
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_INT_BINARY, void, IntVectorMin, IntVectorMax)
+VX_CONST_SOURCES(VX_CONST_INT_DOUBLE, void, IntVectorMin, IntVectorMax)
+VX_CONST_SOURCES(VX_CONST_UNARY, void, IntVectorAbs, IntVectorSign, IntVectorUminus)
 
 }  // namespace vx
 

@@ -4,6 +4,7 @@
 #ifndef VXKIT_INTEGER_PLUS_MINUS_HPP
 #define VXKIT_INTEGER_PLUS_MINUS_HPP
 
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 #include "vxkit/integer/drivers.hpp"
 
@@ -66,6 +67,10 @@ struct VXKIT_API IntMinusSSE2Ftor {
     i32x4 operator()(i32x4 a, i32x4 b) const;
     u32x4 operator()(u32x4 a, u32x4 b) const;
 };
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_INT_BINARY, void, IntVectorPlus, IntVectorMinus)
+VX_CONST_SOURCES(VX_CONST_INT_DOUBLE, void, IntVectorPlus, IntVectorMinus)
 
 }  // namespace vx
 

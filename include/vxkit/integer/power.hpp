@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 #include "vxkit/integer/drivers.hpp"
 
@@ -58,6 +59,10 @@ struct VXKIT_API IntPowerSSE2NoCheckFtor {
     i16x8 operator()(i16x8 a, i16x8 b) const;
     u16x8 operator()(u16x8 a, u16x8 b) const;
 };
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_INT_BINARY, void, IntVectorPower)
+VX_CONST_SOURCES(VX_CONST_INT_DOUBLE, void, IntVectorPower)
 
 }  // namespace vx
 

@@ -5,6 +5,7 @@
 #ifndef VXKIT_INTEGER_TIMES_RDIVIDE_HPP
 #define VXKIT_INTEGER_TIMES_RDIVIDE_HPP
 
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 #include "vxkit/integer/drivers.hpp"
 
@@ -68,6 +69,10 @@ struct VXKIT_API IntRdivideSSE2Ftor {
     u16x8 operator()(u16x8 a, u16x8 b) const;
     i32x4 operator()(i32x4 a, i32x4 b) const;
 };
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_INT_BINARY, void, IntVectorTimes, IntVectorRdivide)
+VX_CONST_SOURCES(VX_CONST_INT_DOUBLE, void, IntVectorTimes, IntVectorRdivide)
 
 }  // namespace vx
 

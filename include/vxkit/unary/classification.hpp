@@ -4,6 +4,7 @@
 #ifndef VXKIT_UNARY_CLASSIFICATION_HPP
 #define VXKIT_UNARY_CLASSIFICATION_HPP
 
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 
 namespace vx {
@@ -36,6 +37,11 @@ VXKIT_API void ComplexInterleavedIsInf(bool* dst, T* src, unsigned long strideDs
 template <class T>
 VXKIT_API void ComplexInterleavedIsNaN(bool* dst, T* src, unsigned long strideDst, unsigned long strideSrc,
                                        unsigned long count);
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_PREDICATE, void, IsFinite, IsInf, IsNaN, ComplexInterleavedIsFinite,
+                 ComplexInterleavedIsInf, ComplexInterleavedIsNaN)
+VX_CONST_SOURCES(VX_CONST_SPLIT_PREDICATE, void, IsFinite, IsInf, IsNaN)
 
 }  // namespace vx
 

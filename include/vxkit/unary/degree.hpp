@@ -6,6 +6,7 @@
 #ifndef VXKIT_UNARY_DEGREE_HPP
 #define VXKIT_UNARY_DEGREE_HPP
 
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 
 namespace vx {
@@ -83,6 +84,9 @@ VXKIT_API unsigned long SecD(T* dstRe, T* dstIm, const T* srcRe, const T* srcIm,
 template <class T>
 VXKIT_API unsigned long CotD(T* dstRe, T* dstIm, const T* srcRe, const T* srcIm, unsigned long strideDst,
                              unsigned long strideSrc, unsigned long count);
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_UNARY, void, SinD, CosD, TanD, CscD, SecD, CotD)
 
 }  // namespace vx
 

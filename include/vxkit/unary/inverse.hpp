@@ -12,6 +12,7 @@
 #ifndef VXKIT_UNARY_INVERSE_HPP
 #define VXKIT_UNARY_INVERSE_HPP
 
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 
 namespace vx {
@@ -206,6 +207,17 @@ VXKIT_API void ComplexInterleavedAcoshRC(T* dst, T* src, unsigned long strideDst
 template <class T>
 VXKIT_API void ComplexInterleavedAtanhRC(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc,
                                          unsigned long count);
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_UNARY, unsigned long, Asin, Acos, Asec, Acsc, AsinD, AcosD, AsecD, AcscD, Acosh,
+                 Atanh, Asech, Acoth)
+VX_CONST_SOURCES(VX_CONST_UNARY, void, Atan, Acot, AtanD, AcotD, Asinh, Acsch, ComplexInterleavedAsin,
+                 ComplexInterleavedAcos, ComplexInterleavedAtan, ComplexInterleavedAsinh,
+                 ComplexInterleavedAcosh, ComplexInterleavedAtanh, ComplexInterleavedAsinRC,
+                 ComplexInterleavedAcosRC, ComplexInterleavedAtanRC, ComplexInterleavedAsinhRC,
+                 ComplexInterleavedAcoshRC, ComplexInterleavedAtanhRC)
+VX_CONST_SOURCES(VX_CONST_SPLIT_UNARY, unsigned long, Asin, Acos, Atan, Asec, Acsc, Acot, AsinD, AcosD, Asinh,
+                 Acosh, Atanh, Asech, Acsch, Acoth)
 
 }  // namespace vx
 

@@ -6,6 +6,7 @@
 #ifndef VXKIT_UNARY_SIGN_ROUNDING_HPP
 #define VXKIT_UNARY_SIGN_ROUNDING_HPP
 
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 #include "vxkit/frame.hpp"
 
@@ -130,6 +131,20 @@ VXKIT_API void ComplexInterleavedFix(T* dst, T* src, unsigned long strideDst, un
 template <class T>
 VXKIT_API void ComplexInterleavedRound(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc,
                                        unsigned long count);
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_UNARY, void, Abs, Uminus, Uplus, Sign, Ceil, Floor, Fix, Round, Pow2,
+                 ComplexInterleavedAbs, ComplexInterleavedConj, ComplexInterleavedConjRC,
+                 ComplexInterleavedSign, ComplexInterleavedCeil, ComplexInterleavedFloor,
+                 ComplexInterleavedFix, ComplexInterleavedRound)
+VX_CONST_SOURCES(VX_CONST_SPLIT_UNARY, unsigned long, Uminus, Uplus, Conj, Sign, Ceil, Floor, Fix, Round,
+                 Pow2)
+VX_CONST_SOURCES(VX_CONST_TWO_SOURCES, void, Abs)
+template <class T>
+inline void Frexp(T* dstMant, int* dstExp, const T* src, unsigned long strideMant, unsigned long strideExp,
+                  unsigned long strideSrc, unsigned long count) {
+    Frexp<T>(dstMant, dstExp, const_cast<T*>(src), strideMant, strideExp, strideSrc, count);
+}
 
 }  // namespace vx
 

@@ -6,6 +6,9 @@
 #ifndef VXKIT_UNARY_SQRT_EXP_LOG_HPP
 #define VXKIT_UNARY_SQRT_EXP_LOG_HPP
 
+#include <cmath>
+
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 
 namespace vx {
@@ -13,13 +16,14 @@ namespace vx {
 // Element functors. The real call maps one element to its real result; the complex call writes the
 // result parts of (xr + i xi); realToComplex writes the complex result of a real element (for Sqrt
 // and the logarithms the complex value where the element leaves the real domain, else imaginary
-// part +0.0); outsideRealDomain is the stop test of a real-only request (a NaN never fails it).
+// part +0.0); outsideRealDomain is the stop test of a real-only request (a quiet compare: a NaN never fails
+// it and raises nothing).
 template <class T>
 struct VXKIT_API SqrtFtor {
     T operator()(T x) const;
     void operator()(T* re, T* im, T xr, T xi) const;
     void realToComplex(T* re, T* im, T x) const;
-    bool outsideRealDomain(T x) const { return x < T(0); }
+    bool outsideRealDomain(T x) const { return std::isless(x, T(0)); }
 };
 
 template <class T>
@@ -40,7 +44,7 @@ struct VXKIT_API LogFtor {
     T operator()(T x) const;
     void operator()(T* re, T* im, T xr, T xi) const;
     void realToComplex(T* re, T* im, T x) const;
-    bool outsideRealDomain(T x) const { return x < T(0); }
+    bool outsideRealDomain(T x) const { return std::isless(x, T(0)); }
 };
 
 template <class T>
@@ -48,7 +52,7 @@ struct VXKIT_API Log2Ftor {
     T operator()(T x) const;
     void operator()(T* re, T* im, T xr, T xi) const;
     void realToComplex(T* re, T* im, T x) const;
-    bool outsideRealDomain(T x) const { return x < T(0); }
+    bool outsideRealDomain(T x) const { return std::isless(x, T(0)); }
 };
 
 template <class T>
@@ -56,7 +60,7 @@ struct VXKIT_API Log10Ftor {
     T operator()(T x) const;
     void operator()(T* re, T* im, T xr, T xi) const;
     void realToComplex(T* re, T* im, T x) const;
-    bool outsideRealDomain(T x) const { return x < T(0); }
+    bool outsideRealDomain(T x) const { return std::isless(x, T(0)); }
 };
 
 template <class T>
@@ -64,7 +68,7 @@ struct VXKIT_API Log1pFtor {
     T operator()(T x) const;
     void operator()(T* re, T* im, T xr, T xi) const;
     void realToComplex(T* re, T* im, T x) const;
-    bool outsideRealDomain(T x) const { return x < T(-1); }
+    bool outsideRealDomain(T x) const { return std::isless(x, T(-1)); }
 };
 
 // Real entries. The maybe-complex ones return the remaining count; Exp and Expm1 always give real
@@ -143,6 +147,13 @@ VXKIT_API void ComplexInterleavedLogRC(T* dst, T* src, unsigned long strideDst, 
 template <class T>
 VXKIT_API void ComplexInterleavedLog10RC(T* dst, T* src, unsigned long strideDst, unsigned long strideSrc,
                                          unsigned long count);
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_UNARY, unsigned long, Sqrt, Log, Log2, Log10, Log1p)
+VX_CONST_SOURCES(VX_CONST_UNARY, void, Exp, Expm1, ComplexInterleavedSqrt, ComplexInterleavedExp,
+                 ComplexInterleavedLog, ComplexInterleavedLog10, ComplexInterleavedSqrtRC,
+                 ComplexInterleavedExpRC, ComplexInterleavedLogRC, ComplexInterleavedLog10RC)
+VX_CONST_SOURCES(VX_CONST_SPLIT_UNARY, unsigned long, Sqrt, Exp, Expm1, Log, Log2, Log10, Log1p)
 
 }  // namespace vx
 

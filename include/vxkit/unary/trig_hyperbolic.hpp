@@ -6,6 +6,7 @@
 #ifndef VXKIT_UNARY_TRIG_HYPERBOLIC_HPP
 #define VXKIT_UNARY_TRIG_HYPERBOLIC_HPP
 
+#include "vxkit/const_sources.hpp"
 #include "vxkit/export.h"
 
 namespace vx {
@@ -220,6 +221,23 @@ VXKIT_API void ComplexInterleavedSinCos(T* dstSin, T* dstCos, T* src, unsigned l
 template <class T>
 VXKIT_API void ComplexInterleavedSinCosRC(T* dstSin, T* dstCos, T* src, unsigned long strideSin,
                                           unsigned long strideCos, unsigned long strideSrc, unsigned long count);
+
+// The entries above with const sources (vxkit/const_sources.hpp).
+VX_CONST_SOURCES(VX_CONST_UNARY, void, Sin, Cos, Tan, Sec, Csc, Cot, Sinh, Cosh, Tanh, Sech, Csch, Coth,
+                 ComplexInterleavedSin, ComplexInterleavedCos, ComplexInterleavedTan, ComplexInterleavedSinh,
+                 ComplexInterleavedCosh, ComplexInterleavedTanh, ComplexInterleavedSinRC,
+                 ComplexInterleavedCosRC, ComplexInterleavedTanRC, ComplexInterleavedSinhRC,
+                 ComplexInterleavedCoshRC, ComplexInterleavedTanhRC)
+VX_CONST_SOURCES(VX_CONST_SPLIT_UNARY, unsigned long, Sin, Cos, Tan, Sec, Csc, Cot, Sinh, Cosh, Tanh, Sech,
+                 Csch, Coth)
+VX_CONST_SOURCES(VX_CONST_TWO_RESULTS, void, SinCos, ComplexInterleavedSinCos, ComplexInterleavedSinCosRC)
+template <class T>
+inline unsigned long SinCos(T* sinRe, T* sinIm, T* cosRe, T* cosIm, const T* srcRe, const T* srcIm,
+                            unsigned long strideSin, unsigned long strideCos, unsigned long strideSrc,
+                            unsigned long count) {
+    return SinCos<T>(sinRe, sinIm, cosRe, cosIm, const_cast<T*>(srcRe), const_cast<T*>(srcIm), strideSin, strideCos,
+                     strideSrc, count);
+}
 
 }  // namespace vx
 

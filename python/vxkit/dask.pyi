@@ -1,0 +1,13 @@
+# The stub of vxkit/dask.py.
+
+from typing import Any, Callable
+
+import numpy as _np
+
+class one_thread:
+    def __init__(self, fn: Callable[..., Any], *args: Any, **kwargs: Any) -> None: ...
+    def __call__(self, *operands: Any, **kwargs: Any) -> Any: ...
+
+def array_ufunc(ufunc: _np.ufunc, method: str, *inputs: Any, **kwargs: Any) -> Any: ...
+def install() -> None: ...
+__all__: list[str]
