@@ -72,7 +72,7 @@ head = ["function", "precision", "n"] + [f"vxkit {t}" for t in targets] + [names
 head += [f"vxkit {widest} / SLEEF", f"vxkit {widest} / numpy"]
 print("| " + " | ".join(head) + " |")
 print("|---|---|" + "---:|" * (len(head) - 2))
-order = ["Exp", "Expm1", "Log", "Log1p", "Log10", "Sin", "Cos", "Tan", "Atan", "Power", "Divide"]
+order = ["Exp", "Expm1", "Log", "Log1p", "Log10", "Sin", "Cos", "Tan", "Atan", "Power", "Atan2", "Hypot", "Divide"]
 fmt = lambda v: "" if v is None else f"{v:.2f}"
 for key in sorted(best, key=lambda k: (order.index(k[0]), k[1], k[2])):
     row = best[key]

@@ -16,6 +16,8 @@
 #define VXKIT_MVEC2_F(name) _ZGVdN8vv_##name##f
 #define VXKIT_SLEEF_D(f) Sleef_##f##d4_u10avx2
 #define VXKIT_SLEEF_F(f) Sleef_##f##f8_u10avx2
+#define VXKIT_SLEEF05_D(f) Sleef_##f##d4_u05avx2
+#define VXKIT_SLEEF05_F(f) Sleef_##f##f8_u05avx2
 #define VXKIT_PEERS avx2Peers
 #define VXKIT_DIVIDE avx2Divide
 #include "targets_peers.inc"

@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "bench_support.hpp"
+#include "kernels/real/by_precision.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
 #include "kernels/real/trig_internal.hpp"
 #include "targets/target.hpp"
 #include "targets_peers.hpp"
+#include "vxkit/binary/atan2_hypot.hpp"
 #include "vxkit/binary/power.hpp"
 #include "vxkit/kernels/exp_log.hpp"
 #include "vxkit/kernels/pow.hpp"
@@ -50,10 +52,15 @@ VXKIT_ENTRY(Tan)
 VXKIT_ENTRY(Atan)
 #undef VXKIT_ENTRY
 
-template <class T>
-void powerEntry(T* d, const T* a, const T* b, std::size_t n) {
-    vx::Power(d, const_cast<T*>(a), const_cast<T*>(b), 1, 1, 1, n);
-}
+#define VXKIT_ENTRY2(Name)                                                                          \
+    template <class T>                                                                              \
+    void entry##Name(T* d, const T* a, const T* b, std::size_t n) {                                 \
+        vx::Name(d, const_cast<T*>(a), const_cast<T*>(b), 1ul, 1ul, 1ul, static_cast<unsigned long>(n)); \
+    }
+VXKIT_ENTRY2(Power)
+VXKIT_ENTRY2(Atan2)
+VXKIT_ENTRY2(Hypot)
+#undef VXKIT_ENTRY2
 
 template <class T, T (*F)(T)>
 void scalarLoop(T* d, const T* a, const T*, std::size_t n) {
@@ -105,6 +112,10 @@ T kReciprocal(T x) {
 }
 
 template <class T> T gPow(T x, T y) { return std::pow(x, y); }
+template <class T> T gAtan2(T y, T x) { return std::atan2(y, x); }
+template <class T> T gHypot(T x, T y) { return std::hypot(x, y); }
+template <class T> T kAtan2(T y, T x) { return sk::atan2Kernel(y, x); }
+template <class T> T kHypot(T x, T y) { return sk::hypotKernel(x, y); }
 
 // One function: its arguments (a uniform on [lo, hi], b on [blo, bhi] for Power), entry and loops.
 template <class T>
@@ -127,7 +138,11 @@ std::vector<Case<T>> cases() {
         Case<T>{"Cos", Fn::Cos, -M_PI, M_PI, 0, 0, entryCos<T>, scalarLoop<T, kCos<T>>, scalarLoop<T, gCos<T>>},
         Case<T>{"Tan", Fn::Tan, -M_PI, M_PI, 0, 0, entryTan<T>, scalarLoop<T, kTan<T>>, scalarLoop<T, gTan<T>>},
         Case<T>{"Atan", Fn::Atan, -4, 4, 0, 0, entryAtan<T>, scalarLoop<T, kAtan<T>>, scalarLoop<T, gAtan<T>>},
-        Case<T>{"Power", Fn::Power, 0, 10, -10, 10, powerEntry<T>, scalarLoop2<T, kPow>, scalarLoop2<T, gPow<T>>},
+        Case<T>{"Power", Fn::Power, 0, 10, -10, 10, entryPower<T>, scalarLoop2<T, kPow>, scalarLoop2<T, gPow<T>>},
+        Case<T>{"Atan2", Fn::Atan2, -10, 10, -10, 10, entryAtan2<T>, scalarLoop2<T, kAtan2<T>>,
+                scalarLoop2<T, gAtan2<T>>},
+        Case<T>{"Hypot", Fn::Hypot, -10, 10, -10, 10, entryHypot<T>, scalarLoop2<T, kHypot<T>>,
+                scalarLoop2<T, gHypot<T>>},
     };
 }
 

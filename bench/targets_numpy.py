@@ -21,6 +21,8 @@ ROWS = [
     ("Tan", np.tan, (-math.pi, math.pi)),
     ("Atan", np.arctan, (-4, 4)),
     ("Power", np.power, (0, 10), (-10, 10)),
+    ("Atan2", np.arctan2, (-10, 10), (-10, 10)),
+    ("Hypot", np.hypot, (-10, 10), (-10, 10)),
     ("Divide", np.reciprocal, (1, 2)),
 ]
 

@@ -72,7 +72,7 @@ V reciprocal(V x) {
 }
 
 // Functions, in the order of the rows.
-enum Fn { Exp, Expm1, Log, Log1p, Log10, Sin, Cos, Tan, Atan, Power, FnCount };
+enum Fn { Exp, Expm1, Log, Log1p, Log10, Sin, Cos, Tan, Atan, Power, Atan2, Hypot, FnCount };
 
 WidePeers<double> sse2Peers(Fn f, double);
 WidePeers<float> sse2Peers(Fn f, float);

@@ -16,6 +16,8 @@
 #define VXKIT_MVEC2_F(name) _ZGVbN4vv_##name##f
 #define VXKIT_SLEEF_D(f) Sleef_##f##d2_u10sse2
 #define VXKIT_SLEEF_F(f) Sleef_##f##f4_u10sse2
+#define VXKIT_SLEEF05_D(f) Sleef_##f##d2_u05sse2
+#define VXKIT_SLEEF05_F(f) Sleef_##f##f4_u05sse2
 #define VXKIT_PEERS sse2Peers
 #define VXKIT_DIVIDE sse2Divide
 #include "targets_peers.inc"

@@ -7,6 +7,7 @@
 #include "frame/operation_table.hpp"
 #include "kernels/real/bits.hpp"
 #include "kernels/real/by_precision.hpp"
+#include "kernels/real/lane_table.hpp"
 #include "vxkit/binary/atan2_hypot.hpp"
 
 namespace vx {
@@ -25,6 +26,22 @@ template <>
 constexpr float kPi<float> = sk_scalar::detail::bits::fromBits32(0x40490FDBu);  // 3.1415927f
 
 }  // namespace
+
+// Same-type real elements run full blocks through the kernels' lane forms.
+namespace detail {
+template <class T>
+struct LanesOf<Atan2Ftor<T, T, T>> {
+    typedef sk_scalar::detail::atan2Lanes<T> type;
+};
+template <class T>
+struct LanesOf<Atan2DFtor<T, T, T>> {
+    typedef sk_scalar::detail::atan2dLanes<T> type;
+};
+template <class T>
+struct LanesOf<HypotFtor<T, T, T>> {
+    typedef sk_scalar::detail::hypotLanes<T> type;
+};
+}  // namespace detail
 
 template <class T0, class T1, class T2>
 T0 Atan2Ftor<T0, T1, T2>::operator()(T1 a, T2 b) const {

@@ -64,6 +64,18 @@ inline void binaryLaneBlocks(T* dst, const T* a, const T* b, unsigned long sD, u
         return;
     }
     alignas(16) T bufA[B], bufB[B];
+    // One operand broadcast (stride 0) and not written by the call, the other and the destination
+    // contiguous: the broadcast block is filled once.
+    const T* one = sA == 0 ? a : b;
+    if (sD == 1 && ((sA == 0 && sB == 1) || (sA == 1 && sB == 0)) && (one < dst || one >= dst + blocks * B)) {
+        T* fixed = sA == 0 ? bufA : bufB;
+        for (unsigned long j = 0; j < B; ++j) fixed[j] = *one;
+        for (unsigned long k = 0; k < blocks; ++k) {
+            const unsigned long o = k * B;
+            Ln::apply(sA == 0 ? bufA : a + o, sB == 0 ? bufB : b + o, dst + o);
+        }
+        return;
+    }
     for (unsigned long k = 0; k < blocks; ++k, a += B * sA, b += B * sB, dst += B * sD) {
         for (unsigned long j = 0; j < B; ++j) {
             bufA[j] = a[j * sA];

@@ -38,14 +38,15 @@ P byRange(const P& below1, const P& below2, const P& below3, const T (&c)[4]) {
 // atan(x)
 // Method: as atanKernel: |x| < 7/16 takes the series directly (id = -1); otherwise |x| is reduced
 //         around 0.5, 1, 1.5 or infinity (id 0 to 3), the series added to atan(c), the sign restored.
-template <class L, class T>
-[[gnu::flatten]] void atanPack(const T* in, T* out) {
+//         rare is set where the kernel does not take the series: NaN, |x| >= kAtanNoSeries,
+//         |x| < 2^-29; those lanes are evaluated as 0.5.
+template <class L, class T, int N>
+inline Pack<L, N> atanEval(const Pack<L, N>& x0, Pack<L, N>& rare) {
     typedef typename ArcOf<T>::type A;
-    typedef Pack<L, kPackRegs<L, kAtanLaneRegisters>> P;
-    const P x0 = P::load(in);
-    const WordPack<L, kPackRegs<L, kAtanLaneRegisters>> hx = highWord(x0);
-    const WordPack<L, kPackRegs<L, kAtanLaneRegisters>> ix = hx & 0x7FFFFFFF;
-    const P rare = ge(ix, A::kAtanNoSeries) | lt(ix, A::kAtanTiny);
+    typedef Pack<L, N> P;
+    const WordPack<L, N> hx = highWord(x0);
+    const WordPack<L, N> ix = hx & 0x7FFFFFFF;
+    rare = ge(ix, A::kAtanNoSeries) | lt(ix, A::kAtanTiny);
     const P xt = tameRare(rare, x0, T(0.5));
     const P direct = lt(ix, A::kAtanRange[0]);  // id = -1
     const P below1 = lt(ix, A::kAtanRange[1]);  // id 0 (or -1)
@@ -65,8 +66,15 @@ template <class L, class T>
     P s1, s2;
     A::atanSeries(z, w, s1, s2);
     const P r = hi - ((x * (s1 + s2) - lo) - x);
-    const P result = select(direct, x - x * (s1 + s2), r ^ signOf(xt));
-    result.store(out);
+    return select(direct, x - x * (s1 + s2), r ^ signOf(xt));
+}
+
+template <class L, class T>
+[[gnu::flatten]] void atanPack(const T* in, T* out) {
+    typedef Pack<L, kPackRegs<L, kAtanLaneRegisters>> P;
+    const P x0 = P::load(in);
+    P rare;
+    atanEval<L, T>(x0, rare).store(out);
     redoLanes(rare, x0, out, [](T v) { return laneScalar::atan(v); });
 }
 

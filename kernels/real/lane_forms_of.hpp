@@ -4,6 +4,7 @@
 #define VXKIT_KERNELS_REAL_LANE_FORMS_OF_HPP
 
 #include "kernels/real/asin_acos_lane_steps.hpp"
+#include "kernels/real/atan2_hypot_lane_steps.hpp"
 #include "kernels/real/exp_log_lane_steps.hpp"
 #include "kernels/real/hyperbolic_lane_steps.hpp"
 #include "kernels/real/inverse_trig_lane_steps.hpp"
@@ -33,6 +34,9 @@ LaneBlocks<typename L::T> laneBlocksOf() {
     b.cosh = &coshBlock<L, T>;
     b.tanh = &tanhBlock<L, T>;
     b.pow = &powBlock<L, T>;
+    b.atan2 = &atan2Block<L, T>;
+    b.atan2d = &atan2dBlock<L, T>;
+    b.hypot = &hypotBlock<L, T>;
     b.sqrt = &sqrtBlock<L, T>;
     b.ceil = &ceilBlock<L, T>;
     b.floor = &floorBlock<L, T>;

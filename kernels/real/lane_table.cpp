@@ -3,6 +3,7 @@
 #include "kernels/real/lane_table.hpp"
 
 #include "kernels/real/by_precision.hpp"
+#include "kernels/real/degree_internal.hpp"
 #include "kernels/real/exp_log_internal.hpp"
 #include "kernels/real/hyperbolic_internal.hpp"
 #include "kernels/real/inverse_trig_internal.hpp"
@@ -45,6 +46,12 @@ double tanh(double x) { return tanhKernel(x); }
 float tanh(float x) { return tanhKernel(x); }
 double pow(double x, double y) { return powKernel(x, y); }
 float pow(float x, float y) { return powKernel(x, y); }
+double atan2(double y, double x) { return atan2Kernel(y, x); }
+float atan2(float y, float x) { return atan2Kernel(y, x); }
+double atan2d(double y, double x) { return radiansToDegrees(atan2Kernel(y, x)); }
+float atan2d(float y, float x) { return radiansToDegrees(atan2Kernel(y, x)); }
+double hypot(double x, double y) { return hypotKernel(x, y); }
+float hypot(float x, float y) { return hypotKernel(x, y); }
 }  // namespace laneScalar
 
 namespace {
@@ -95,11 +102,17 @@ VXKIT_LANE_APPLY(asin)
 VXKIT_LANE_APPLY(acos)
 #undef VXKIT_LANE_APPLY
 
-template <class T>
-void powLanes<T>::apply(const T* a, const T* b, T* out) {
-    activeLaneTable().of<T>().pow(a, b, out);
-}
-template struct powLanes<double>;
-template struct powLanes<float>;
+#define VXKIT_LANE_APPLY_BINARY(name)                           \
+    template <class T>                                          \
+    void name##Lanes<T>::apply(const T* a, const T* b, T* out) { \
+        activeLaneTable().of<T>().name(a, b, out);              \
+    }                                                           \
+    template struct name##Lanes<double>;                        \
+    template struct name##Lanes<float>;
+VXKIT_LANE_APPLY_BINARY(pow)
+VXKIT_LANE_APPLY_BINARY(atan2)
+VXKIT_LANE_APPLY_BINARY(atan2d)
+VXKIT_LANE_APPLY_BINARY(hypot)
+#undef VXKIT_LANE_APPLY_BINARY
 
 }  // namespace sk_scalar::detail

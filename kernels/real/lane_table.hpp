@@ -54,6 +54,22 @@ VXKIT_ARC_LANES(asinLanes)
 VXKIT_ARC_LANES(acosLanes)
 #undef VXKIT_ARC_LANES
 
+// Lane forms of atan2(a, b), of its degrees (atan2 * 180) / pi, and of hypot(a, b)
+// (atan2_hypot_lane_steps.hpp): apply(a, b, out) gives out[i] = kernel(a[i], b[i]) for i < kBlock,
+// bit for bit, from contiguous buffers (out may be a or b).
+#define VXKIT_BINARY_LANES(name)                                            \
+    template <class T>                                                      \
+    struct name {                                                           \
+        typedef T Value;                                                    \
+        static constexpr int kRegs = 4;                                     \
+        static constexpr unsigned long kBlock = kRegs * kLaneBlockWidth<T>; \
+        static void apply(const T* a, const T* b, T* out);                  \
+    };
+VXKIT_BINARY_LANES(atan2Lanes)
+VXKIT_BINARY_LANES(atan2dLanes)
+VXKIT_BINARY_LANES(hypotLanes)
+#undef VXKIT_BINARY_LANES
+
 // The scalar kernels the lane forms fall back to, out of line in lane_table.cpp.
 namespace laneScalar {
 double sqrt(double x);
@@ -88,6 +104,12 @@ double tanh(double x);
 float tanh(float x);
 double pow(double x, double y);
 float pow(float x, float y);
+double atan2(double y, double x);
+float atan2(float y, float x);
+double atan2d(double y, double x);
+float atan2d(float y, float x);
+double hypot(double x, double y);
+float hypot(float x, float y);
 }  // namespace laneScalar
 
 // One block of each lane form in one precision.
@@ -98,7 +120,8 @@ struct LaneBlocks {
     Unary sinh, cosh, tanh;
     Unary sqrt, ceil, floor, fix, round;
     Unary asin, acos;
-    void (*pow)(const T*, const T*, T*);
+    typedef void (*Binary)(const T*, const T*, T*);
+    Binary pow, atan2, atan2d, hypot;
 };
 
 struct LaneTable {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "kernels/real/bits.hpp"
 #include "kernels/real/reduction_internal.hpp"
@@ -61,6 +62,34 @@ T chunkProduct(const T* x, const T* f, int jx, int i) {
     return fw;
 }
 
+// The fraction as chunks iq[0..jz] (iq[jz] the top, of weight 2^q0) back to floating point, times
+// pi/2 in pieces, compressed to y[0], y[1]; negated for a complemented fraction (ih > 0).
+template <class P>
+void chunksTimesPio2(const std::int32_t* iq, int jz, int q0, int ih, typename P::T* y) {
+    using T = typename P::T;
+    constexpr int jp = P::kJk;
+    T q[20];
+    T fq[20] = {};  // jz >= 0, which the compiler cannot see
+    T fw = P::scale(T(1), q0);
+    for (int i = jz; i >= 0; --i) {
+        q[i] = fw * static_cast<T>(iq[i]);
+        fw *= P::kInvChunk;
+    }
+    for (int i = jz; i >= 0; --i) {
+        fw = T(0);
+        for (int m = 0; m <= jp && m <= jz - i; ++m) fw += P::kPIo2[m] * q[i + m];
+        fq[jz - i] = fw;
+    }
+
+    // Head: the sum from the smallest term up; tail: what the head missed.
+    fw = T(0);
+    for (int i = jz; i >= 0; --i) fw += fq[i];
+    y[0] = ih == 0 ? fw : -fw;
+    fw = fq[0] - fw;
+    for (int i = 1; i <= jz; ++i) fw += fq[i];
+    y[1] = ih == 0 ? fw : -fw;
+}
+
 // The large-argument kernel, one algorithm for both chunk widths.
 // Method: the argument is sum x[j]*2^(e0 - k*j) with k-bit chunks. Only the terms of 2/pi that give
 //         bits between 2^0 and the fraction matter: start at chunk jv, multiply, distill the
@@ -73,13 +102,11 @@ int remPio2Large(typename P::T* x, typename P::T* y, int e0, int nx) {
     using T = typename P::T;
     constexpr int k = P::kBits;
     constexpr int kJk = P::kJk;
-    constexpr int jp = P::kJk;
     constexpr std::int32_t kFull = 1 << k;  // complement of the lowest nonzero chunk
     constexpr std::int32_t kMask = kFull - 1;
 
     std::int32_t iq[20];
     T f[20], q[20];
-    T fq[20] = {};  // jz >= 0 at the end, which the compiler cannot see
 
     const int jx = nx - 1;
     int jv = (e0 - 3) / k;
@@ -181,25 +208,7 @@ int remPio2Large(typename P::T* x, typename P::T* y, int e0, int nx) {
         }
     }
 
-    // Chunks back to floating point, then times pi/2.
-    T fw = P::scale(T(1), q0);
-    for (int i = jz; i >= 0; --i) {
-        q[i] = fw * static_cast<T>(iq[i]);
-        fw *= P::kInvChunk;
-    }
-    for (int i = jz; i >= 0; --i) {
-        fw = T(0);
-        for (int m = 0; m <= jp && m <= jz - i; ++m) fw += P::kPIo2[m] * q[i + m];
-        fq[jz - i] = fw;
-    }
-
-    // Head: the sum from the smallest term up; tail: what the head missed.
-    fw = T(0);
-    for (int i = jz; i >= 0; --i) fw += fq[i];
-    y[0] = ih == 0 ? fw : -fw;
-    fw = fq[0] - fw;
-    for (int i = 1; i <= jz; ++i) fw += fq[i];
-    y[1] = ih == 0 ? fw : -fw;
+    chunksTimesPio2<P>(iq, jz, q0, ih, y);
     return n & 7;
 }
 
@@ -294,5 +303,104 @@ int remPio2(typename R::T x, typename R::T* y) {
 int fdlibm_rem_pio2(double x, double* y) { return remPio2<RemDouble>(x, y); }
 
 int skSingleLibm_rem_pio2(float x, float* y) { return remPio2<RemSingle>(x, y); }
+
+namespace {
+
+// 2/pi's 8-bit chunks as bytes after two zero chunks (the table's chunks -2 and -1), with room to
+// read 16 bytes from any chunk the single kernel starts at.
+struct TwoOverPiBytes {
+    unsigned char b[2 + 198 + 16];
+};
+constexpr TwoOverPiBytes twoOverPiBytes() {
+    TwoOverPiBytes t{};
+    for (int i = 0; i < 198; ++i) t.b[i + 2] = static_cast<unsigned char>(reduction_tables::kTwoOverPi8[i]);
+    return t;
+}
+constexpr TwoOverPiBytes kTwoOverPiBytes = twoOverPiBytes();
+
+typedef unsigned __int128 Wide;
+
+// Chunks c .. c+15 of 2/pi (c >= -2) as one number, chunk c the most significant.
+Wide twoOverPiFrom(int c) {
+    std::uint64_t hi, lo;
+    std::memcpy(&hi, kTwoOverPiBytes.b + c + 2, 8);
+    std::memcpy(&lo, kTwoOverPiBytes.b + c + 10, 8);
+    return (static_cast<Wide>(__builtin_bswap64(hi)) << 64) | __builtin_bswap64(lo);
+}
+
+// One pass of the single large-argument kernel's loop on the exact sum s = sum q[i]*256^(jz-i) of
+// its column products: its distilled chunks iq[0..jz-1] as one number d (iq[i] = the byte i of d),
+// n, ih and the fraction z of the top in units of 2^q0, as the float steps give them (they are exact:
+// chunks of 8 bits). The complement of the chunks is 256^jz - d. False where the kernel recomputes
+// with more terms.
+template <int jz>
+bool distil(Wide s, int q0, Wide& d, int& n, int& ih, std::uint32_t& z) {
+    constexpr int bits = 8 * jz;
+    const std::uint64_t top = static_cast<std::uint64_t>(s >> bits);
+    d = s & ((static_cast<Wide>(1) << bits) - 1);
+    const int shift = -q0;
+    if (q0 >= 0) {
+        n = static_cast<int>((top << q0) & 7);
+        z = 0;
+    } else {
+        n = static_cast<int>((top >> shift) & 7);
+        z = static_cast<std::uint32_t>(top & ((1u << shift) - 1));
+    }
+    ih = 0;
+    if (q0 > 0) {
+        // The lowest q0 integer bits are the top bits of iq[jz-1].
+        const int at = bits - q0;
+        n += static_cast<int>(d >> at);
+        d &= (static_cast<Wide>(1) << at) - 1;
+        ih = static_cast<int>(d >> (at - 1));
+    } else if (q0 == 0) {
+        ih = static_cast<int>(d >> (bits - 1));
+    } else if (z >= 1u << (shift - 1)) {
+        ih = 2;
+    }
+    if (ih > 0) {
+        n += 1;
+        const bool carry = d != 0;
+        if (carry) d = (static_cast<Wide>(1) << bits) - d;
+        if (q0 > 0) d &= (static_cast<Wide>(1) << (bits - q0)) - 1;
+        if (ih == 2) z = (1u << shift) - z - (carry ? 1 : 0);
+    }
+    return z != 0 || (d >> (8 * LargeSingle::kJk)) != 0;
+}
+
+}  // namespace
+
+// The single large-argument kernel's fraction with its column products summed exactly in integers:
+// the argument's three chunks times windows of 2/pi's bytes. It follows the kernel's passes where
+// they end with ten chunks (one pass, or a second with one more term), and leaves the rest to it.
+bool largeChunksSingle(float x, LargeChunksSingle& c) {
+    const std::int32_t ix = bits::wordOf(x) & 0x7FFFFFFF;
+    const int e0 = (ix >> 23) - RemSingle::kE0Bias;
+    const std::uint32_t m = static_cast<std::uint32_t>(ix & 0x007FFFFF) | 0x00800000u;
+    const std::uint32_t xs[3] = {m >> 16, (m >> 8) & 255, m & 255};
+    const int jv = e0 < 3 ? 0 : (e0 - 3) / 8;
+    int q0 = e0 - 8 * (jv + 1);
+    Wide s = 0;
+    for (int j = 0; j < 3; ++j) s += static_cast<Wide>(xs[j]) * (twoOverPiFrom(jv - j) >> 48);  // 10 chunks
+    Wide d;
+    std::uint32_t z;
+    if (distil<9>(s, q0, d, c.n, c.ih, z)) {
+        d |= static_cast<Wide>(z) << 72;  // the top chunk iq[9]
+    } else {
+        if ((d >> 64) == 0) return false;  // iq[8] = 0: more than one term to add
+        std::uint32_t column = 0;
+        for (int j = 0; j < 3; ++j) column += xs[j] * static_cast<std::uint32_t>(reduction_tables::kTwoOverPi8[jv + 10 - j]);
+        // The second pass must end with z = 0 and iq[9] nonzero, where the kernel drops the top chunk.
+        if (!distil<10>((s << 8) + column, q0, d, c.n, c.ih, z) || z != 0) return false;
+        q0 -= 8;
+    }
+    const std::uint64_t lo = static_cast<std::uint64_t>(d), hi = static_cast<std::uint64_t>(d >> 64);
+    for (int i = 0; i < 8; ++i) c.iq[i] = static_cast<std::int32_t>((lo >> (8 * i)) & 255);
+    c.iq[8] = static_cast<std::int32_t>(hi & 255);
+    c.iq[9] = static_cast<std::int32_t>(hi >> 8);
+    c.q0 = q0;
+    c.n &= 7;
+    return true;
+}
 
 }  // namespace sk_scalar::detail

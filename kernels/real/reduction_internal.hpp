@@ -62,6 +62,17 @@ struct RemSingle : WordView<float> {
     static int reduce(float x, float* y) { return skSingleLibm_rem_pio2(x, y); }
 };
 
+// The fraction of |x| * 2/pi as the single large-argument kernel leaves it before its last step
+// (the chunks times pi/2), for a finite |x| beyond the medium bound: found faster, for all but the
+// few arguments where the kernel needs more terms of 2/pi (false: left to skSingleLibm_rem_pio2).
+// That step is y = +-(the sums of kPIo2F[m] * q[i + m]) with q[i] = iq[i] * 2^(q0 - 8*(9 - i)),
+// negated for ih > 0; n is the quadrant of |x| modulo 8.
+struct LargeChunksSingle {
+    std::int32_t iq[10];  // 8-bit chunks, iq[9] the most significant
+    int q0, ih, n;
+};
+bool largeChunksSingle(float x, LargeChunksSingle& c);
+
 // One more piece of pi/2 subtracted from r = |x| - n*(the pieces so far), carrying the rounding
 // error of the subtraction in w; y0 the new head. V is a value or a register pack of lanes.
 template <class V, class T>

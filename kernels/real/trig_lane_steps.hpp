@@ -5,6 +5,7 @@
 #ifndef VXKIT_KERNELS_REAL_TRIG_LANE_STEPS_HPP
 #define VXKIT_KERNELS_REAL_TRIG_LANE_STEPS_HPP
 
+#include <cmath>
 #include <cstdint>
 
 #include "kernels/real/lane_flags.hpp"
@@ -76,16 +77,73 @@ WordPack<L, R> exponentOf(const Pack<L, R>& v) {
     return shiftRight<Rem::kExpShift>(highWord(v)) & (Rem::kInfHighWord >> Rem::kExpShift);
 }
 
-// x = n*pi/2 + y0 + y1 lane by lane, as remPio2 gives them for |x| up to the medium bound; small marks
-// the lanes left unreduced (|x| <~ pi/4: y0 = x, y1 = 0, n = 0). rare marks the lanes the scalar
-// function must redo: beyond the medium bound, Inf, NaN, a cancellation that needs the third piece,
-// and |x| below the caller's tiny bound (as a word). The lanes beyond the medium bound and the tiny
-// ones are reduced as 0.5, so their arithmetic raises nothing.
+// x = n*pi/2 + y0 + y1 lane by lane, as remPio2 gives them for |x| up to the medium bound (and beyond
+// it in single, through largeChunksSingle); small marks the lanes left unreduced (|x| <~ pi/4: y0 = x,
+// y1 = 0, n = 0). rare marks the lanes the scalar function must redo: beyond the medium bound (in
+// single, those largeChunksSingle leaves), Inf, NaN, a cancellation that needs the third piece, and
+// |x| below the caller's tiny bound (as a word). The lanes beyond the medium bound and the tiny ones
+// are reduced as 0.5, so their arithmetic raises nothing.
 template <class L>
 struct Reduced {
     TrigPack<L> y0, y1, small, rare;
     TrigWords<L> n;
 };
+
+// The single lanes set in large (finite, beyond the medium bound): the large-argument kernel's
+// fraction found lane by lane by largeChunksSingle, then its last step, the chunks times pi/2 in
+// pieces and the two sums, in the lanes with the kernel's order of operations. Lanes it leaves stay
+// rare.
+template <class L>
+void reduceLargeLanes(const TrigPack<L>& x, const TrigPack<L>& large, Reduced<L>& red) {
+    typedef TrigPack<L> P;
+    typedef TrigWords<L> Wd;
+    constexpr unsigned long W = L::W;
+    constexpr unsigned long N = P::kCount;
+    constexpr int kChunks = 10;
+    alignas(32) float xs[N];
+    alignas(32) std::int32_t iq[kChunks][N] = {}, scale[N] = {}, flip[N] = {}, n[N] = {}, done[N] = {};
+    x.store(xs);
+    for (int i = 0; i < kTrigLaneRegisters; ++i) {
+        int m = L::movemask(large.v[i]);
+        for (unsigned long k = i * W; m != 0; ++k, m >>= 1) {
+            LargeChunksSingle c;
+            if (!(m & 1) || !largeChunksSingle(xs[k], c)) continue;
+            for (int t = 0; t < kChunks; ++t) iq[t][k] = c.iq[t];
+            const bool negative = std::signbit(xs[k]);
+            scale[k] = (c.q0 + 127) << 23;  // 2^q0
+            flip[k] = (c.ih > 0) != negative ? static_cast<std::int32_t>(0x80000000) : 0;
+            n[k] = negative ? -c.n : c.n;
+            done[k] = -1;
+        }
+    }
+    auto words = [](const std::int32_t* p) {
+        Wd w;
+        for (int i = 0; i < kTrigLaneRegisters; ++i) w.v[i] = L::loadWords(p + i * W);
+        return w;
+    };
+    P q[kChunks];
+    P fw = fromHighWord(words(scale));
+    for (int i = kChunks - 1; i >= 0; --i) {
+        q[i] = fw * toValue(words(iq[i]));
+        fw = fw * 0x1p-8f;
+    }
+    P fq[kChunks];
+    for (int i = kChunks - 1; i >= 0; --i) {
+        fw = P::splat(0.0f);
+        for (int m = 0; m <= kChunks - 1 - i; ++m) fw = fw + reduction_tables::kPIo2F[m] * q[i + m];
+        fq[kChunks - 1 - i] = fw;
+    }
+    P head = P::splat(0.0f);
+    for (int i = kChunks - 1; i >= 0; --i) head = head + fq[i];
+    P tail = fq[0] - head;
+    for (int i = 1; i < kChunks; ++i) tail = tail + fq[i];
+    const P sign = fromHighWord(words(flip));
+    const P ok = fromHighWord(words(done));
+    red.y0 = select(ok, head ^ sign, red.y0);
+    red.y1 = select(ok, tail ^ sign, red.y1);
+    red.n = select(ok, words(n), red.n);
+    red.rare = andNot(ok, red.rare);
+}
 
 template <class L, class T = typename L::T>
 Reduced<L> remPio2Lanes(const TrigPack<L>& x0, std::int32_t tiny) {
@@ -140,6 +198,10 @@ Reduced<L> remPio2Lanes(const TrigPack<L>& x0, std::int32_t tiny) {
     out.y1 = y1 ^ andNot(out.small, sign);
     const Wd s = shiftRight<31>(hx);
     out.n = (n ^ s) - s;
+    if constexpr (sizeof(T) == 4) {
+        const P large = beyond & lt(ix, Rm::kInfHighWord);
+        if (anyLane(large)) reduceLargeLanes<L>(x0, large, out);
+    }
     return out;
 }
 
@@ -178,10 +240,11 @@ TrigPack<L> tinyOrRare(const Reduced<L>& red, std::int32_t tiny) {
     return red.rare | lt(highWord(red.y0) & 0x7FFFFFFF, tiny);
 }
 
-// A block whose every argument lies beyond the medium bound (Inf and NaN included) goes to the scalar
-// function whole, without the lane work it would discard.
+// A double block whose every argument lies beyond the medium bound (Inf and NaN included) goes to the
+// scalar function whole, without the lane work it would discard.
 template <class L, class T, class F>
 bool allBeyondMedium(const TrigPack<L>& x, const T* in, T* out, F f) {
+    if constexpr (sizeof(T) == 4) return false;  // the single lanes reduce large arguments themselves
     const TrigPack<L> beyond = gt(highWord(x) & 0x7FFFFFFF, TrigLaneTraits<T>::Rem::kMedium);
     for (int i = 0; i < kPackRegs<L, kTrigLaneRegisters>; ++i) {
         if (L::movemask(beyond.v[i]) != (1 << L::W) - 1) return false;
@@ -240,8 +303,8 @@ template <class L, class T>
     const P sign = select(lt(hx, 0), P::splat(T(-1)), P::splat(T(1)));
     P result = select(odd, P::splat(T(0)), wt);
     if (anyLane(andNot(big, odd))) {
-        // -1/(x + r) with heads whose product is exact.
-        const P w = x + r;
+        // -1/(x + r) with heads whose product is exact; the even lanes, whose x + r may be 0, take 1.
+        const P w = select(odd, wt, T(1));
         const P zh = fromHighWord(highWord(w) & Tr::kHeadMask);
         const P a = T(-1) / w;
         const P th = fromHighWord(highWord(a) & Tr::kHeadMask);

@@ -2,8 +2,10 @@
 // and the interleaved entries.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "support/bits.hpp"
 #include "support/guarded.hpp"
@@ -120,6 +122,47 @@ TEST(Atan2Hypot, InterleavedEntries) {
     vx::ComplexInterleavedHypotRC<double, double, double>(rc.data(), a, b, 1, 1, 0, 3);
     EXPECT_TRUE(sameBits(rc.get(2, 0), skFdlibm_hypot(0, 1)));
     EXPECT_TRUE(rc.onlyFirstWritten(3));
+}
+
+// Full blocks of pairs the kernels answer without arithmetic (zeros, infinities, quiet NaNs) or
+// without dividing (operands 2^600 apart), mixed with ordinary ones: the entries raise the invalid
+// operation flag exactly where a loop of the kernel does, which is nowhere here.
+template <class T>
+void expectInvalidAsTheKernel() {
+    typedef std::numeric_limits<T> L;
+    const T big = L::max() / 4, tiny = L::min() * 4;
+    const T values[] = {T(0), -T(0), L::infinity(), -L::infinity(), L::quiet_NaN(), big, -big, tiny, -tiny,
+                        T(1), T(-2.5), L::denorm_min()};
+    constexpr unsigned long kN = sizeof(values) / sizeof(values[0]);
+    constexpr unsigned long n = kN * kN;
+    std::vector<T> a(n), b(n), d(n);
+    for (unsigned long i = 0; i < n; ++i) {
+        a[i] = values[i / kN];
+        b[i] = values[i % kN];
+    }
+    struct Entry {
+        const char* name;
+        void (*call)(T*, T*, T*, unsigned long, unsigned long, unsigned long, unsigned long);
+        T (*kernel)(T, T);
+    };
+    const Entry entries[] = {
+        {"Atan2", vx::Atan2<T, T, T>, [](T y, T x) { return vx::Atan2Ftor<T, T, T>()(y, x); }},
+        {"Atan2D", vx::Atan2D<T, T, T>, [](T y, T x) { return vx::Atan2DFtor<T, T, T>()(y, x); }},
+        {"Hypot", vx::Hypot<T, T, T>, [](T x, T y) { return vx::HypotFtor<T, T, T>()(x, y); }},
+    };
+    for (const Entry& e : entries) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        for (unsigned long i = 0; i < n; ++i) d[i] = e.kernel(a[i], b[i]);
+        const int kernelFlag = std::fetestexcept(FE_INVALID);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        e.call(d.data(), a.data(), b.data(), 1, 1, 1, n);
+        EXPECT_EQ(std::fetestexcept(FE_INVALID), kernelFlag) << e.name << (sizeof(T) == 8 ? " double" : " single");
+    }
+}
+
+TEST(Atan2Hypot, RaiseInvalidOnlyWhereTheKernelDoes) {
+    expectInvalidAsTheKernel<double>();
+    expectInvalidAsTheKernel<float>();
 }
 
 }  // namespace

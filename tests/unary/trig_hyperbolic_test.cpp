@@ -5,6 +5,7 @@
 // the complex sinh and cosh where cosh x alone overflows but the product does not.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -243,6 +244,42 @@ void checkRealCases() {
 TEST(TrigHyperbolic, RealStatedValues) {
     checkRealCases<double>();
     checkRealCases<float>();
+}
+
+// Full blocks of arguments beyond the medium reduction (single ones are reduced in the lanes), with
+// infinities, a NaN and zeros among them: the kernels' bits, and the invalid operation flag exactly
+// where a loop of the kernel raises it, which is nowhere here.
+template <class T>
+void checkLargeArguments() {
+    constexpr unsigned long n = 96;
+    std::vector<T> x(n), y(n);
+    for (unsigned long i = 0; i < n; ++i) x[i] = std::ldexp(T(1) + T(i) / 97, int(i % 100)) * (i % 3 ? 1 : -1) * 300;
+    x[7] = std::numeric_limits<T>::infinity();
+    x[40] = -std::numeric_limits<T>::infinity();
+    x[41] = std::numeric_limits<T>::quiet_NaN();
+    x[70] = T(0);
+    struct Fn {
+        const char* name;
+        void (*entry)(T*, T*, unsigned long, unsigned long, unsigned long);
+        T (*kernel)(T);
+    };
+    const Fn fns[] = {{"Sin", vx::Sin<T>, sk::wholeArgumentSin}, {"Cos", vx::Cos<T>, sk::wholeArgumentCos},
+                      {"Tan", vx::Tan<T>, sk::wholeArgumentTan}};
+    for (const Fn& f : fns) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        for (unsigned long i = 0; i < n; ++i) y[i] = f.kernel(x[i]);
+        const int kernelFlag = std::fetestexcept(FE_INVALID);
+        std::vector<T> got(n);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        f.entry(got.data(), x.data(), 1, 1, n);
+        EXPECT_EQ(std::fetestexcept(FE_INVALID), kernelFlag) << f.name;
+        for (unsigned long i = 0; i < n; ++i) EXPECT_TRUE(sameBits(got[i], y[i])) << f.name << "(" << hex(x[i]) << ")";
+    }
+}
+
+TEST(TrigHyperbolic, LargeArgumentsInFullBlocks) {
+    checkLargeArguments<double>();
+    checkLargeArguments<float>();
 }
 
 struct ComplexCase {
