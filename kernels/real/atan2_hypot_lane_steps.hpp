@@ -155,11 +155,11 @@ inline Pack<L, N> hypotEval(const Pack<L, N>& x, const Pack<L, N>& y, Pack<L, N>
     return select(early, a0 + (b0 & early), scale * squareRoot(select(lt(b, w), apart, close)));
 }
 
-// One block of Ln::kBlock pairs in packs of Ln::kRegs registers of L: load, evaluate every lane,
+// One block of Ln::kBlock pairs in packs of kPackRegs<L, Ln::kRegs> registers of L: load, evaluate every lane,
 // store, then the scalar kernel for the rare lanes.
 template <class Ln, class L, class T, class Eval, class Kernel>
 inline void applyBinary(const T* a, const T* b, T* out, Eval eval, Kernel kernel) {
-    typedef Pack<L, Ln::kRegs> P;
+    typedef Pack<L, kPackRegs<L, Ln::kRegs>> P;
     static_assert(Ln::kBlock % P::kCount == 0, "a block is whole packs of every target");
     for (unsigned long i = 0; i < Ln::kBlock; i += P::kCount) {
         const P x = P::load(a + i);
@@ -173,7 +173,7 @@ inline void applyBinary(const T* a, const T* b, T* out, Eval eval, Kernel kernel
 #define VXKIT_APPLY_BINARY(name, eval, kernel)                                                              \
     template <class L, class T>                                                                              \
     void name##Block(const T* a, const T* b, T* out) {                                                       \
-        typedef Pack<L, name##Lanes<T>::kRegs> P;                                                            \
+        typedef Pack<L, kPackRegs<L, name##Lanes<T>::kRegs>> P;                                              \
         applyBinary<name##Lanes<T>, L>(                                                                      \
             a, b, out, [](const P& x, const P& y, P& rare) { return eval<L, T>(x, y, rare); },               \
             [](T u, T v) { return kernel(u, v); });                                                          \

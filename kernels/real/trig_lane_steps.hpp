@@ -103,7 +103,7 @@ void reduceLargeLanes(const TrigPack<L>& x, const TrigPack<L>& large, Reduced<L>
     alignas(32) float xs[N];
     alignas(32) std::int32_t iq[kChunks][N] = {}, scale[N] = {}, flip[N] = {}, n[N] = {}, done[N] = {};
     x.store(xs);
-    for (int i = 0; i < kTrigLaneRegisters; ++i) {
+    for (int i = 0; i < kPackRegs<L, kTrigLaneRegisters>; ++i) {
         int m = L::movemask(large.v[i]);
         for (unsigned long k = i * W; m != 0; ++k, m >>= 1) {
             LargeChunksSingle c;
@@ -118,7 +118,7 @@ void reduceLargeLanes(const TrigPack<L>& x, const TrigPack<L>& large, Reduced<L>
     }
     auto words = [](const std::int32_t* p) {
         Wd w;
-        for (int i = 0; i < kTrigLaneRegisters; ++i) w.v[i] = L::loadWords(p + i * W);
+        for (int i = 0; i < kPackRegs<L, kTrigLaneRegisters>; ++i) w.v[i] = L::loadWords(p + i * W);
         return w;
     };
     P q[kChunks];
