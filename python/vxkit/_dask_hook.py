@@ -17,19 +17,19 @@ class _AfterDaskArray(importlib.abc.MetaPathFinder):
             return None
         sys.meta_path.remove(self)
         for finder in sys.meta_path:
-            spec = finder.find_spec(name, path, target) if hasattr(finder, "find_spec") else None
-            if spec is not None:
+            found = finder.find_spec(name, path, target) if hasattr(finder, "find_spec") else None
+            if found is not None:
                 break
         else:
             return None
-        run = spec.loader.exec_module
+        run = found.loader.exec_module
 
         def exec_module(module):
             run(module)
             _adapt()
 
-        spec.loader.exec_module = exec_module
-        return spec
+        found.loader.exec_module = exec_module
+        return found
 
 
 def install():
