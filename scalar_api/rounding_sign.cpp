@@ -4,6 +4,7 @@
 // floating-point instruction and need no environment.
 #include "frame/fp_environment.hpp"
 #include "kernels/real/rounding.hpp"
+#include "scalar_api/one_value.hpp"
 #include "unary/classification.hpp"
 #include "vxkit/binary/min_max.hpp"
 #include "vxkit/scalar.h"
@@ -13,65 +14,21 @@ namespace sk = sk_scalar::detail;
 double vxDoubleScalarAbs(double x) { return sk::absKernel(x); }
 float vxSingleScalarAbs(float x) { return sk::absKernel(x); }
 
-double vxDoubleScalarCeil(double x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return sk::ceilKernel(x);
-}
-float vxSingleScalarCeil(float x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return sk::ceilKernel(x);
-}
-double vxDoubleScalarFloor(double x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return sk::floorKernel(x);
-}
-float vxSingleScalarFloor(float x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return sk::floorKernel(x);
-}
-double vxDoubleScalarRound(double x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return sk::roundKernel(x);
-}
-float vxSingleScalarRound(float x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return sk::roundKernel(x);
-}
-double vxDoubleScalarFix(double x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return sk::fixKernel(x);
-}
-float vxSingleScalarFix(float x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return sk::fixKernel(x);
-}
-
-double vxDoubleScalarSign(double x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return sk::signKernel(x);
-}
-float vxSingleScalarSign(float x) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return sk::signKernel(x);
-}
+VXKIT_ONE_VALUE_UNARY(Ceil, sk::ceilKernel, sk::ceilKernel)
+VXKIT_ONE_VALUE_UNARY(Floor, sk::floorKernel, sk::floorKernel)
+VXKIT_ONE_VALUE_UNARY(Round, sk::roundKernel, sk::roundKernel)
+VXKIT_ONE_VALUE_UNARY(Fix, sk::fixKernel, sk::fixKernel)
+VXKIT_ONE_VALUE_UNARY(Sign, sk::signKernel, sk::signKernel)
 
 // The array operations' element functors: one rule for both.
-double vxDoubleScalarMax(double a, double b) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return vx::MaxFtor<double, double, double>()(a, b);
-}
-float vxSingleScalarMax(float a, float b) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return vx::MaxFtor<float, float, float>()(a, b);
-}
-double vxDoubleScalarMin(double a, double b) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return vx::MinFtor<double, double, double>()(a, b);
-}
-float vxSingleScalarMin(float a, float b) {
-    VXKIT_DEFAULT_FP_ENVIRONMENT;
-    return vx::MinFtor<float, float, float>()(a, b);
-}
+namespace {
+typedef vx::MaxFtor<double, double, double> MaxDouble;
+typedef vx::MaxFtor<float, float, float> MaxSingle;
+typedef vx::MinFtor<double, double, double> MinDouble;
+typedef vx::MinFtor<float, float, float> MinSingle;
+}  // namespace
+VXKIT_ONE_VALUE_BINARY(Max, MaxDouble(), MaxSingle())
+VXKIT_ONE_VALUE_BINARY(Min, MinDouble(), MinSingle())
 
 bool vxDoubleScalarIsFinite(double x) { return vx::IsFiniteFtor()(x); }
 bool vxSingleScalarIsFinite(float x) { return vx::IsFiniteFtor()(x); }
