@@ -16,6 +16,8 @@
 #define VXKIT_MVEC2_F(name) _ZGVeN16vv_##name##f
 #define VXKIT_SLEEF_D(f) Sleef_##f##d8_u10avx512f
 #define VXKIT_SLEEF_F(f) Sleef_##f##f16_u10avx512f
+#define VXKIT_SLEEF05_D(f) Sleef_##f##d8_u05avx512f
+#define VXKIT_SLEEF05_F(f) Sleef_##f##f16_u05avx512f
 #define VXKIT_PEERS avx512Peers
 #define VXKIT_DIVIDE avx512Divide
 #include "targets_peers.inc"
